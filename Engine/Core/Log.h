@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zk {
+
+enum class LogLevel { Info, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+// The engine's log: lines go to standard error (unless echo is off), to the data folder's log
+// file when one is open, and to the innermost live LogCapture. Main thread only.
+class Log {
+public:
+    // The text is recorded as given; only the stderr and file renderings mark error lines.
+    static void Info(std::string_view text);
+    static void Error(std::string_view text);
+    // Appends to this file as well, creating its parent folders. Replaces any open file.
+    static void OpenFile(const std::filesystem::path& file);
+    static void CloseFile();
+    static void SetEcho(bool toStderr);
+
+private:
+    static void Write(LogLevel level, std::string_view text);
+};
+
+// Records every line logged while it is alive. Captures nest: only the innermost one records.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogLine>& lines() const;
+    // Number of lines of this level whose text is exactly the given one.
+    int count(LogLevel level, std::string_view text) const;
+    bool contains(LogLevel level, std::string_view text) const;
+
+private:
+    friend class Log;
+    std::vector<LogLine> lines_;
+    LogCapture* outer_;
+};
+
+}  // namespace zk
