@@ -1,0 +1,119 @@
+#include "Engine/Store/DurableFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+namespace zk {
+
+namespace {
+
+[[noreturn]] void Fail(std::string_view action, const std::filesystem::path& file) {
+    throw std::system_error(errno, std::generic_category(),
+                            std::string(action) + " " + file.string());
+}
+
+// Closes on every path out, so a failed write does not leak the descriptor.
+class Descriptor {
+public:
+    Descriptor(const std::filesystem::path& file, int flags)
+        : fd_(::open(file.c_str(), flags, 0644)) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+    // Closing can report a deferred write error, so it is checked where the bytes matter.
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+void WriteAll(const Descriptor& out, std::string_view bytes, const std::filesystem::path& file) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(out.get(), bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written < 0) {
+            Fail("cannot write", file);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void WriteTemporary(const std::filesystem::path& temporary, std::string_view bytes) {
+    Descriptor out(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
+    if (out.get() < 0) {
+        Fail("cannot create", temporary);
+    }
+    WriteAll(out, bytes, temporary);
+    if (::fsync(out.get()) != 0 || !out.Close()) {
+        Fail("cannot sync", temporary);
+    }
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    Descriptor dir(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir.get() < 0 || ::fsync(dir.get()) != 0) {
+        Fail("cannot sync folder", folder);
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> DurableFile::Read(const std::filesystem::path& file) {
+    Descriptor in(file, O_RDONLY | O_CLOEXEC);
+    if (in.get() < 0) {
+        if (errno == ENOENT) {
+            return std::nullopt;
+        }
+        Fail("cannot open", file);
+    }
+    std::string bytes;
+    std::array<char, 8192> buffer{};
+    for (;;) {
+        const ssize_t got = ::read(in.get(), buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            Fail("cannot read", file);
+        }
+        if (got == 0) {
+            return bytes;
+        }
+        bytes.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+}
+
+void DurableFile::Write(const std::filesystem::path& file, std::string_view bytes) {
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    try {
+        WriteTemporary(temporary, bytes);
+        if (::rename(temporary.c_str(), file.c_str()) != 0) {
+            Fail("cannot rename " + temporary.string() + " to", file);
+        }
+    } catch (const std::system_error&) {
+        // A half-written temporary (disk full) would only take space from the next attempt.
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    const std::filesystem::path folder = file.parent_path();
+    SyncFolder(folder.empty() ? std::filesystem::path(".") : folder);
+}
+
+}  // namespace zk

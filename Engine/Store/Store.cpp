@@ -1,0 +1,109 @@
+#include "Engine/Store/Store.h"
+
+#include <stdexcept>
+
+namespace zk {
+
+namespace {
+
+Store* activeStore = nullptr;
+
+void RequireStorable(std::string_view what, std::string_view text) {
+    if (!StoreFile::CanHold(text)) {
+        throw std::invalid_argument("store " + std::string(what) + " is not valid UTF-8");
+    }
+}
+
+}  // namespace
+
+Store::Store() = default;
+
+Store::Store(std::filesystem::path file) : file_(std::in_place, std::move(file)) {
+    values_ = file_->Load();
+    if (file_->loadedFromBackup()) {
+        dirty_ = true;
+        dueAt_ = std::chrono::steady_clock::now() + kFlushDelay;
+    }
+}
+
+Store::~Store() {
+    if (activeStore == this) {
+        activeStore = nullptr;
+    }
+    Flush();
+}
+
+template <typename T>
+T Store::Get(std::string_view key) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) {
+        return T{};
+    }
+    const T* value = std::get_if<T>(&found->second);
+    return value != nullptr ? *value : T{};
+}
+
+std::int32_t Store::GetInt(std::string_view key) const { return Get<std::int32_t>(key); }
+
+float Store::GetFloat(std::string_view key) const { return Get<float>(key); }
+
+std::string Store::GetString(std::string_view key) const { return Get<std::string>(key); }
+
+void Store::SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
+
+void Store::SetFloat(std::string_view key, float value) { Set(key, value); }
+
+void Store::SetString(std::string_view key, std::string_view value) {
+    RequireStorable("text for key \"" + std::string(key) + "\"", value);
+    Set(key, std::string(value));
+}
+
+void Store::Set(std::string_view key, StoreValue value) {
+    RequireStorable("key", key);
+    const auto found = values_.find(key);
+    if (found != values_.end() && SameStoreValue(found->second, value)) {
+        // Some screens write the same value every frame; that must not cause a write each time.
+        return;
+    }
+    values_.insert_or_assign(std::string(key), std::move(value));
+    if (!dirty_) {
+        dirty_ = true;
+        dueAt_ = std::chrono::steady_clock::now() + kFlushDelay;
+    }
+}
+
+bool Store::HasKey(std::string_view key) const { return values_.contains(key); }
+
+std::vector<StoreEntry> Store::Entries() const {
+    std::vector<StoreEntry> entries;
+    entries.reserve(values_.size());
+    for (const auto& [key, value] : values_) {
+        entries.push_back({key, value});
+    }
+    return entries;
+}
+
+bool Store::Flush() {
+    if (!dirty_) {
+        return true;
+    }
+    if (file_ && !file_->Save(values_)) {
+        return false;
+    }
+    dirty_ = false;
+    return true;
+}
+
+void Store::Tick(std::chrono::steady_clock::time_point now) {
+    if (dirty_ && now >= dueAt_ && !Flush()) {
+        dueAt_ = now + kRetryDelay;
+    }
+}
+
+bool Store::hasUnwrittenChanges() const { return dirty_; }
+
+Store* Store::Active() { return activeStore; }
+
+void Store::SetActive(Store* store) { activeStore = store; }
+
+}  // namespace zk

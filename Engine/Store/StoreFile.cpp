@@ -1,0 +1,166 @@
+#include "Engine/Store/StoreFile.h"
+
+#include <chrono>
+#include <ctime>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <system_error>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Store/DurableFile.h"
+
+namespace zk {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr std::string_view kFormatKey = "zelvik-store";
+constexpr int kFormatVersion = 1;
+
+std::string Encode(const StoreMap& entries) {
+    json values = json::object();
+    for (const auto& [key, value] : entries) {
+        values[key] = {{std::string(StoreTypeName(TypeOf(value))), FormatStoreValue(value)}};
+    }
+    return json{{kFormatKey, kFormatVersion}, {"entries", values}}.dump(1) + "\n";
+}
+
+StoreValue DecodeValue(const std::string& key, const json& entry) {
+    if (!entry.is_object() || entry.size() != 1 || !entry.begin().value().is_string()) {
+        throw std::runtime_error("entry \"" + key + "\" is not of the form {\"TYPE\": \"VALUE\"}");
+    }
+    const auto type = ParseStoreType(entry.begin().key());
+    if (!type) {
+        throw std::runtime_error("entry \"" + key + "\" has unknown type \"" + entry.begin().key() +
+                                 "\"");
+    }
+    const auto& text = entry.begin().value().get_ref<const std::string&>();
+    auto value = ParseStoreValue(*type, text);
+    if (!value) {
+        throw std::runtime_error("entry \"" + key + "\" has a bad " +
+                                 std::string(StoreTypeName(*type)) + " value \"" + text + "\"");
+    }
+    return *std::move(value);
+}
+
+StoreMap Decode(const std::string& bytes) {
+    // Parse errors carry the line and column in their message.
+    const json document = json::parse(bytes);
+    if (!document.is_object() || document.value(kFormatKey, 0) != kFormatVersion) {
+        throw std::runtime_error("not a version " + std::to_string(kFormatVersion) + " store file");
+    }
+    const auto entries = document.find("entries");
+    if (entries == document.end() || !entries->is_object()) {
+        throw std::runtime_error("no \"entries\" object");
+    }
+    StoreMap values;
+    for (const auto& [key, entry] : entries->items()) {
+        values.emplace(key, DecodeValue(key, entry));
+    }
+    return values;
+}
+
+std::filesystem::path WithSuffix(std::filesystem::path file, std::string_view suffix) {
+    file += suffix;
+    return file;
+}
+
+std::filesystem::path FreeDamagedName(const std::filesystem::path& file) {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    char stamp[32] = {};
+    std::strftime(stamp, sizeof stamp, ".damaged-%Y%m%dT%H%M%SZ", &utc);
+    const auto base = WithSuffix(file, stamp);
+    auto candidate = base;
+    for (int n = 1; std::filesystem::exists(candidate); ++n) {
+        candidate = WithSuffix(base, "-" + std::to_string(n));
+    }
+    return candidate;
+}
+
+}  // namespace
+
+StoreFile::StoreFile(std::filesystem::path file) : file_(std::move(file)) {}
+
+StoreMap StoreFile::Load() {
+    if (auto entries = LoadCandidate(file_)) {
+        return *std::move(entries);
+    }
+    if (auto entries = LoadCandidate(backupPath())) {
+        Log::Info("store " + file_.string() + " restored from " + backupPath().string());
+        loadedFromBackup_ = true;
+        return *std::move(entries);
+    }
+    return {};
+}
+
+std::optional<StoreMap> StoreFile::LoadCandidate(const std::filesystem::path& file) {
+    try {
+        auto bytes = DurableFile::Read(file);
+        if (!bytes) {
+            return std::nullopt;
+        }
+        StoreMap entries = Decode(*bytes);
+        lastGood_ = std::move(*bytes);
+        return entries;
+    } catch (const std::exception& error) {
+        SetAside(file, error.what());
+        return std::nullopt;
+    }
+}
+
+void StoreFile::SetAside(const std::filesystem::path& file, const std::string& reason) {
+    const std::string problem = "store file " + file.string() + " is damaged (" + reason + ")";
+    try {
+        const auto kept = FreeDamagedName(file);
+        std::filesystem::rename(file, kept);
+        Log::Error(problem + "; kept as " + kept.string());
+    } catch (const std::exception& error) {
+        writable_ = false;
+        Log::Error(problem + " and cannot be set aside (" + error.what() +
+                   "); the store will not be written");
+    }
+}
+
+bool StoreFile::Save(const StoreMap& entries) {
+    if (!writable_) {
+        Log::Error("store " + file_.string() + " not written: a damaged file is in the way");
+        return false;
+    }
+    std::string bytes = Encode(entries);
+    try {
+        if (file_.has_parent_path()) {
+            std::filesystem::create_directories(file_.parent_path());
+        }
+        if (!lastGood_.empty()) {
+            DurableFile::Write(backupPath(), lastGood_);
+        }
+        DurableFile::Write(file_, bytes);
+    } catch (const std::exception& error) {
+        Log::Error("store " + file_.string() + " not written: " + error.what());
+        return false;
+    }
+    lastGood_ = std::move(bytes);
+    loadedFromBackup_ = false;
+    return true;
+}
+
+bool StoreFile::loadedFromBackup() const { return loadedFromBackup_; }
+
+const std::filesystem::path& StoreFile::path() const { return file_; }
+
+std::filesystem::path StoreFile::backupPath() const { return WithSuffix(file_, ".bak"); }
+
+bool StoreFile::CanHold(std::string_view text) {
+    try {
+        // The same check the writer applies, so anything accepted here can always be saved.
+        (void)json(text).dump();
+        return true;
+    } catch (const json::type_error&) {
+        return false;
+    }
+}
+
+}  // namespace zk

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "Engine/Store/StoreValue.h"
+
+namespace zk {
+
+using StoreMap = std::map<std::string, StoreValue, std::less<>>;
+
+// One store file and its backup copy "<file>.bak", which always holds the previous good version.
+// The format is described in Store.h.
+class StoreFile {
+public:
+    explicit StoreFile(std::filesystem::path file);
+
+    // Reads the file. A damaged or unreadable file is logged, renamed to
+    // "<file>.damaged-<UTC time>" and the backup is read instead; with neither, the store is empty.
+    StoreMap Load();
+    // Copies the last good version to the backup, then writes the entries. Returns false, with
+    // the reason logged, if either write failed; the file then still holds its previous version.
+    bool Save(const StoreMap& entries);
+
+    // True when Load fell back to the backup, so the file itself needs writing again.
+    bool loadedFromBackup() const;
+    const std::filesystem::path& path() const;
+    std::filesystem::path backupPath() const;
+
+    // Whether a key or text can be written to a store file (it must be valid UTF-8).
+    static bool CanHold(std::string_view text);
+
+private:
+    std::optional<StoreMap> LoadCandidate(const std::filesystem::path& file);
+    void SetAside(const std::filesystem::path& file, const std::string& reason);
+
+    std::filesystem::path file_;
+    std::string lastGood_;
+    bool loadedFromBackup_ = false;
+    // Cleared when a damaged file could not be moved away: writing would then destroy it.
+    bool writable_ = true;
+};
+
+}  // namespace zk
