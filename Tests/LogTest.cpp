@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "Engine/Core/Log.h"
+#include "Tests/TempFolder.h"
 
 namespace {
 
@@ -16,13 +13,6 @@ protected:
         zk::Log::SetEcho(true);
     }
 };
-
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST_F(LogTest, CaptureRecordsLevelsAndExactText) {
     zk::LogCapture capture;
@@ -57,9 +47,8 @@ TEST_F(LogTest, InnermostCaptureRecordsAndOuterResumesAfterIt) {
 }
 
 TEST_F(LogTest, FileGetsMarkedLinesAppendedInCreatedFolder) {
-    const auto folder = std::filesystem::temp_directory_path() / "zelvik-log-test" / "nested";
-    std::filesystem::remove_all(folder.parent_path());
-    const auto file = folder / "zelvik.log";
+    TempFolder folder;
+    const auto file = folder / "nested" / "zelvik.log";
 
     zk::Log::OpenFile(file);
     zk::Log::Info("one");
@@ -69,8 +58,7 @@ TEST_F(LogTest, FileGetsMarkedLinesAppendedInCreatedFolder) {
     zk::Log::CloseFile();
     zk::Log::Info("not written");
 
-    EXPECT_EQ(ReadAll(file), "one\nerror: two\n");
-    std::filesystem::remove_all(folder.parent_path());
+    EXPECT_EQ(TempFolder::Read(file), "one\nerror: two\n");
 }
 
 }  // namespace
