@@ -1,0 +1,277 @@
+#include "Engine/Core/SceneLoader.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#include "Engine/Core/Assets.h"
+#include "Engine/Core/ComponentRegistry.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/ProjectSettings.h"
+#include "Engine/Core/SceneFieldReader.h"
+#include "Engine/Core/World.h"
+
+namespace zk {
+
+namespace {
+
+using json = nlohmann::json;
+
+const std::set<std::string, std::less<>> kNodeKeys{"name",     "tag",      "layer", "active",
+                                                   "position", "rotation", "scale", "components",
+                                                   "children", "template"};
+
+std::string FilePath(std::string_view folder, std::string_view name) {
+    return std::string(folder) + "/" + std::string(name) + ".json";
+}
+
+int LineAt(const std::string& text, std::size_t byte) {
+    byte = std::min(byte, text.size());
+    return 1 +
+           static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(byte), '\n'));
+}
+
+json ParseFile(const std::string& asset) {
+    const std::string text = Assets::ReadText(asset);
+    try {
+        return json::parse(text);
+    } catch (const json::parse_error& e) {
+        throw std::runtime_error(asset + ":" + std::to_string(LineAt(text, e.byte)) + ": " +
+                                 e.what());
+    }
+}
+
+const json& Member(const json& node, const char* key, json::value_t type, const json& fallback) {
+    const auto it = node.find(key);
+    if (it == node.end()) return fallback;
+    if (it->type() != type)
+        throw std::runtime_error(std::string("\"") + key + "\" has the wrong type");
+    return *it;
+}
+
+// Builds object trees from file entries in two passes: objects and components first, fields
+// second, so that links may point at any object of the files being loaded.
+class TreeBuilder {
+public:
+    TreeBuilder(World& world, bool templates) : world_(world), templates_(templates) {}
+
+    void BuildRoots(const std::string& file, const json& doc) {
+        static const json kEmpty = json::array();
+        const json& objects = Member(doc, "objects", json::value_t::array, kEmpty);
+        for (const json& node : objects) roots_.push_back(&Build(file, node, nullptr));
+    }
+
+    GameObject& BuildRoot(const std::string& file, const json& node) {
+        roots_.push_back(&Build(file, node, nullptr));
+        return *roots_.back();
+    }
+
+    void ApplyOverrides(const std::string& file, const json& doc) {
+        static const json kEmpty = json::array();
+        for (const json& entry : Member(doc, "overrides", json::value_t::array, kEmpty)) {
+            const std::string path = entry.value("object", "");
+            GameObject* object = FindByPath(path);
+            if (!object)
+                throw std::runtime_error(file + ": override names no object \"" + path + "\"");
+            Component& component = ComponentOf(file, *object, entry.value("component", ""));
+            pending_.push_back({&component, &entry.at("fields"), file});
+        }
+    }
+
+    void ResolveFields() {
+        for (const Pending& p : pending_) {
+            try {
+                if (const auto enabled = p.fields->find("enabled"); enabled != p.fields->end()) {
+                    p.component->setEnabledWithoutCalls(enabled->get<bool>());
+                }
+                SceneFieldReader reader(*p.fields, [&](const json& link) { return Resolve(link); });
+                p.component->VisitFields(reader);
+                reader.CheckAllUsed();
+            } catch (const std::exception& e) {
+                throw std::runtime_error(p.file + ": object \"" + p.component->gameObject().path() +
+                                         "\", component " + std::string(p.component->typeName()) +
+                                         ": " + e.what());
+            }
+        }
+        pending_.clear();
+    }
+
+    void Abandon() {
+        for (GameObject* root : roots_) world_.Discard(*root);
+        roots_.clear();
+    }
+
+    const std::vector<GameObject*>& roots() const { return roots_; }
+
+private:
+    struct Pending {
+        Component* component;
+        const json* fields;
+        std::string file;
+    };
+
+    GameObject& Build(const std::string& file, const json& node, Transform* parent) {
+        const std::string name = node.value("name", "");
+        try {
+            return BuildChecked(file, node, parent);
+        } catch (const std::exception& e) {
+            const std::string where = file + ": object \"" + name + "\": ";
+            if (std::string_view(e.what()).starts_with(file)) throw;
+            throw std::runtime_error(where + e.what());
+        }
+    }
+
+    GameObject& BuildChecked(const std::string& file, const json& node, Transform* parent) {
+        if (!node.is_object()) throw std::runtime_error("an object entry must be a JSON object");
+        for (const auto& [key, unused] : node.items()) {
+            if (!kNodeKeys.contains(key)) throw std::runtime_error("unknown key \"" + key + "\"");
+        }
+        GameObject& object = MakeObject(node, parent);
+        ApplyPlainValues(node, object);
+        static const json kEmpty = json::array();
+        for (const json& entry : Member(node, "components", json::value_t::array, kEmpty)) {
+            Component& component = ComponentOf(file, object, entry.value("type", ""));
+            pending_.push_back({&component, &entry, file});
+        }
+        for (const json& child : Member(node, "children", json::value_t::array, kEmpty)) {
+            Build(file, child, &object.transform());
+        }
+        return object;
+    }
+
+    GameObject& MakeObject(const json& node, Transform* parent) {
+        const std::string name = node.value("name", "");
+        if (const auto tmpl = node.find("template"); tmpl != node.end()) {
+            if (!tmpl->is_string()) throw std::runtime_error("\"template\" must name a template");
+            GameObject& original = SceneLoader::Template(world_, tmpl->get<std::string>());
+            GameObject& copy = CopyWithoutCalls(original, parent, templates_);
+            if (!name.empty()) copy.setName(name);
+            return copy;
+        }
+        if (name.empty()) throw std::runtime_error("an object needs a name");
+        return templates_ ? world_.CreateTemplateObject(name, parent)
+                          : world_.CreateObject(name, parent);
+    }
+
+    static void ApplyPlainValues(const json& node, GameObject& object) {
+        if (const auto tag = node.find("tag"); tag != node.end())
+            object.setTag(tag->get<std::string>());
+        if (const auto layer = node.find("layer"); layer != node.end()) {
+            const auto index = ProjectSettings::Get().PhysicsLayer(layer->get<std::string>());
+            if (!index)
+                throw std::runtime_error("unknown layer \"" + layer->get<std::string>() + "\"");
+            object.setLayer(*index);
+        }
+        if (const auto active = node.find("active"); active != node.end()) {
+            object.SetActiveWithoutCalls(active->get<bool>());
+        }
+        Transform& t = object.transform();
+        if (const auto p = node.find("position"); p != node.end())
+            t.setLocalPosition(SceneFieldReader::ReadVec3(*p));
+        if (const auto r = node.find("rotation"); r != node.end()) {
+            t.setLocalRotation(Quat::Euler(SceneFieldReader::ReadVec3(*r)));
+        }
+        if (const auto s = node.find("scale"); s != node.end())
+            t.setLocalScale(SceneFieldReader::ReadVec3(*s));
+    }
+
+    // A component entry adds a component, or sets fields of one the object already has from
+    // its template.
+    static Component& ComponentOf(const std::string& file, GameObject& object,
+                                  const std::string& type) {
+        for (const auto& existing : object.components()) {
+            if (existing->typeName() == type) return *existing;
+        }
+        if (!ComponentRegistry::Has(type)) {
+            throw std::runtime_error(file + ": object \"" + object.path() +
+                                     "\": unknown component type \"" + type + "\"");
+        }
+        return object.AttachWithoutCalls(ComponentRegistry::Create(type));
+    }
+
+    ObjectRef Resolve(const json& link) {
+        if (link.is_null()) return {};
+        if (!link.is_object())
+            throw std::runtime_error("expected {\"ref\": path}, {\"template\": name} or null");
+        if (const auto t = link.find("template"); t != link.end()) {
+            return ObjectRef(&SceneLoader::Template(world_, t->get<std::string>()));
+        }
+        const std::string path = link.value("ref", "");
+        GameObject* target = FindByPath(path);
+        if (!target) throw std::runtime_error("links to no object \"" + path + "\"");
+        return ObjectRef(target);
+    }
+
+    GameObject* FindByPath(std::string_view path) const {
+        const auto slash = path.find('/');
+        const std::string_view head = path.substr(0, slash);
+        for (GameObject* root : roots_) {
+            if (root->name() != head) continue;
+            if (slash == std::string_view::npos) return root;
+            if (Transform* found = root->transform().Find(path.substr(slash + 1)))
+                return &found->gameObject();
+        }
+        return nullptr;
+    }
+
+    World& world_;
+    bool templates_;
+    std::vector<GameObject*> roots_;
+    std::vector<Pending> pending_;
+};
+
+std::set<std::string, std::less<>>& TemplatesBeingLoaded() {
+    static std::set<std::string, std::less<>> loading;
+    return loading;
+}
+
+}  // namespace
+
+void SceneLoader::Load(World& world, std::string_view sceneName) {
+    const std::string file = FilePath("Scenes", sceneName);
+    TreeBuilder builder(world, false);
+    try {
+        const json doc = ParseFile(file);
+        static const json kEmpty = json::array();
+        for (const json& include : Member(doc, "include", json::value_t::array, kEmpty)) {
+            const std::string part = FilePath("Scenes", include.get<std::string>());
+            builder.BuildRoots(part, ParseFile(part));
+        }
+        builder.BuildRoots(file, doc);
+        builder.ApplyOverrides(file, doc);
+        builder.ResolveFields();
+    } catch (const std::exception& e) {
+        builder.Abandon();
+        const std::string what = e.what();
+        throw std::runtime_error(what.starts_with("Scenes/") ? what : file + ": " + what);
+    }
+    world.ClearScene(builder.roots());
+    for (GameObject* root : builder.roots()) world.Activate(*root);
+}
+
+GameObject& SceneLoader::Template(World& world, std::string_view templateName) {
+    const std::string name(templateName);
+    if (const auto it = world.templateCache().find(name); it != world.templateCache().end()) {
+        if (GameObject* cached = world.Resolve(it->second)) return *cached;
+    }
+    const std::string file = FilePath("Templates", name);
+    if (TemplatesBeingLoaded().contains(name))
+        throw std::runtime_error(file + ": template includes itself");
+    TemplatesBeingLoaded().insert(name);
+    TreeBuilder builder(world, true);
+    try {
+        GameObject& root = builder.BuildRoot(file, ParseFile(file));
+        builder.ResolveFields();
+        TemplatesBeingLoaded().erase(name);
+        world.templateCache()[name] = root.id();
+        return root;
+    } catch (...) {
+        TemplatesBeingLoaded().erase(name);
+        builder.Abandon();
+        throw;
+    }
+}
+
+}  // namespace zk

@@ -1,0 +1,14 @@
+#include "Engine/Core/TextAsset.h"
+
+#include <stdexcept>
+
+#include "Engine/Core/Assets.h"
+
+namespace zk {
+
+std::string TextAsset::text() const {
+    if (name_.empty()) throw std::runtime_error("text asset is not set");
+    return Assets::ReadText(name_);
+}
+
+}  // namespace zk

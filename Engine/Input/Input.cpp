@@ -1,0 +1,86 @@
+#include "Engine/Input/Input.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace zk {
+
+int Input::touchCount() { return static_cast<int>(touches_.size()); }
+
+Touch Input::GetTouch(int index) {
+    if (index < 0 || index >= touchCount())
+        throw std::out_of_range("no touch at index " + std::to_string(index));
+    return touches_[static_cast<std::size_t>(index)];
+}
+
+bool Input::GetMouseButtonDown(int button) { return button == 0 && primaryDown_; }
+bool Input::GetMouseButton(int button) { return button == 0 && primaryHeld_; }
+Vec2 Input::mousePosition() { return mouse_; }
+
+void Input::PointerDown(int fingerId, Vec2 position) {
+    queued_.push_back({Event::Kind::Down, fingerId, position});
+}
+void Input::PointerMove(int fingerId, Vec2 position) {
+    queued_.push_back({Event::Kind::Move, fingerId, position});
+}
+void Input::PointerUp(int fingerId, Vec2 position) {
+    queued_.push_back({Event::Kind::Up, fingerId, position});
+}
+
+void Input::Reset() {
+    touches_.clear();
+    queued_.clear();
+    mouse_ = {};
+    primaryDown_ = primaryHeld_ = false;
+}
+
+void Input::BeginFrame() {
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
+    for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
+    primaryDown_ = false;
+    const auto events = std::move(queued_);
+    queued_.clear();
+    std::vector<Event> deferred;
+    for (const Event& event : events) Apply(event, deferred);
+    // A press and release within one frame still shows its press: the release waits a frame.
+    queued_.insert(queued_.begin(), deferred.begin(), deferred.end());
+}
+
+void Input::Apply(const Event& event, std::vector<Event>& deferred) {
+    auto touch = std::find_if(touches_.begin(), touches_.end(),
+                              [&](const Touch& t) { return t.fingerId == event.fingerId; });
+    if (event.fingerId == 0) mouse_ = event.position;
+    const bool blocked = !deferred.empty() &&
+                         std::any_of(deferred.begin(), deferred.end(),
+                                     [&](const Event& e) { return e.fingerId == event.fingerId; });
+    if (blocked) {
+        deferred.push_back(event);
+        return;
+    }
+    switch (event.kind) {
+        case Event::Kind::Down:
+            if (touch != touches_.end()) return;
+            touches_.push_back({event.fingerId, event.position, TouchPhase::Began});
+            if (event.fingerId == 0) primaryDown_ = primaryHeld_ = true;
+            return;
+        case Event::Kind::Move:
+            if (touch == touches_.end()) return;
+            touch->position = event.position;
+            if (touch->phase != TouchPhase::Began) touch->phase = TouchPhase::Moved;
+            return;
+        case Event::Kind::Up:
+            if (touch == touches_.end()) return;
+            if (touch->phase == TouchPhase::Began) {
+                deferred.push_back(event);
+                return;
+            }
+            touch->position = event.position;
+            touch->phase = TouchPhase::Ended;
+            if (event.fingerId == 0) primaryHeld_ = false;
+            return;
+    }
+}
+
+}  // namespace zk
