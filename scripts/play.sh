@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds Zelvik for playing and starts it; arguments go to the game (see README.md).
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+bash scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build -j "$(nproc)"
+exec build/zelvik "$@"
