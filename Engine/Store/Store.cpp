@@ -8,9 +8,16 @@ namespace {
 
 Store* activeStore = nullptr;
 
-void RequireStorable(std::string_view what, std::string_view text) {
+void RequireUtf8Key(std::string_view key) {
+    if (!StoreFile::CanHold(key)) {
+        throw std::invalid_argument("store key is not valid UTF-8");
+    }
+}
+
+void RequireUtf8Text(std::string_view key, std::string_view text) {
     if (!StoreFile::CanHold(text)) {
-        throw std::invalid_argument("store " + std::string(what) + " is not valid UTF-8");
+        throw std::invalid_argument("store text for key \"" + std::string(key) +
+                                    "\" is not valid UTF-8");
     }
 }
 
@@ -54,18 +61,21 @@ void Store::SetInt(std::string_view key, std::int32_t value) { Set(key, value); 
 void Store::SetFloat(std::string_view key, float value) { Set(key, value); }
 
 void Store::SetString(std::string_view key, std::string_view value) {
-    RequireStorable("text for key \"" + std::string(key) + "\"", value);
+    RequireUtf8Text(key, value);
     Set(key, std::string(value));
 }
 
 void Store::Set(std::string_view key, StoreValue value) {
-    RequireStorable("key", key);
     const auto found = values_.find(key);
-    if (found != values_.end() && SameStoreValue(found->second, value)) {
+    if (found == values_.end()) {
+        RequireUtf8Key(key);
+        values_.emplace(std::string(key), std::move(value));
+    } else if (!SameStoreValue(found->second, value)) {
+        found->second = std::move(value);
+    } else {
         // Some screens write the same value every frame; that must not cause a write each time.
         return;
     }
-    values_.insert_or_assign(std::string(key), std::move(value));
     if (!dirty_) {
         dirty_ = true;
         dueAt_ = std::chrono::steady_clock::now() + kFlushDelay;
