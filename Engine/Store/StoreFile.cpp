@@ -75,7 +75,7 @@ std::filesystem::path FreeDamagedName(const std::filesystem::path& file) {
     const auto base = WithSuffix(file, stamp);
     auto candidate = base;
     for (int n = 1; std::filesystem::exists(candidate); ++n) {
-        candidate = WithSuffix(WithSuffix(base, "-"), std::to_string(n));
+        candidate = WithSuffix(base, "-" + std::to_string(n));
     }
     return candidate;
 }
