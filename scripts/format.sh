@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Formats every tracked C++ file with the repository's .clang-format.
+# Formats every tracked C++ file with the repository's .clang-format, except the source the
+# translation import tool writes in its own fixed layout.
 # With --check, changes nothing and fails if any file is not formatted.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-mapfile -t files < <(git ls-files -- '*.h' '*.cpp')
+mapfile -t files < <(git ls-files -- '*.h' '*.cpp' ':!:TranslationImporter/GeneratedLanguageDictionary.cpp')
 if [[ ${#files[@]} -eq 0 ]]; then
     exit 0
 fi

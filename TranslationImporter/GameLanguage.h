@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Engine/Services/DeviceLanguage.h"
+#include "TranslationImporter/TextTable.h"
+
+// The selected interface language, kept in the store under "Localizer_defLang", the lookup of
+// texts by their English key, and the replacement fonts for scripts the default font lacks.
+// Static only; main thread only.
+class GameLanguage {
+public:
+    GameLanguage() = delete;
+
+    // On a fresh installation the first read chooses from the device language and stores it.
+    static zk::DeviceLanguage SelectedLanguage();
+    // Stores the member name at once. Texts already shown keep their language.
+    static void SelectedLanguage(zk::DeviceLanguage value);
+    static void Initialise();
+
+    // The text to show for an English text: English itself, or its translation when the active
+    // table has one (even an empty one). Placeholders such as "{0}" are left for the caller.
+    static std::string LocalizedText(std::string_view englishValue);
+    // The built-in table; after the first lookup it holds the generated dictionary merged in.
+    static const TextTable& GetDefaultLocalizedTexts();
+    // The replacement for a font in the selected language; false and "" when there is none.
+    static bool TryGetFont(std::string_view currentFontName, std::string& fontName);
+
+    // Returns to the state of a program that has just started, with this generated dictionary
+    // (null for none). The game never calls it: tests use it to play several runs.
+    static void StartRun(const TextTable* generatedDictionary);
+
+private:
+    struct State;
+
+    static constexpr std::string_view font_NONE = "";
+    static constexpr std::string_view font_NotoSansSDF = "NotoSans-RegularSDF";
+    static constexpr std::string_view font_NotoSansRussianSDF = "NotoSans-RegularRussianSDF";
+    static constexpr std::string_view font_NotoSansChineseSimplifiedSDF =
+        "NotoSansCJKsc-RegularSDF";
+    static constexpr std::string_view font_NotoSansChineseTraditionalSDF =
+        "NotoSansCJKtc-RegularSDF";
+    static constexpr std::string_view font_NotoSansJapaneseSDF = "NotoSansCJKjp-RegularSDF";
+    static constexpr std::string_view font_NotoSansKoreanSDF = "NotoSansCJKkr-RegularSDF";
+
+    static State& state();
+    static TextTable& localizedTexts();
+    static TextTable BuiltInDefaultTexts();
+    static TextTable BuiltInFonts();
+};

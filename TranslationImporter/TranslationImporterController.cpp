@@ -1,0 +1,219 @@
+#include "TranslationImporter/TranslationImporterController.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "Engine/Core/ComponentRegistry.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Store/DurableFile.h"
+#include "TranslationImporter/CharacterSet.h"
+#include "TranslationImporter/GameLanguage.h"
+#include "TranslationImporter/GeneratedDictionarySource.h"
+#include "TranslationImporter/InvariantCase.h"
+#include "TranslationImporter/SourceStringLiteral.h"
+#include "TranslationImporter/TranslationTerm.h"
+#include "TranslationImporter/Utf8.h"
+
+using zk::DeviceLanguage;
+using Term = TranslationImporterController::TranslationTerm;
+
+namespace {
+
+constexpr std::size_t kFieldsPerLine = 12;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+struct CharacterSetSource {
+    std::string_view name;
+    std::vector<DeviceLanguage> languages;
+};
+
+const std::array<CharacterSetSource, 6>& CharacterSetSources() {
+    static const std::array<CharacterSetSource, 6> sources{{
+        {"ChineseSimplified", {DeviceLanguage::ChineseSimplified}},
+        {"ChineseTraditional", {DeviceLanguage::ChineseTraditional}},
+        {"Japanese", {DeviceLanguage::Japanese}},
+        {"Korean", {DeviceLanguage::Korean}},
+        {"Russian", {DeviceLanguage::Russian}},
+        {"EnglishAndCatchAll",
+         {DeviceLanguage::Spanish, DeviceLanguage::French, DeviceLanguage::German,
+          DeviceLanguage::Italian, DeviceLanguage::Portuguese, DeviceLanguage::Dutch}},
+    }};
+    return sources;
+}
+
+std::string ReadTableFile(const std::filesystem::path& file) {
+    std::optional<std::string> text = zk::DurableFile::Read(file);
+    if (!text) {
+        throw std::runtime_error("the translation table " + file.string() + " does not exist");
+    }
+    if (text->starts_with(kByteOrderMark)) {
+        text->erase(0, kByteOrderMark.size());
+    }
+    return *std::move(text);
+}
+
+// Lines end with a line feed, a carriage return, or both.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        const bool crlf = text.substr(end).starts_with("\r\n");
+        start = end + (crlf ? 2 : 1);
+    }
+    return lines;
+}
+
+std::vector<std::string> SplitFields(std::string_view line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t bar = line.find('|'); bar != std::string_view::npos;
+         bar = line.find('|', start)) {
+        fields.emplace_back(line.substr(start, bar - start));
+        start = bar + 1;
+    }
+    fields.emplace_back(line.substr(start));
+    return fields;
+}
+
+bool IsTermRow(const std::vector<std::string>& row) {
+    return row.size() == kFieldsPerLine && !Utf8::TrimWhiteSpace(row[0]).empty();
+}
+
+// What the built table will compare, so two keys that become the same text are one term.
+std::string MergeKey(const Term& term) {
+    return InvariantCase::Upper(SourceStringLiteral::Value(term.EnglishTerm()));
+}
+
+// Only what the tool will write is checked: keys as cleaned and with "\N" mended, texts cleaned.
+void CheckRow(const std::vector<std::string>& row, const std::string& where) {
+    for (std::size_t field = 0; field < row.size(); ++field) {
+        const std::string text = field == 0 ? Term(row[0]).EnglishTerm() : Term::Clean(row[field]);
+        const auto problem = SourceStringLiteral::ProblemIn(text);
+        if (problem) {
+            throw std::runtime_error(where + ": field " + std::to_string(field + 1) + ": " +
+                                     *problem);
+        }
+    }
+}
+
+}  // namespace
+
+TranslationImporterController::TranslationImporterController() = default;
+
+TranslationImporterController::~TranslationImporterController() = default;
+
+void TranslationImporterController::VisitFields(zk::FieldVisitor& visitor) {
+    visitor.Field("translationsFolder", translationsFolder);
+}
+
+void TranslationImporterController::Start() {
+    translationsFolderPath = translationsFolder.empty()
+                                 ? std::filesystem::path(ZELVIK_SOURCE_DIR) / "TranslationImporter"
+                                 : std::filesystem::path(translationsFolder);
+    ImportTranslationTextFromCSV();
+}
+
+void TranslationImporterController::ImportTranslationTextFromCSV() {
+    ReadTranslationTable();
+    RemoveAnyEmptyTermsAndDuplicateKeys();
+    WriteTranslatedTermsToCodeFormattedFile();
+    WriteTranslatedTermsToCharacterSetForFontAtlas();
+}
+
+void TranslationImporterController::ReadTranslationTable() {
+    const std::filesystem::path file = translationsFolderPath / translationCSV;
+    const std::string text = ReadTableFile(file);
+    const std::vector<std::string_view> lines = SplitLines(text);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (lines[index].empty()) {
+            continue;
+        }
+        const std::vector<std::string> row = SplitFields(Utf8::TrimWhiteSpace(lines[index]));
+        if (!IsTermRow(row)) {
+            continue;
+        }
+        const std::string where = file.string() + ":" + std::to_string(index + 1);
+        if (!Utf8::Decode(lines[index])) {
+            throw std::runtime_error(where + ": the line is not valid UTF-8");
+        }
+        CheckRow(row, where);
+        AddRow(row);
+    }
+}
+
+void TranslationImporterController::AddRow(const std::vector<std::string>& row) {
+    Term candidate(row[0]);
+    const std::string key = MergeKey(candidate);
+    auto term = std::ranges::find_if(translationTerms,
+                                     [&](const Term& known) { return MergeKey(known) == key; });
+    if (term == translationTerms.end()) {
+        translationTerms.push_back(std::move(candidate));
+        term = std::prev(translationTerms.end());
+    }
+    term->SetTranslatedTerm(row);
+}
+
+void TranslationImporterController::RemoveAnyEmptyTermsAndDuplicateKeys() {
+    std::erase_if(translationTerms, [](const Term& term) { return term.EnglishTerm().empty(); });
+}
+
+void TranslationImporterController::WriteTranslatedTermsToCodeFormattedFile() {
+    if (translationTerms.empty()) {
+        return;
+    }
+    WriteTextToFile(translationsFolderPath / generatedGameLanguageFileName,
+                    GeneratedDictionarySource::Build(translationTerms));
+    zk::Log::Info("DONE SAVING TRANSLATIONS TO CODE FORMATTED FILE");
+}
+
+void TranslationImporterController::WriteTranslatedTermsToCharacterSetForFontAtlas() {
+    MergeDefaultTexts();
+    if (translationTerms.empty()) {
+        return;
+    }
+    std::vector<CharacterSet> sets(CharacterSetSources().size());
+    for (const Term& term : translationTerms) {
+        for (std::size_t set = 0; set < sets.size(); ++set) {
+            for (DeviceLanguage language : CharacterSetSources()[set].languages) {
+                sets[set].Append(term.GetTranslatedTerm(language));
+            }
+        }
+    }
+    generatedCharacterSetFileNameFormat =
+        (translationsFolderPath / generatedCharacterSetFileNameFormat).string();
+    const std::size_t placeholder = generatedCharacterSetFileNameFormat.rfind("{0}");
+    for (std::size_t set = 0; set < sets.size(); ++set) {
+        std::string path = generatedCharacterSetFileNameFormat;
+        path.replace(placeholder, 3, CharacterSetSources()[set].name);
+        WriteTextToFile(path, sets[set].Utf8());
+    }
+    zk::Log::Info("DONE SAVING TRANSLATIONS TO CHARACTER SET ATLAS FILES");
+}
+
+// The built-in texts (the language names among them) need glyphs too; they take part in the
+// character sets only, as the dictionary source is written by now.
+void TranslationImporterController::MergeDefaultTexts() {
+    for (const TextTable::Entry& entry : GameLanguage::GetDefaultLocalizedTexts().Entries()) {
+        std::vector<std::string> row{entry.key};
+        for (DeviceLanguage language : Term::kLanguagesInColumnOrder) {
+            const auto text = entry.texts.find(language);
+            row.push_back(text == entry.texts.end() ? "" : text->second);
+        }
+        if (IsTermRow(row)) {
+            AddRow(row);
+        }
+    }
+}
+
+// Written whole or not at all: a failed write leaves the committed file as it was.
+void TranslationImporterController::WriteTextToFile(const std::filesystem::path& filePath,
+                                                    std::string_view text) {
+    zk::DurableFile::Write(filePath, std::string(kByteOrderMark) + std::string(text));
+}
+
+ZK_REGISTER_COMPONENT(TranslationImporterController);

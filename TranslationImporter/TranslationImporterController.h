@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Core/Component.h"
+
+// The translation import tool, a component of a working scene used while the game is made.
+// When its object starts it reads CSV_Translations.tsv from its folder, merges the lines of each
+// key (ignoring case) into one term, and writes back into the same folder the dictionary source
+// GeneratedLanguageDictionary.cpp and six _GeneratedCharacterSet{set}.txt files listing the
+// characters each font atlas needs. The table is UTF-8, one term per line, 12 fields separated
+// by "|": the English key, then Spanish, ChineseSimplified, ChineseTraditional, French,
+// Japanese, German, Dutch, Portuguese, Italian, Korean, Russian. Errors are thrown as
+// std::runtime_error naming the file, and the line for a bad table line.
+class TranslationImporterController : public zk::Component {
+    ZK_COMPONENT(TranslationImporterController)
+
+public:
+    class TranslationTerm;
+
+    static constexpr std::string_view translationCSV = "CSV_Translations.tsv";
+    static constexpr std::string_view generatedGameLanguageFileName =
+        "GeneratedLanguageDictionary.cpp";
+
+    // The folder the tool reads and writes; empty for the project's own TranslationImporter/.
+    std::string translationsFolder;
+
+    TranslationImporterController();
+    ~TranslationImporterController() override;
+
+    void VisitFields(zk::FieldVisitor& visitor) override;
+    void Start() override;
+
+    void ImportTranslationTextFromCSV();
+
+private:
+    void ReadTranslationTable();
+    void AddRow(const std::vector<std::string>& row);
+    void RemoveAnyEmptyTermsAndDuplicateKeys();
+    void WriteTranslatedTermsToCodeFormattedFile();
+    void WriteTranslatedTermsToCharacterSetForFontAtlas();
+    void MergeDefaultTexts();
+    static void WriteTextToFile(const std::filesystem::path& filePath, std::string_view text);
+
+    std::filesystem::path translationsFolderPath;
+    std::string generatedCharacterSetFileNameFormat = "_GeneratedCharacterSet{0}.txt";
+    std::vector<TranslationTerm> translationTerms;
+};
