@@ -43,6 +43,8 @@ bool StaysInside(const fs::path& relative) {
 
 void Assets::SetOverrideDir(fs::path dir) { State().overrideDir = std::move(dir); }
 
+void Assets::ClearOverrideDir() { State().overrideDir.reset(); }
+
 void Assets::SetSearchDirs(std::vector<fs::path> dirs) { State().dirs = std::move(dirs); }
 
 std::vector<fs::path> Assets::SearchDirs() {

@@ -14,6 +14,7 @@ namespace zk {
 class Assets {
 public:
     static void SetOverrideDir(std::filesystem::path dir);
+    static void ClearOverrideDir();
     static void SetSearchDirs(std::vector<std::filesystem::path> dirs);
     static std::vector<std::filesystem::path> SearchDirs();
 

@@ -1,6 +1,7 @@
 #include "Engine/Core/SceneLoader.h"
 
 #include <algorithm>
+#include <deque>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
@@ -57,15 +58,18 @@ class TreeBuilder {
 public:
     TreeBuilder(World& world, bool templates) : world_(world), templates_(templates) {}
 
+    // Field entries are read after the whole tree is built, so the documents must outlive
+    // the building.
+    const json& Keep(json doc) { return documents_.emplace_back(std::move(doc)); }
+
     void BuildRoots(const std::string& file, const json& doc) {
         static const json kEmpty = json::array();
         const json& objects = Member(doc, "objects", json::value_t::array, kEmpty);
-        for (const json& node : objects) roots_.push_back(&Build(file, node, nullptr));
+        for (const json& node : objects) Build(file, node, nullptr);
     }
 
     GameObject& BuildRoot(const std::string& file, const json& node) {
-        roots_.push_back(&Build(file, node, nullptr));
-        return *roots_.back();
+        return Build(file, node, nullptr);
     }
 
     void ApplyOverrides(const std::string& file, const json& doc) {
@@ -129,6 +133,8 @@ private:
             if (!kNodeKeys.contains(key)) throw std::runtime_error("unknown key \"" + key + "\"");
         }
         GameObject& object = MakeObject(node, parent);
+        // Registered at once, so a failure further down still lets Abandon find it.
+        if (!parent) roots_.push_back(&object);
         ApplyPlainValues(node, object);
         static const json kEmpty = json::array();
         for (const json& entry : Member(node, "components", json::value_t::array, kEmpty)) {
@@ -220,6 +226,7 @@ private:
     bool templates_;
     std::vector<GameObject*> roots_;
     std::vector<Pending> pending_;
+    std::deque<json> documents_;
 };
 
 std::set<std::string, std::less<>>& TemplatesBeingLoaded() {
@@ -233,11 +240,11 @@ void SceneLoader::Load(World& world, std::string_view sceneName) {
     const std::string file = FilePath("Scenes", sceneName);
     TreeBuilder builder(world, false);
     try {
-        const json doc = ParseFile(file);
+        const json& doc = builder.Keep(ParseFile(file));
         static const json kEmpty = json::array();
         for (const json& include : Member(doc, "include", json::value_t::array, kEmpty)) {
             const std::string part = FilePath("Scenes", include.get<std::string>());
-            builder.BuildRoots(part, ParseFile(part));
+            builder.BuildRoots(part, builder.Keep(ParseFile(part)));
         }
         builder.BuildRoots(file, doc);
         builder.ApplyOverrides(file, doc);
@@ -262,7 +269,7 @@ GameObject& SceneLoader::Template(World& world, std::string_view templateName) {
     TemplatesBeingLoaded().insert(name);
     TreeBuilder builder(world, true);
     try {
-        GameObject& root = builder.BuildRoot(file, ParseFile(file));
+        GameObject& root = builder.BuildRoot(file, builder.Keep(ParseFile(file)));
         builder.ResolveFields();
         TemplatesBeingLoaded().erase(name);
         world.templateCache()[name] = root.id();

@@ -126,8 +126,8 @@ void World::KeepAcrossLoads(GameObject& root) {
 void World::ActivationChanged(GameObject& root, bool wasActiveInHierarchy) {
     const bool nowActive = root.activeInHierarchy();
     if (nowActive == wasActiveInHierarchy || root.isTemplate()) return;
+    // The root changed state itself; below it, objects switched off on their own stay off.
     std::function<void(GameObject&)> visit = [&](GameObject& object) {
-        if (!object.activeSelf_) return;
         if (nowActive) {
             for (std::size_t i = 0; i < object.components_.size(); ++i) {
                 Component& c = *object.components_[i];
@@ -142,7 +142,9 @@ void World::ActivationChanged(GameObject& root, bool wasActiveInHierarchy) {
             }
         }
         const auto children = object.transform().children();
-        for (Transform* child : children) visit(child->gameObject());
+        for (Transform* child : children) {
+            if (child->gameObject().activeSelf_) visit(child->gameObject());
+        }
     };
     visit(root);
 }
@@ -187,8 +189,9 @@ void World::ForEachRunningComponent(const std::function<void(Component&)>& call)
 void World::Broadcast(const char* callName, const std::function<void(Component&)>& call) {
     const std::size_t count = live_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (!live_[i]->activeInHierarchy()) continue;
         for (const auto& c : live_[i]->components_) {
-            if (c->awoken_) Guard(*c, callName, call);
+            if (c->awoken_ && c->enabled_) Guard(*c, callName, call);
         }
     }
 }

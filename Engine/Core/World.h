@@ -48,6 +48,7 @@ public:
 
     void StartPending(long long frame);
     void ForEachRunningComponent(const std::function<void(Component&)>& call);
+    // Application-wide notices (pause, quit) for every enabled component of an active object.
     void Broadcast(const char* callName, const std::function<void(Component&)>& call);
 
     RoutineScheduler& routines() { return routines_; }

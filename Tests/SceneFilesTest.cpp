@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Core/Assets.h"
+#include "Engine/Core/Engine.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/ProjectSettings.h"
+#include "Engine/Core/SceneLoader.h"
+#include "Tests/RecordingComponent.h"
+#include "Tests/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Scene and template files written into a scratch asset folder that takes precedence over
+// the game's own, the way a level designer tries a file without rebuilding.
+class SceneFilesTest : public ::testing::Test {
+protected:
+    SceneFilesTest() {
+        fs::create_directories(folder / "Scenes");
+        fs::create_directories(folder / "Templates");
+        zk::Assets::SetOverrideDir(folder.path());
+        RecordingComponent::Journal().clear();
+    }
+    ~SceneFilesTest() override { zk::Assets::ClearOverrideDir(); }
+
+    void WriteAsset(const std::string& relative, const std::string& text) {
+        fs::create_directories((folder / relative).parent_path());
+        TempFolder::Write(folder / relative, text);
+    }
+
+    std::string LoadError(const std::string& scene) {
+        try {
+            engine.LoadSceneNow(scene);
+        } catch (const std::runtime_error& e) {
+            return e.what();
+        }
+        return "no error";
+    }
+
+    TempFolder folder;
+    zk::Engine engine;
+};
+
+constexpr const char* kUfoTemplate = R"({
+  "name": "Ufo", "tag": "Enemy", "layer": "Target", "position": [1, 2, 0], "rotation": [0, 0, 90],
+  "components": [{"type": "RecordingComponent", "label": "ufo", "number": 3, "link": {"ref": "Ufo/Light"}}],
+  "children": [{"name": "Light", "position": [0, 1, 0]}]
+})";
+
+TEST_F(SceneFilesTest, SceneObjectsGetTheirValuesAndLinks) {
+    WriteAsset("Templates/Ufo.json", kUfoTemplate);
+    WriteAsset("Scenes/Battle.json", R"({"objects": [
+      {"name": "Controller", "tag": "GameController", "components": [
+        {"type": "RecordingComponent", "label": "ctl", "speed": 2.5, "words": ["a", "b"],
+         "link": {"template": "Ufo"}}]},
+      {"name": "Planet", "position": [0, 3, 0], "scale": [2, 2, 1], "children": [
+        {"name": "Ring", "active": false, "position": [1, 0, 0]}]}
+    ]})");
+    engine.LoadSceneNow("Battle");
+
+    auto* controller = zk::GameObject::FindWithTag("GameController");
+    ASSERT_NE(controller, nullptr);
+    auto* rec = controller->GetComponent<RecordingComponent>();
+    EXPECT_EQ(rec->speed, 2.5f);
+    EXPECT_EQ(rec->words, (std::vector<std::string>{"a", "b"}));
+    ASSERT_TRUE(rec->link);
+    EXPECT_TRUE(rec->link->isTemplate());
+    EXPECT_EQ(rec->link->tag(), "Enemy") << "a template's tag is readable without a copy";
+    EXPECT_EQ(zk::GameObject::FindWithTag("Enemy"), nullptr) << "templates are not in the scene";
+
+    EXPECT_EQ(zk::GameObject::Find("Planet/Ring"), nullptr) << "switched-off objects are not found";
+    auto& ring = *engine.world().liveObjects().back();
+    EXPECT_EQ(ring.path(), "Planet/Ring");
+    EXPECT_EQ(ring.transform().position(), (zk::Vec3{2, 3, 0}));
+    EXPECT_EQ(RecordingComponent::Journal(),
+              (std::vector<std::string>{"ctl.Awake", "ctl.OnEnable"}));
+}
+
+TEST_F(SceneFilesTest, ACopyKeepsTheTemplatesPlaceTagLayerAndFields) {
+    WriteAsset("Templates/Ufo.json", kUfoTemplate);
+    zk::GameObject& ufo = zk::SceneLoader::Template(engine.world(), "Ufo");
+    auto& parent = engine.world().CreateObject("Parent");
+    parent.transform().setPosition({10, 0, 0});
+
+    zk::GameObject& copy = zk::Instantiate(ufo, &parent.transform(), true);
+    EXPECT_FALSE(copy.isTemplate());
+    EXPECT_EQ(copy.tag(), "Enemy");
+    EXPECT_EQ(copy.layer(), *zk::ProjectSettings::Get().PhysicsLayer("Target"));
+    const zk::Vec3 p = copy.transform().position();
+    EXPECT_NEAR(p.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(p.y, 2.0f, 1e-5f);
+    EXPECT_NEAR(copy.transform().rotation().Rotate({1, 0, 0}).y, 1.0f, 1e-5f)
+        << "turned 90 degrees";
+    auto* rec = copy.GetComponent<RecordingComponent>();
+    EXPECT_EQ(rec->number, 3);
+    ASSERT_TRUE(rec->link);
+    EXPECT_EQ(rec->link->path(), "Parent/Ufo/Light")
+        << "a link inside the copied tree reaches the copy";
+    EXPECT_FALSE(rec->link->isTemplate());
+    EXPECT_EQ(RecordingComponent::Journal(),
+              (std::vector<std::string>{"ufo.Awake", "ufo.OnEnable"}));
+}
+
+TEST_F(SceneFilesTest, ABadFileNamesItselfAndLeavesTheCurrentSceneAlone) {
+    WriteAsset("Scenes/Good.json", R"({"objects": [{"name": "Keeper"}]})");
+    WriteAsset("Scenes/Syntax.json", "{\"objects\": [\n  {\"name\": \"A\",,}\n]}");
+    WriteAsset("Scenes/Tag.json", R"({"objects": [{"name": "A", "tag": "Enemies"}]})");
+    WriteAsset("Scenes/Layer.json", R"({"objects": [{"name": "A", "layer": "Menu"}]})");
+    WriteAsset("Scenes/Type.json",
+               R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
+    WriteAsset(
+        "Scenes/Field.json",
+        R"({"objects": [{"name": "A", "components": [{"type": "RecordingComponent", "nmber": 1}]}]})");
+    WriteAsset(
+        "Scenes/Kind.json",
+        R"({"objects": [{"name": "A", "components": [{"type": "RecordingComponent", "number": 1.5}]}]})");
+    WriteAsset(
+        "Scenes/Link.json",
+        R"({"objects": [{"name": "A", "components": [{"type": "RecordingComponent", "link": {"ref": "B"}}]}]})");
+    WriteAsset("Scenes/Loop.json", R"({"objects": [{"name": "A", "template": "Loop"}]})");
+    WriteAsset("Templates/Loop.json",
+               R"({"name": "L", "children": [{"name": "C", "template": "Loop"}]})");
+    engine.LoadSceneNow("Good");
+
+    const struct {
+        const char* scene;
+        const char* expected;
+    } cases[] = {
+        {"Syntax", "Scenes/Syntax.json:2: "},
+        {"Tag", "Scenes/Tag.json: object \"A\": unknown tag \"Enemies\""},
+        {"Layer", "Scenes/Layer.json: object \"A\": unknown layer \"Menu\""},
+        {"Type", "Scenes/Type.json: object \"A\": unknown component type \"Nope\""},
+        {"Field",
+         "Scenes/Field.json: object \"A\", component RecordingComponent: unknown field \"nmber\""},
+        {"Kind",
+         "Scenes/Kind.json: object \"A\", component RecordingComponent: field \"number\": expected "
+         "a whole number"},
+        {"Link",
+         "Scenes/Link.json: object \"A\", component RecordingComponent: field \"link\": links to "
+         "no object \"B\""},
+        {"Loop", "Templates/Loop.json: template includes itself"},
+        {"Missing", "asset not found: Scenes/Missing.json"},
+        {"../Scenes/Good", "asset not found: Scenes/../Scenes/Good.json"},
+    };
+    for (const auto& c : cases) {
+        const std::string error = LoadError(c.scene);
+        EXPECT_NE(error.find(c.expected), std::string::npos)
+            << "expected \"" << c.expected << "\", got \"" << error << "\"";
+        ASSERT_NE(zk::GameObject::Find("Keeper"), nullptr)
+            << c.scene << " replaced the current scene";
+        EXPECT_EQ(engine.world().liveObjects().size(), 1u) << c.scene << " left objects behind";
+    }
+}
+
+TEST_F(SceneFilesTest, ALoadReplacesTheSceneButKeepsObjectsKeptAcrossLoads) {
+    WriteAsset("Scenes/One.json",
+               R"({"objects": [{"name": "Old"}, {"name": "Music", "tag": "Music"}]})");
+    WriteAsset("Scenes/Two.json", R"({"objects": [{"name": "New"}]})");
+    engine.LoadSceneNow("One");
+    zk::DontDestroyOnLoad(*zk::GameObject::FindWithTag("Music"));
+    zk::SceneManager::LoadScene("Two");
+    EXPECT_NE(zk::GameObject::Find("Old"), nullptr)
+        << "a requested load waits for the end of the frame";
+    engine.Frame(0.02f);
+    EXPECT_EQ(zk::GameObject::Find("Old"), nullptr);
+    EXPECT_NE(zk::GameObject::Find("New"), nullptr);
+    EXPECT_NE(zk::GameObject::FindWithTag("Music"), nullptr);
+    EXPECT_EQ(engine.sceneName(), "Two");
+}
+
+TEST_F(SceneFilesTest, SharedScenePartsAreIncludedAndOverridden) {
+    WriteAsset(
+        "Scenes/Common/Battle.json",
+        R"({"objects": [{"name": "Controller", "components": [{"type": "RecordingComponent", "number": 1}]}]})");
+    WriteAsset("Scenes/Planet3.json",
+               R"({"include": ["Common/Battle"], "objects": [{"name": "Planet"}],
+      "overrides": [{"object": "Controller", "component": "RecordingComponent",
+                     "fields": {"number": 3, "link": {"ref": "Planet"}}}]})");
+    engine.LoadSceneNow("Planet3");
+    auto* rec = zk::GameObject::Find("Controller")->GetComponent<RecordingComponent>();
+    EXPECT_EQ(rec->number, 3);
+    EXPECT_EQ(rec->link->name(), "Planet");
+}
+
+}  // namespace
