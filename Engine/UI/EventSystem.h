@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/ObjectRef.h"
+#include "Engine/Core/Vec3.h"
+
+namespace zk {
+
+class Button;
+class ScrollRect;
+
+// Sends the first touch to the canvases' buttons and scroll views, each frame. Without an
+// active, enabled event system the canvases ignore touches. A touch moving more than
+// dragThreshold screen pixels becomes a drag of the scroll view under it and no longer clicks.
+class EventSystem : public Component {
+    ZK_COMPONENT(EventSystem)
+public:
+    float dragThreshold = 10.0f;
+
+    void VisitFields(FieldVisitor& v) override;
+    void Update() override;
+    void OnDisable() override;
+
+    // The active, enabled event system, or null.
+    static EventSystem* current();
+    // The topmost interface object that catches touches at a screen point, or null.
+    static GameObject* Raycast(Vec2 screen);
+
+private:
+    void Began(Vec2 screen);
+    void Moved(Vec2 screen);
+    void Ended(Vec2 screen);
+    void Release();
+    Button* PressedButton() const;
+    ScrollRect* DraggedScroll() const;
+
+    int finger_ = -1;
+    Vec2 start_;
+    ObjectRef pressed_;
+    ObjectRef scroll_;
+    bool dragging_ = false;
+};
+
+}  // namespace zk
