@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Store/Prefs.h"
+#include "Engine/Store/Store.h"
+#include "ScopedLocale.h"
+#include "TranslationImporter/GameLanguage.h"
+#include "TranslationImporter/GeneratedLanguageDictionary.h"
+
+namespace {
+
+using zk::DeviceLanguage;
+using zk::LogLevel;
+
+constexpr const char* kKey = "Localizer_defLang";
+constexpr const char* kReplacingLanguage =
+    "GameLanguage -> localizedTexts -> Replacing Default Value -> 'LANGUAGE'";
+
+// Every test is a fresh program start on a fresh installation, with the shipped dictionary
+// unless it says otherwise.
+class GameLanguageTest : public ::testing::Test {
+protected:
+    GameLanguageTest() { zk::Store::SetActive(&store_); }
+    void SetUp() override {
+        GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
+    }
+    void TearDown() override {
+        GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
+    }
+
+    void Select(DeviceLanguage language) { GameLanguage::SelectedLanguage(language); }
+
+    zk::Store store_;
+};
+
+TEST_F(GameLanguageTest, FirstRunChoosesFromTheDeviceAndStoresTheName) {
+    const struct {
+        const char* locale;
+        DeviceLanguage expected;
+        const char* stored;
+    } cases[] = {
+        {"sv_SE.UTF-8", DeviceLanguage::English, "English"},
+        {"zh", DeviceLanguage::ChineseSimplified, "ChineseSimplified"},
+        {"zh_TW.UTF-8", DeviceLanguage::ChineseTraditional, "ChineseTraditional"},
+        {"fr_FR.UTF-8", DeviceLanguage::French, "French"},
+        {"nl_BE.UTF-8", DeviceLanguage::Dutch, "Dutch"},
+        {"C", DeviceLanguage::English, "English"},
+    };
+    for (const auto& c : cases) {
+        zk::Store fresh;
+        zk::Store::SetActive(&fresh);
+        GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
+        ScopedLocale locale(c.locale);
+
+        EXPECT_EQ(GameLanguage::SelectedLanguage(), c.expected) << c.locale;
+        EXPECT_EQ(fresh.GetString(kKey), c.stored) << c.locale;
+    }
+    zk::Store::SetActive(&store_);
+}
+
+TEST_F(GameLanguageTest, StoredNameIsReadIgnoringCaseOncePerRunAndUsedAsItStands) {
+    ScopedLocale locale("ja_JP.UTF-8");
+    store_.SetString(kKey, "chinesetraditional");
+    EXPECT_EQ(GameLanguage::SelectedLanguage(), DeviceLanguage::ChineseTraditional);
+    EXPECT_EQ(store_.GetString(kKey), "chinesetraditional") << "reading never rewrites the value";
+
+    store_.SetString(kKey, "Korean");
+    EXPECT_EQ(GameLanguage::SelectedLanguage(), DeviceLanguage::ChineseTraditional)
+        << "the stored text is read only while the selection is Unknown";
+
+    GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
+    store_.SetString(kKey, "SWEDISH");
+    EXPECT_EQ(GameLanguage::SelectedLanguage(), DeviceLanguage::Swedish)
+        << "the device mapping is not applied to a stored name";
+    EXPECT_EQ(GameLanguage::LocalizedText("START"), "START");
+}
+
+TEST_F(GameLanguageTest, StoredTextNamingNoLanguageIsReplacedByTheDeviceChoice) {
+    ScopedLocale locale("de_DE.UTF-8");
+    store_.SetString(kKey, "10");
+    zk::LogCapture log;
+    EXPECT_EQ(GameLanguage::SelectedLanguage(), DeviceLanguage::German);
+    EXPECT_EQ(store_.GetString(kKey), "German");
+    EXPECT_EQ(log.count(LogLevel::Error,
+                        "GameLanguage -> stored language '10' is not a language; choosing from "
+                        "the device"),
+              1);
+}
+
+TEST_F(GameLanguageTest, SetterStoresTheMemberNameAtOnce) {
+    Select(DeviceLanguage::ChineseTraditional);
+    EXPECT_EQ(store_.GetString(kKey), "ChineseTraditional");
+    EXPECT_EQ(GameLanguage::SelectedLanguage(), DeviceLanguage::ChineseTraditional);
+    Select(DeviceLanguage::Swedish);
+    EXPECT_EQ(store_.GetString(kKey), "Swedish") << "any member is accepted";
+}
+
+TEST_F(GameLanguageTest, EnglishReturnsTheKeyWithoutBuildingTheTables) {
+    Select(DeviceLanguage::English);
+    zk::LogCapture log;
+    EXPECT_EQ(GameLanguage::LocalizedText("LANGUAGE"), "LANGUAGE");
+    EXPECT_EQ(GameLanguage::LocalizedText("ENGLISH"), "ENGLISH");
+    EXPECT_TRUE(log.lines().empty()) << "the merge would have logged its replacement";
+    EXPECT_EQ(GameLanguage::GetDefaultLocalizedTexts().Find("START"), nullptr);
+}
+
+TEST_F(GameLanguageTest, LookupsInTheShippedDictionary) {
+    const struct {
+        DeviceLanguage language;
+        const char* key;
+        const char* expected;
+    } cases[] = {
+        {DeviceLanguage::French, "Lives", "Lives"},
+        {DeviceLanguage::French, "AD not available, try later", "AD not available, try later"},
+        {DeviceLanguage::French, "level", "Niveau"},
+        {DeviceLanguage::French, "GO", "ALLER !"},
+        {DeviceLanguage::French, "GO!", "GO !"},
+        {DeviceLanguage::French, "LANGUAGE", "LA LANGUE"},
+        {DeviceLanguage::French, "ENGLISH", "FRANÇAIS"},
+        {DeviceLanguage::Korean, "Planet {0}", "행성 {0}"},
+        {DeviceLanguage::German, "SCORE: {0}", "{0}"},
+        {DeviceLanguage::Dutch, "SCORE: {0}", "SCORE: {0}"},
+        {DeviceLanguage::Italian, "Loading", "IN\nCARICAMENTO"},
+        {DeviceLanguage::Japanese, "START", "開始"},
+        {DeviceLanguage::ChineseSimplified, "GO!", "开始！"},
+        {DeviceLanguage::Swedish, "START", "START"},
+    };
+    for (const auto& c : cases) {
+        Select(c.language);
+        EXPECT_EQ(GameLanguage::LocalizedText(c.key), c.expected)
+            << zk::DeviceLanguageName(c.language) << " \"" << c.key << "\"";
+    }
+}
+
+TEST_F(GameLanguageTest, FirstLookupMergesTheDictionaryIntoTheDefaultTableOnce) {
+    Select(DeviceLanguage::Spanish);
+    zk::LogCapture log;
+    EXPECT_EQ(GameLanguage::LocalizedText("START"), "EMPEZAR");
+    EXPECT_EQ(GameLanguage::LocalizedText("READY"), "LISTOS");
+    ASSERT_EQ(log.lines().size(), 1u) << "one replaced entry, one line";
+    EXPECT_EQ(log.count(LogLevel::Info, kReplacingLanguage), 1);
+
+    const TextTable& defaults = GameLanguage::GetDefaultLocalizedTexts();
+    ASSERT_EQ(defaults.Entries().size(), 58u) << "2 built-in entries and 56 added";
+    EXPECT_EQ(defaults.Entries()[0].key, "ENGLISH");
+    EXPECT_EQ(defaults.Entries()[1].key, "LANGUAGE");
+    EXPECT_EQ(defaults.Entries()[2].key, "START");
+    EXPECT_EQ(defaults.Find("LANGUAGE")->at(DeviceLanguage::French), "LA LANGUE");
+}
+
+TEST_F(GameLanguageTest, WithoutAGeneratedDictionaryOnlyTheDefaultsTranslate) {
+    const TextTable empty;
+    for (const TextTable* dictionary : {static_cast<const TextTable*>(nullptr), &empty}) {
+        GameLanguage::StartRun(dictionary);
+        Select(DeviceLanguage::French);
+        zk::LogCapture log;
+        EXPECT_EQ(GameLanguage::LocalizedText("LANGUAGE"), "LANGUE");
+        EXPECT_EQ(GameLanguage::LocalizedText("english"), "FRANÇAIS");
+        EXPECT_EQ(GameLanguage::LocalizedText("START"), "START");
+        EXPECT_TRUE(log.lines().empty()) << (dictionary ? "empty" : "absent") << " dictionary";
+    }
+}
+
+TEST_F(GameLanguageTest, EmptyTranslationIsShownAndMissingLanguageFallsBackToTheKey) {
+    const TextTable dictionary{{"Moves", {{DeviceLanguage::French, ""}}}};
+    GameLanguage::StartRun(&dictionary);
+    Select(DeviceLanguage::French);
+    EXPECT_EQ(GameLanguage::LocalizedText("Moves"), "");
+    Select(DeviceLanguage::German);
+    EXPECT_EQ(GameLanguage::LocalizedText("Moves"), "Moves");
+}
+
+TEST_F(GameLanguageTest, ReplacementFontsByLanguage) {
+    const struct {
+        DeviceLanguage language;
+        const char* currentFont;
+        bool found;
+        const char* font;
+    } cases[] = {
+        {DeviceLanguage::German, "NotoSans-RegularSDF", false, ""},
+        {DeviceLanguage::English, "NotoSans-RegularSDF", false, ""},
+        {DeviceLanguage::Korean, "NotoSans-RegularSDF", true, "NotoSansCJKkr-RegularSDF"},
+        {DeviceLanguage::Japanese, "notosans-regularsdf", true, "NotoSansCJKjp-RegularSDF"},
+        {DeviceLanguage::ChineseSimplified, "NotoSans-RegularSDF", true,
+         "NotoSansCJKsc-RegularSDF"},
+        {DeviceLanguage::ChineseTraditional, "NotoSans-RegularSDF", true,
+         "NotoSansCJKtc-RegularSDF"},
+        {DeviceLanguage::Russian, "NotoSans-RegularSDF", true, "NotoSans-RegularRussianSDF"},
+        {DeviceLanguage::Korean, "NotoSansCJKkr-RegularSDF", false, ""},
+        {DeviceLanguage::Russian, "LiberationSans", false, ""},
+        {DeviceLanguage::Unknown, "NotoSans-RegularSDF", false, ""},
+    };
+    for (const auto& c : cases) {
+        Select(c.language);
+        std::string font = "stale";
+        EXPECT_EQ(GameLanguage::TryGetFont(c.currentFont, font), c.found)
+            << zk::DeviceLanguageName(c.language) << " " << c.currentFont;
+        EXPECT_EQ(font, c.font) << zk::DeviceLanguageName(c.language) << " " << c.currentFont;
+    }
+}
+
+}  // namespace
