@@ -1,0 +1,45 @@
+#include "App/TranslationImportCommand.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+
+#include "Engine/Core/Engine.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "TranslationImporter/TranslationImporterController.h"
+
+namespace {
+
+constexpr const char* kUsage = "usage: zelvik translation-import [FOLDER]";
+
+}  // namespace
+
+int RunTranslationImportCommand(const std::vector<std::string>& arguments) {
+    if (arguments.size() > 1 || (!arguments.empty() && arguments[0].starts_with("-"))) {
+        std::cerr << kUsage << '\n';
+        return 2;
+    }
+    zk::LogCapture log;
+    zk::Engine engine;
+    try {
+        engine.LoadSceneNow("TranslationImport");
+    } catch (const std::exception& e) {
+        zk::Log::Error(e.what());
+        return 1;
+    }
+    if (!arguments.empty()) {
+        zk::GameObject* object = zk::GameObject::Find("TranslationImporter");
+        auto* tool = object ? object->GetComponent<TranslationImporterController>() : nullptr;
+        if (tool == nullptr) {
+            zk::Log::Error("the scene TranslationImport has no TranslationImporter tool");
+            return 1;
+        }
+        tool->translationsFolder = std::filesystem::absolute(arguments[0]).string();
+    }
+    // The tool runs its import when its object starts, in the first frame.
+    engine.Frame(0.0f);
+    const bool failed = std::ranges::any_of(
+        log.lines(), [](const zk::LogLine& line) { return line.level == zk::LogLevel::Error; });
+    return failed ? 1 : 0;
+}
