@@ -22,9 +22,11 @@ public:
     ~AudioSource() override;
 
     void VisitFields(FieldVisitor& v) override;
-    void Awake() override;
+    // With playOnAwake, plays each time the source comes on.
+    void OnEnable() override;
     void Update() override;
     void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
 
     void Play();
     void Stop();
@@ -62,11 +64,11 @@ public:
 private:
     enum class State { Stopped, Playing, Paused };
 
-    bool HeldByListener() const;
+    bool Held() const;
     float EffectiveGain() const;
-    void StartVoice(double fromSeconds);
     void StopVoice();
     void SyncVoice();
+    void Finish();
 
     std::string clip_;
     bool mute_ = false;
@@ -80,7 +82,7 @@ private:
     double position_ = 0.0;
     double length_ = 0.0;
     int voice_ = -1;
-    bool voiceHeld_ = false;
+    bool applicationPaused_ = false;
     bool oneShot_ = false;
 };
 

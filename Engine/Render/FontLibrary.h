@@ -19,8 +19,9 @@ public:
     static bool Has(std::string_view resourcePath);
     // The font asset at the resource path, or null when the path names no font.
     static std::optional<FontAsset> Load(std::string_view resourcePath);
-    // Every character of the UTF-8 text has a glyph in the font (spaces and line breaks
-    // included as the font has them). False when the font is unknown or cannot be opened.
+    // Every character of the UTF-8 text has a glyph in the font. Control characters (line
+    // breaks, tabs) are never drawn and count as covered. False when the font is unknown or
+    // cannot be opened.
     static bool CoversText(std::string_view resourcePath, std::string_view utf8);
     // The characters of the text that the font has no glyph for, each once, in text order.
     // Every character when the font is unknown or cannot be opened.

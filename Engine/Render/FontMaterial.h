@@ -27,6 +27,9 @@ public:
     // "floats": {"_OutlineWidth": 0.2}, "textures": {"_MainTex": "NotoSans-RegularSDF"}}.
     // Null (and a warning, once per name) when missing or malformed.
     static std::optional<FontMaterial> Load(std::string_view name);
+    // A font's own material: named "<font> Material", the font as main texture, a white face
+    // and a black outline of width 0.
+    static FontMaterial ForFont(const std::string& font);
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }

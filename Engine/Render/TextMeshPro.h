@@ -47,6 +47,7 @@ public:
 
 private:
     std::string font_ = "NotoSans-RegularSDF";
+    std::string materialPreset_;
 };
 
 }  // namespace zk

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace zk {
+
+struct AudioClip {
+    std::filesystem::path file;
+    double length = 0.0;  // seconds
+};
+
+// Audio clips by resource name ("Sounds/Hit" is Audio/Sounds/Hit.wav), measured once and kept.
+// A clip that is missing or unreadable warns once and reads as null.
+class AudioClips {
+public:
+    static std::optional<AudioClip> Find(const std::string& name);
+    static void Reset();
+};
+
+}  // namespace zk

@@ -1,0 +1,82 @@
+#include "Engine/Render/FontFaces.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Core/Assets.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Render/WarnOnce.h"
+
+namespace zk {
+
+namespace {
+
+constexpr const char* kMapPath = "Fonts/fonts.json";
+
+// A relative file name is looked up beside the map, among the assets.
+std::string ResolveFile(const std::string& file) {
+    if (!file.empty() && file.front() == '/') return file;
+    const auto found = Assets::Find("Fonts/" + file);
+    return found ? found->string() : file;
+}
+
+bool EnsureTtf() {
+    if (TTF_WasInit() || TTF_Init() == 0) return true;
+    WarnOnce(std::string("text cannot be drawn: ") + TTF_GetError());
+    return false;
+}
+
+}  // namespace
+
+FontFaces& FontFaces::Get() {
+    static FontFaces faces;
+    return faces;
+}
+
+void FontFaces::LoadMap() {
+    loaded_ = true;
+    try {
+        const auto doc = nlohmann::json::parse(Assets::ReadText(kMapPath));
+        for (const auto& [name, entry] : doc.items()) {
+            entries_[name] = {ResolveFile(entry.at("file").get<std::string>()),
+                              entry.value("face", 0)};
+        }
+    } catch (const std::exception& e) {
+        Log::Error(std::string("the font map ") + kMapPath + " cannot be read: " + e.what());
+        entries_.clear();
+    }
+}
+
+const std::map<std::string, std::pair<std::string, int>>& FontFaces::entries() {
+    if (!loaded_) LoadMap();
+    return entries_;
+}
+
+bool FontFaces::Has(const std::string& name) { return entries().contains(name); }
+
+TTF_Font* FontFaces::Open(const std::string& name, int pixelSize, int outline) {
+    const auto key = std::make_tuple(name, pixelSize, outline);
+    if (const auto it = open_.find(key); it != open_.end()) return it->second.get();
+    const auto entry = entries().find(name);
+    if (entry == entries_.end()) {
+        WarnOnce("font \"" + name + "\" is not in " + kMapPath);
+        return nullptr;
+    }
+    if (!EnsureTtf()) return nullptr;
+    const auto& [file, face] = entry->second;
+    TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixelSize, face);
+    if (!font) {
+        WarnOnce("font \"" + name + "\" cannot be loaded from " + file + ": " + TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontOutline(font, outline);
+    open_.emplace(key, font);
+    return font;
+}
+
+void FontFaces::Reset() {
+    open_.clear();
+    entries_.clear();
+    loaded_ = false;
+}
+
+}  // namespace zk
