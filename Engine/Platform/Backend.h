@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "Engine/Input/ReplayFile.h"
+
+namespace zk {
+
+class Engine;
+
+// What the application asks of one run, whichever back end carries it out.
+struct RunOptions {
+    static constexpr float kDefaultFixedDt = 1.0f / 60.0f;
+    // The longest measured frame passed on to the engine: after a stall (a window drag, a
+    // debugger) the game goes on where it was instead of leaping ahead.
+    static constexpr float kMaxFrameDuration = 0.1f;
+
+    // Quit once this much game time has passed; empty: when the game or the user quits.
+    std::optional<double> seconds;
+    // Every frame lasts this long. Empty: the headless back end uses kDefaultFixedDt, the
+    // windowed one measures its frames.
+    std::optional<float> fixedDt;
+    // Pointer events fed as touch 0 once game time reaches them.
+    std::vector<ReplayEvent> replay;
+    // Called before every frame to let the built-in player feed its input; empty for none.
+    std::function<void(Engine&)> autoplay;
+    // Where to write the last frame as PNG once the run ends.
+    std::optional<std::filesystem::path> screenshotPath;
+    // Writes the last frame to the given file, throwing std::runtime_error on failure. A back
+    // end without a way to draw leaves it empty, and a run asking for a screenshot then fails.
+    std::function<void(const std::filesystem::path&)> screenshot;
+
+    // The fixed duration when one is set, else the measured one within [0, kMaxFrameDuration].
+    float FrameDuration(double measuredSeconds) const;
+    // True once the game asked to quit or the game-time limit is reached.
+    bool Finished(const Engine& engine) const;
+};
+
+// Drives the engine's frames until the run is finished. The application loads the first
+// scene before and calls Engine::Quit after.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Returns the exit status: 0, or 1 after a failure it has already reported (a window that
+    // could not open, a screenshot that could not be written).
+    virtual int Run(Engine& engine, const RunOptions& options) = 0;
+};
+
+}  // namespace zk
