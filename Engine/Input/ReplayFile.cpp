@@ -1,0 +1,94 @@
+#include "Engine/Input/ReplayFile.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+
+namespace zk {
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r";
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t begin = line.find_first_not_of(kBlanks);
+    while (begin != std::string_view::npos) {
+        const std::size_t end = line.find_first_of(kBlanks, begin);
+        words.push_back(line.substr(begin, end - begin));
+        begin = line.find_first_not_of(kBlanks, end);
+    }
+    return words;
+}
+
+std::optional<double> Number(std::string_view word) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<ReplayEvent::Kind> KindOf(std::string_view word) {
+    if (word == "down") return ReplayEvent::Kind::Down;
+    if (word == "up") return ReplayEvent::Kind::Up;
+    if (word == "move") return ReplayEvent::Kind::Move;
+    return std::nullopt;
+}
+
+class LineError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+ReplayEvent ParseEvent(const std::vector<std::string_view>& words, int lineNumber) {
+    const auto form = [] { return LineError("expected 'TIME down|up|move X Y'"); };
+    if (words.size() != 4) throw form();
+    const auto time = Number(words[0]);
+    const auto kind = KindOf(words[1]);
+    const auto x = Number(words[2]);
+    const auto y = Number(words[3]);
+    if (!time || !kind || !x || !y) throw form();
+    if (*time < 0.0) throw LineError("time " + std::string(words[0]) + " is negative");
+    return {*time, *kind, {static_cast<float>(*x), static_cast<float>(*y)}, lineNumber};
+}
+
+}  // namespace
+
+std::vector<ReplayEvent> ReplayFile::Parse(std::string_view text, const std::string& name) {
+    std::vector<ReplayEvent> events;
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        const auto words = Words(line);
+        if (words.empty() || words.front().starts_with('#')) continue;
+        try {
+            const ReplayEvent event = ParseEvent(words, number);
+            if (!events.empty() && event.time < events.back().time) {
+                throw LineError("time " + std::string(words[0]) +
+                                " is earlier than the event before it");
+            }
+            events.push_back(event);
+        } catch (const LineError& e) {
+            throw std::runtime_error(name + ":" + std::to_string(number) + ": " + e.what());
+        }
+    }
+    return events;
+}
+
+std::vector<ReplayEvent> ReplayFile::Read(const std::filesystem::path& file) {
+    std::error_code error;
+    std::ifstream in(file, std::ios::binary);
+    if (!std::filesystem::is_regular_file(file, error) || !in) {
+        throw std::runtime_error(file.string() + ": cannot read the replay file");
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return Parse(text, file.string());
+}
+
+}  // namespace zk
