@@ -1,6 +1,7 @@
 #include "Engine/Platform/Backend.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Time.h"
@@ -13,10 +14,11 @@ float RunOptions::FrameDuration(double measuredSeconds) const {
 }
 
 bool RunOptions::Finished(const Engine& engine) const {
-    if (engine.quitRequested()) return true;
-    // Game time sums float frame durations, so 100 frames of 0.02 s fall a hair short of 2 s;
-    // the relative margin stays far below any frame.
-    return seconds && Time::timeExact() >= *seconds * (1.0 - 1e-6);
+    return engine.quitRequested() || (seconds && GameTimeReached(*seconds));
+}
+
+bool RunOptions::GameTimeReached(double target) {
+    return Time::timeExact() >= target - std::abs(target) * 1e-6;
 }
 
 }  // namespace zk

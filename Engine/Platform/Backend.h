@@ -37,6 +37,11 @@ struct RunOptions {
     float FrameDuration(double measuredSeconds) const;
     // True once the game asked to quit or the game-time limit is reached.
     bool Finished(const Engine& engine) const;
+
+    // Whether the game time at the start of the next frame has reached `target`. Game time
+    // sums float frame durations, so 100 frames of 0.02 s fall a hair short of 2 s; the
+    // relative margin allowed stays far below any frame.
+    static bool GameTimeReached(double target);
 };
 
 // Drives the engine's frames until the run is finished. The application loads the first

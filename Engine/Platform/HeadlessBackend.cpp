@@ -1,0 +1,36 @@
+#include "Engine/Platform/HeadlessBackend.h"
+
+#include <stdexcept>
+
+#include "Engine/Core/Engine.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Platform/ReplayPlayer.h"
+#include "Engine/Render/Screen.h"
+
+namespace zk {
+
+int HeadlessBackend::Run(Engine& engine, const RunOptions& options) {
+    // Refused before the first frame, so a long run is not wasted on a missing picture.
+    if (options.screenshotPath && !options.screenshot) {
+        Log::Error("screenshot: not available in this build yet");
+        return 1;
+    }
+    Screen::SetSize(kScreenWidth, kScreenHeight);
+    const float frameDuration = options.fixedDt.value_or(RunOptions::kDefaultFixedDt);
+    ReplayPlayer replay(options.replay);
+    while (!options.Finished(engine)) {
+        replay.FeedDue(Screen::height());
+        if (options.autoplay) options.autoplay(engine);
+        engine.Frame(frameDuration);
+    }
+    if (!options.screenshotPath) return 0;
+    try {
+        options.screenshot(*options.screenshotPath);
+    } catch (const std::exception& e) {
+        Log::Error("screenshot: " + std::string(e.what()));
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace zk
