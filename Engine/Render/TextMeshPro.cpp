@@ -17,7 +17,8 @@ void MaterialColor(FieldVisitor& v, std::string_view field, FontMaterial& m,
 
 }  // namespace
 
-TextMeshPro::TextMeshPro() : fontMaterial(FontMaterial::ForFont(font_)) {}
+// In the body: font_ is declared after fontMaterial, so it is not yet built in the init list.
+TextMeshPro::TextMeshPro() { fontMaterial = FontMaterial::ForFont(font_); }
 
 void TextMeshPro::setFont(const FontAsset& asset) {
     font_ = asset.name;
