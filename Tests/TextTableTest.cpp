@@ -33,7 +33,7 @@ TEST(TextTableTest, KeysCompareIgnoringCaseTheInvariantWay) {
          true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(InvariantCase::Equal(c.a, c.b), c.equal)
+        EXPECT_EQ(InvariantCase::Upper(c.a) == InvariantCase::Upper(c.b), c.equal)
             << "\"" << c.a << "\" and \"" << c.b << "\"";
     }
 }

@@ -30,10 +30,9 @@
 //   (two empty lines)
 //   } // end class
 //
-// A namespace holds the table because nothing but the table belongs to it; the closing
-// comment keeps the name the tool's other outputs use. Keys and texts are written as string
-// literals (SourceStringLiteral): escapes such as \n stay escapes, lone double quotes and
-// control characters are escaped. Lines end with a line feed.
+// A namespace holds the table because nothing but the table belongs to it. Keys and texts are
+// written as string literals (SourceStringLiteral): escapes such as \n stay escapes, lone double
+// quotes and control characters are escaped. Lines end with a line feed.
 
 namespace {
 

@@ -113,5 +113,3 @@ std::string InvariantCase::Upper(std::string_view text) {
     }
     return upper;
 }
-
-bool InvariantCase::Equal(std::string_view a, std::string_view b) { return Upper(a) == Upper(b); }

@@ -10,5 +10,4 @@ public:
     static char32_t Upper(char32_t codePoint);
     // Malformed UTF-8 bytes are kept as they are, so any text has an upper-case form.
     static std::string Upper(std::string_view text);
-    static bool Equal(std::string_view a, std::string_view b);
 };

@@ -138,7 +138,7 @@ void TranslationImporterController::ReadTranslationTable() {
             continue;
         }
         const std::string where = file.string() + ":" + std::to_string(index + 1);
-        if (!Utf8::Decode(lines[index])) {
+        if (!Utf8::IsValid(lines[index])) {
             throw std::runtime_error(where + ": the line is not valid UTF-8");
         }
         CheckRow(row, where);

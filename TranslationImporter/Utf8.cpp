@@ -63,17 +63,14 @@ std::optional<char32_t> Utf8::Next(std::string_view text, std::size_t& position)
     return codePoint;
 }
 
-std::optional<std::u32string> Utf8::Decode(std::string_view text) {
-    std::u32string codePoints;
+bool Utf8::IsValid(std::string_view text) {
     std::size_t position = 0;
     while (position < text.size()) {
-        const auto codePoint = Next(text, position);
-        if (!codePoint) {
-            return std::nullopt;
+        if (!Next(text, position)) {
+            return false;
         }
-        codePoints.push_back(*codePoint);
     }
-    return codePoints;
+    return true;
 }
 
 void Utf8::Append(std::string& out, char32_t codePoint) {

@@ -10,8 +10,8 @@ public:
     // The code point starting at `position`, which moves past it. A malformed sequence (overlong,
     // surrogate, beyond U+10FFFF, cut short) gives nothing and moves past its first byte only.
     static std::optional<char32_t> Next(std::string_view text, std::size_t& position);
-    // The code points of a well-formed text; nothing when any sequence is malformed.
-    static std::optional<std::u32string> Decode(std::string_view text);
+    // Every sequence of the text is well formed.
+    static bool IsValid(std::string_view text);
     static void Append(std::string& out, char32_t codePoint);
     // Without the Unicode white space (ideographic space included) at either end.
     static std::string_view TrimWhiteSpace(std::string_view text);
