@@ -1,0 +1,160 @@
+#include "App/Application.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <system_error>
+
+#include "App/CommandLine.h"
+#include "App/StateDump.h"
+#include "App/TranslationImportCommand.h"
+#include "Engine/Core/Assets.h"
+#include "Engine/Core/Engine.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Platform/Autoplay.h"
+#include "Engine/Platform/HeadlessBackend.h"
+#include "Engine/Services/Analytics.h"
+#include "Engine/Services/JsonLinesAnalytics.h"
+#include "Engine/Store/Store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Puts back the process-wide settings a run changes, whichever way it ends.
+class RunScope {
+public:
+    RunScope() = default;
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+    ~RunScope() {
+        zk::Analytics::SetSink(nullptr);
+        zk::Assets::ClearOverrideDir();
+        zk::Log::CloseFile();
+    }
+};
+
+CommandLineOptions ParseArguments(const std::vector<std::string>& arguments) {
+    CommandLineOptions options =
+        CommandLine::Parse(std::vector<std::string>(arguments.begin() + 1, arguments.end()));
+    if (options.dataDir.empty() && !options.help && !options.version) {
+        options.dataDir =
+            CommandLine::DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    }
+    return options;
+}
+
+void ApplySettings(zk::Store& store, const std::vector<zk::StoreEntry>& settings) {
+    for (const auto& [key, value] : settings) {
+        switch (zk::TypeOf(value)) {
+            case zk::StoreType::Int:
+                store.SetInt(key, std::get<std::int32_t>(value));
+                break;
+            case zk::StoreType::Float:
+                store.SetFloat(key, std::get<float>(value));
+                break;
+            case zk::StoreType::Text:
+                store.SetString(key, std::get<std::string>(value));
+                break;
+        }
+    }
+}
+
+// Turns the options into what the back end needs, reading the replay. Nothing is written, so a
+// refused run leaves the data folder as it was. Returns the exit status of a refusal.
+std::optional<int> PrepareRun(const CommandLineOptions& options, zk::RunOptions& run,
+                              std::ostream& err) {
+    std::error_code error;
+    if (options.assetsDir && !fs::is_directory(*options.assetsDir, error)) {
+        err << "zelvik: --assets: no such folder '" << options.assetsDir->string() << "'\n";
+        return 2;
+    }
+    if (options.replay) {
+        try {
+            run.replay = zk::ReplayFile::Read(*options.replay);
+        } catch (const std::runtime_error& e) {
+            err << "zelvik: " << e.what() << '\n';
+            return 2;
+        }
+    }
+    if (options.autoplay) {
+        if (!zk::Autoplay::registered()) {
+            err << "autoplay: not available in this build yet\n";
+            return 1;
+        }
+        run.autoplay = zk::Autoplay::registered();
+    }
+    run.seconds = options.seconds;
+    run.fixedDt = options.fixedDt;
+    run.screenshotPath = options.screenshot;
+    return std::nullopt;
+}
+
+std::unique_ptr<zk::Backend> ChooseBackend(const CommandLineOptions& options, std::ostream& err) {
+    if (options.headless) return std::make_unique<zk::HeadlessBackend>();
+    err << "windowed mode: not available in this build yet\n";
+    return nullptr;
+}
+
+int RunSession(const CommandLineOptions& options, const zk::RunOptions& run, zk::Backend& backend,
+               std::ostream& out, std::ostream& err) {
+    std::error_code error;
+    fs::create_directories(options.dataDir, error);
+    if (error) {
+        err << "zelvik: cannot create the data folder '" << options.dataDir.string()
+            << "': " << error.message() << '\n';
+        return 1;
+    }
+    const RunScope scope;
+    zk::Log::OpenFile(options.dataDir / "zelvik.log");
+    if (options.assetsDir) zk::Assets::SetOverrideDir(*options.assetsDir);
+    zk::Store store(options.dataDir / "prefs.json");
+    zk::Store::SetActive(&store);
+    ApplySettings(store, options.settings);
+    zk::JsonLinesAnalytics analytics(options.dataDir / "analytics.jsonl");
+    zk::Analytics::SetSink(&analytics);
+
+    zk::Engine engine;
+    engine.SetStore(&store);
+    try {
+        engine.LoadSceneNow(options.scene);
+    } catch (const std::exception& e) {
+        zk::Log::Error(e.what());
+        return 1;
+    }
+    const int status = backend.Run(engine, run);
+    engine.Quit();
+    if (options.dumpStore) StateDump::Store(store, out);
+    if (options.dumpScene) StateDump::Scene(engine, out);
+    return status;
+}
+
+}  // namespace
+
+int Application::Run(const std::vector<std::string>& arguments, std::ostream& out,
+                     std::ostream& err) {
+    if (arguments.size() > 1 && arguments[1] == "translation-import") {
+        return RunTranslationImportCommand({arguments.begin() + 2, arguments.end()});
+    }
+    CommandLineOptions options;
+    try {
+        options = ParseArguments(arguments);
+    } catch (const UsageError& e) {
+        err << "zelvik: " << e.what() << "\n\n" << CommandLine::Usage();
+        return 2;
+    }
+    if (options.help) {
+        out << CommandLine::Usage();
+        return 0;
+    }
+    if (options.version) {
+        out << CommandLine::kVersion << '\n';
+        return 0;
+    }
+    zk::RunOptions run;
+    if (const auto refused = PrepareRun(options, run, err)) return *refused;
+    const auto backend = ChooseBackend(options, err);
+    if (!backend) return 1;
+    return RunSession(options, run, *backend, out, err);
+}

@@ -1,0 +1,158 @@
+#include "App/CommandLine.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <set>
+#include <string_view>
+
+#include "Engine/Store/StoreFile.h"
+
+namespace {
+
+[[noreturn]] void Bad(std::string_view flag, const std::string& problem) {
+    throw UsageError(std::string(flag) + ": " + problem);
+}
+
+double Number(std::string_view flag, std::string_view text) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        Bad(flag, "expected a number, got '" + std::string(text) + "'");
+    }
+    return value;
+}
+
+std::string NonEmpty(std::string_view flag, std::string_view text) {
+    if (text.empty()) Bad(flag, "expected a value, got ''");
+    return std::string(text);
+}
+
+double Seconds(std::string_view flag, std::string_view text) {
+    const double seconds = Number(flag, text);
+    if (seconds < 0.0) Bad(flag, "expected 0 or more seconds, got '" + std::string(text) + "'");
+    return seconds;
+}
+
+float FrameDuration(std::string_view flag, std::string_view text) {
+    const double dt = Number(flag, text);
+    if (!(dt > 0.0 && dt <= 1.0)) {
+        Bad(flag, "expected a duration above 0 and at most 1 s, got '" + std::string(text) + "'");
+    }
+    return static_cast<float>(dt);
+}
+
+[[noreturn]] void BadSetting(std::string_view flag, std::string_view text) {
+    Bad(flag,
+        "expected TYPE:KEY=VALUE with TYPE int, float or text, got '" + std::string(text) + "'");
+}
+
+// TYPE:KEY=VALUE; the key runs to the first '=', so a value may hold '=' but a key may not.
+zk::StoreEntry Setting(std::string_view flag, std::string_view text) {
+    const std::size_t colon = text.find(':');
+    const std::size_t equals = text.find('=', colon == std::string_view::npos ? 0 : colon);
+    if (colon == std::string_view::npos || equals == std::string_view::npos) {
+        BadSetting(flag, text);
+    }
+    const auto type = zk::ParseStoreType(text.substr(0, colon));
+    const std::string_view key = text.substr(colon + 1, equals - colon - 1);
+    if (!type || key.empty()) BadSetting(flag, text);
+    if (!zk::StoreFile::CanHold(key) || !zk::StoreFile::CanHold(text.substr(equals + 1))) {
+        Bad(flag, "keys and texts must be UTF-8");
+    }
+    auto value = zk::ParseStoreValue(*type, text.substr(equals + 1));
+    if (!value) {
+        Bad(flag, "'" + std::string(text.substr(equals + 1)) + "' is not a valid " +
+                      std::string(zk::StoreTypeName(*type)));
+    }
+    return {std::string(key), std::move(*value)};
+}
+
+struct Flag {
+    std::string_view name;
+    std::string_view value;  // the value's name in the usage; empty for a switch
+    std::string_view help;
+    void (*apply)(CommandLineOptions&, std::string_view flag, std::string_view value);
+};
+
+const std::array<Flag, 14> kFlags{{
+    {"--headless", "", "run without window or audio",
+     [](CommandLineOptions& o, auto, auto) { o.headless = true; }},
+    {"--data-dir", "DIR", "folder of the store, logs and analytics",
+     [](CommandLineOptions& o, auto f, auto v) { o.dataDir = NonEmpty(f, v); }},
+    {"--scene", "NAME", "first scene instead of \"Loading\"",
+     [](CommandLineOptions& o, auto f, auto v) { o.scene = NonEmpty(f, v); }},
+    {"--assets", "DIR", "folder whose files take precedence over the game's assets",
+     [](CommandLineOptions& o, auto f, auto v) { o.assetsDir = NonEmpty(f, v); }},
+    {"--seconds", "S", "quit after S seconds of game time",
+     [](CommandLineOptions& o, auto f, auto v) { o.seconds = Seconds(f, v); }},
+    {"--fixed-dt", "DT", "frame duration in seconds (headless default 1/60)",
+     [](CommandLineOptions& o, auto f, auto v) { o.fixedDt = FrameDuration(f, v); }},
+    {"--replay", "FILE", "timed input, one 'TIME down|up|move X Y' a line",
+     [](CommandLineOptions& o, auto f, auto v) { o.replay = NonEmpty(f, v); }},
+    {"--autoplay", "", "the built-in player taps at live enemies",
+     [](CommandLineOptions& o, auto, auto) { o.autoplay = true; }},
+    {"--set", "TYPE:KEY=VALUE", "store a value before the first frame (int, float, text)",
+     [](CommandLineOptions& o, auto f, auto v) { o.settings.push_back(Setting(f, v)); }},
+    {"--dump-store", "", "at exit, print KEY<TAB>TYPE<TAB>VALUE for every stored key",
+     [](CommandLineOptions& o, auto, auto) { o.dumpStore = true; }},
+    {"--dump-scene", "", "at exit, print the scene name, then PATH<TAB>TAG<TAB>ACTIVE<TAB>X,Y,Z",
+     [](CommandLineOptions& o, auto, auto) { o.dumpScene = true; }},
+    {"--screenshot", "FILE", "write the last frame as PNG",
+     [](CommandLineOptions& o, auto f, auto v) { o.screenshot = NonEmpty(f, v); }},
+    {"--help", "", "show this help", [](CommandLineOptions& o, auto, auto) { o.help = true; }},
+    {"--version", "", "show the version",
+     [](CommandLineOptions& o, auto, auto) { o.version = true; }},
+}};
+
+const Flag& FindFlag(std::string_view name) {
+    const auto found = std::ranges::find(kFlags, name, &Flag::name);
+    if (found == kFlags.end()) throw UsageError("unknown argument '" + std::string(name) + "'");
+    return *found;
+}
+
+}  // namespace
+
+CommandLineOptions CommandLine::Parse(const std::vector<std::string>& arguments) {
+    CommandLineOptions options;
+    std::set<std::string_view> seen;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        const std::size_t equals = argument.starts_with("--") ? argument.find('=') : argument.npos;
+        const Flag& flag = FindFlag(argument.substr(0, equals));
+        if (!seen.insert(flag.name).second && flag.name != "--set") {
+            Bad(flag.name, "given more than once");
+        }
+        std::string_view value;
+        if (equals != argument.npos) {
+            if (flag.value.empty()) Bad(flag.name, "takes no value");
+            value = argument.substr(equals + 1);
+        } else if (!flag.value.empty()) {
+            if (i + 1 == arguments.size()) Bad(flag.name, "expects " + std::string(flag.value));
+            value = arguments[++i];
+        }
+        flag.apply(options, flag.name, value);
+    }
+    return options;
+}
+
+std::string CommandLine::Usage() {
+    std::string usage = "usage: zelvik [OPTION]...\n       zelvik translation-import [FOLDER]\n";
+    for (const Flag& flag : kFlags) {
+        std::string left = "  " + std::string(flag.name);
+        if (!flag.value.empty()) left += " " + std::string(flag.value);
+        left.resize(std::max<std::size_t>(left.size() + 2, 30), ' ');
+        usage += left + std::string(flag.help) + "\n";
+    }
+    return usage;
+}
+
+std::filesystem::path CommandLine::DefaultDataDir(const char* xdgDataHome, const char* home) {
+    const auto absolute = [](const char* path) {
+        return path != nullptr && std::filesystem::path(path).is_absolute();
+    };
+    if (absolute(xdgDataHome)) return std::filesystem::path(xdgDataHome) / "zelvik";
+    if (absolute(home)) return std::filesystem::path(home) / ".local" / "share" / "zelvik";
+    throw UsageError("no data folder: give --data-dir, or set XDG_DATA_HOME or HOME");
+}
