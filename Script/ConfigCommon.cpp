@@ -1,0 +1,16 @@
+#include "Script/ConfigCommon.h"
+
+#include "Engine/Core/ComponentRegistry.h"
+#include "Engine/Core/ObjectRef.h"
+
+ZK_REGISTER_COMPONENT(ConfigCommon);
+
+ConfigCommon& ConfigCommon::ConfigInstance() {
+    if (!instance) throw zk::NullReference("no ConfigCommon is registered");
+    return *instance;
+}
+
+// A world torn down at once calls no OnDestroy, so the registration is withdrawn here.
+ConfigCommon::~ConfigCommon() {
+    if (instance == this) instance = nullptr;
+}

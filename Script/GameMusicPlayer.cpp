@@ -1,0 +1,34 @@
+#include "Script/GameMusicPlayer.h"
+
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/ComponentRegistry.h"
+#include "Engine/Core/GameObject.h"
+
+ZK_REGISTER_COMPONENT(GameMusicPlayer);
+
+zk::AudioSource& GameMusicPlayer::TaggedSource() {
+    zk::GameObject* music = zk::GameObject::FindWithTag("Music");
+    if (!music) throw zk::NullReference("no object tagged \"Music\"");
+    auto* source = music->GetComponent<zk::AudioSource>();
+    if (!source) throw zk::NullReference("the object tagged \"Music\" has no AudioSource");
+    return *source;
+}
+
+void GameMusicPlayer::MuteWith(const zk::GameObject& screen) {
+    TaggedSource().setMute(true);
+    for (zk::AudioSource* source : screen.GetComponents<zk::AudioSource>()) source->setMute(true);
+}
+
+GameMusicPlayer::~GameMusicPlayer() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameMusicPlayer::Awake() {
+    if (instance && instance != this) {
+        zk::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    if (auto* source = GetComponent<zk::AudioSource>()) source->Play();
+    zk::DontDestroyOnLoad(gameObject());
+}

@@ -1,0 +1,41 @@
+#include "Script/NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view kSpace = " \t";
+    const std::size_t first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
+// from_chars takes a '-' but no '+'; a '+' must be followed by the number itself.
+std::string_view WithoutPlus(std::string_view text) {
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-' && text[1] != '+')
+        return text.substr(1);
+    return text;
+}
+
+template <class T, class... Format>
+std::optional<T> ParseWhole(std::string_view text, Format... format) {
+    text = WithoutPlus(Trimmed(text));
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value, format...);
+    if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<int> NumberText::ParseInt(std::string_view text) { return ParseWhole<int>(text); }
+
+std::optional<float> NumberText::ParseFloat(std::string_view text) {
+    const auto value = ParseWhole<float>(text, std::chars_format::general);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return value;
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/ComponentRef.h"
+#include "Engine/Core/ObjectRef.h"
+#include "Engine/Core/Vec3.h"
+#include "Script/BattleMusic.h"
+#include "Script/LaunchShoot.h"
+#include "Script/MenuTop.h"
+#include "Script/OrbitLocation.h"
+#include "Script/Spaceship.h"
+#include "Script/WaitingRoutine.h"
+#include "Script/WaveImport.h"
+
+// The spine of a battle, on the object tagged "GameController". Before the first frame it reads
+// the player's progress, has the wave file read and sends in the first wave (or resumes at the
+// stored checkpoint); every frame it moves the UFOs, applies time bonuses, starts each wave once
+// the one before is cleared, keeps boss attacks on, notices the level's end and keeps the books
+// of the outcome.
+class OrbitController : public zk::Component {
+    ZK_COMPONENT(OrbitController)
+public:
+    // A template field named by the wave file's first column.
+    struct UfoTemplate {
+        std::string_view name;
+        zk::ObjectRef OrbitController::*field;
+    };
+    static constexpr int kWaveTemplates = 15;
+    static const std::array<UfoTemplate, kWaveTemplates>& UfoTemplates();
+
+    // Set in the scene.
+    zk::ObjectRef tmWaveNumber;
+    zk::ObjectRef pfPlanet;
+    zk::ObjectRef pfLevelComplete;
+    zk::ObjectRef pfLightTunnel;
+    zk::ObjectRef pfWinnerEffect1;
+    zk::ObjectRef pfWinnerEffect2;
+    zk::ObjectRef pfWinnerEffect3;
+    zk::ObjectRef pfWinnerText;
+    zk::ObjectRef pfBossAttack;
+    zk::ObjectRef pfBossPowerAttack;
+    zk::ObjectRef pfEnemy;
+    zk::ObjectRef pfEnemy2;
+    zk::ObjectRef pfEnemy3;
+    zk::ObjectRef pfEnemy4;
+    zk::ObjectRef pfEnemy5;
+    zk::ObjectRef pfEnemyBoss1;
+    zk::ObjectRef pfEnemyBossPower1;
+    zk::ObjectRef pfTimePlus30;
+    zk::ObjectRef pfTimeMinus30;
+    zk::ObjectRef pfTrapTimePlus;
+    zk::ObjectRef pfTrapTimeMinus;
+    zk::ObjectRef pfFriend;
+    zk::ObjectRef pfTrapFriend;
+    zk::ObjectRef pfTrap;
+    zk::ObjectRef pfTrapBlock;
+    // Carries the MenuTop and, as its audio sources, the tunes of waves 1 to 6 and the winner.
+    zk::ObjectRef menuBar;
+    zk::ObjectRef Launcher;
+    zk::ComponentRef<WaveImport> waveImport;
+
+    // Shared with the hit handling and the top bar.
+    // The wave whose entries were spawned last; 0 before the first spawn.
+    int currentWave = 0;
+    // Live counted enemies: raised by spawning, lowered by kills.
+    int enemyCurrent = 0;
+    bool isCompleteState = false;
+    bool isGameOverState = false;
+    // A pending change of the countdown in seconds; 0 when none is pending.
+    float timeAdjust = 0.0f;
+
+    void VisitFields(zk::FieldVisitor& v) override;
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // Spawns every entry as a new copy of its template, under this object.
+    void SpawnSpaceship(const std::vector<OrbitLocation>& spawnWave);
+    // With an object given, every entry moves that object instead of a new copy.
+    void SpawnSpaceship(const std::vector<OrbitLocation>& spawnWave, zk::GameObject* withPrefab);
+    // Switches the arrow off 2 s after it is started; the scene decides whether to use it.
+    static WaitingRoutine WaveAboutToStart(zk::ObjectRef pfArrow);
+
+private:
+    int levelTotalWave() const;
+    void ReadProgress();
+    void CheckpointManager(int checkPoint);
+    void PrepareWinnerDisplay();
+    void StartFreshBattle();
+    void refreshGameScore(int waveNumber);
+    void ScalePlanet(float size);
+
+    void LevelOverStep();
+    void GameOverBookkeeping();
+    // The level-complete sequence (badge and launcher flights, winner display), run every frame
+    // of the complete state; it comes with the level-end work.
+    void LevelCompleteStep();
+    void GameOverWaitTime(float sec);
+    void MoveSpaceships();
+    void ApplyTimeAdjust();
+    void ShowCheckpointLabel();
+    void WaveStartStep(int k);
+    void FinalWaveStep();
+
+    zk::GameObject& GetPrefab(const zk::GameObject& preFab);
+    void MoveFriendPrefab();
+    void LaunchBossAttack(int waveNumber);
+
+    std::vector<std::unique_ptr<Spaceship>> spaceshipList;
+    int gameScore = 0;
+    int totalFriendCount = 0;
+    int bestGameScore = 0;
+    // The wave whose UFOs are released for their final flight; 0 = none yet.
+    int moveWaveToNextPosition = 0;
+    bool lastWave = false;
+    bool checkpointStarted = false;
+    int checkPointNumber = 0;
+    // The game-over bookkeeping has run; it runs once.
+    bool showCheckpointMenu = false;
+    int levelNumber = 0;
+    int lifeNumber = 0;
+    int continueNumber = 0;
+    float planetSize = 0.0f;
+    bool musicOn = false;
+    BattleMusic music;
+    zk::ComponentRef<MenuTop> getMenuTop;
+    zk::ObjectRef tmScoreCounter;
+    zk::ComponentRef<LaunchShoot> getLaunchShoot;
+    // Where rescued friends fly: the launcher's place at the battle's start.
+    float xPosGoal = 0.0f;
+    float yPosGoal = 0.0f;
+
+    // Start and end points of the level-complete flights, fixed at the battle's start.
+    zk::Vec3 fromPosition;
+    zk::Vec3 toPosition;
+    zk::Vec3 arrivedPosition;
+    zk::Vec3 launcherFromPosition;
+};
