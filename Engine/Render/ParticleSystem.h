@@ -61,6 +61,8 @@ public:
     float SizeAt(const Particle& p) const;
 
 private:
+    // How far through its life a particle is, 0 to 1.
+    float Progress(const Particle& p) const;
     void Emit(int count);
     void Advance(float dt);
 

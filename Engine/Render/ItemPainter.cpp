@@ -1,0 +1,159 @@
+#include "Engine/Render/ItemPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Render/ParticleSystem.h"
+#include "Engine/Render/QuadPainter.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/SpriteTextures.h"
+#include "Engine/Render/TextLayout.h"
+#include "Engine/Render/TextMesh.h"
+#include "Engine/Render/TextMeshPro.h"
+#include "Engine/Render/TextTextures.h"
+#include "Engine/UI/Image.h"
+
+namespace zk {
+
+namespace {
+
+constexpr int kMinTextPixels = 2;
+constexpr int kMaxTextPixels = 1024;
+// Auto-sizing measures once at this size; widths scale with the size.
+constexpr int kMeasurePixels = 100;
+// An outline width of 1 is a fifth of the font size.
+constexpr float kOutlinePerWidth = 0.2f;
+// World units per em for each unit of a distance-field text's font size.
+constexpr float kProEmPerSize = 0.1f;
+
+int TextPixels(float pixels) {
+    return std::clamp(static_cast<int>(std::lround(pixels)), kMinTextPixels, kMaxTextPixels);
+}
+
+TextStyle ProStyle(const TextMeshPro& text, int pixels) {
+    const FontMaterial& m = text.fontMaterial;
+    Color outline = m.GetColor(FontMaterial::kOutlineColor);
+    outline.a *= text.color.a;
+    const float width = std::max(0.0f, m.GetFloat(FontMaterial::kOutlineWidth));
+    return {text.font(),
+            pixels,
+            Multiply(m.GetColor(FontMaterial::kFaceColor), text.color),
+            outline,
+            static_cast<int>(std::lround(width * pixels * kOutlinePerWidth)),
+            LineAlignmentOf(text.alignment)};
+}
+
+// The font size a distance-field text draws at in a box measured in units of `emPerSize`.
+float ProFontSize(const TextMeshPro& text, float boxWidth, float boxHeight, float emPerSize) {
+    if (!text.enableAutoSizing) return text.fontSize;
+    int w = 0;
+    int h = 0;
+    if (!TextTextures::Measure(text.text, text.font(), kMeasurePixels, w, h)) return text.fontSize;
+    const float perSize = emPerSize / kMeasurePixels;
+    return FitFontSize(boxWidth, boxHeight, w * perSize, h * perSize, text.fontSizeMin,
+                       text.fontSizeMax);
+}
+
+SDL_FRect Fit(SDL_FRect box, float aspect) {
+    if (box.w / std::max(box.h, 1e-3f) > aspect) {
+        const float w = box.h * aspect;
+        return {box.x + (box.w - w) * 0.5f, box.y, w, box.h};
+    }
+    const float h = box.w / aspect;
+    return {box.x, box.y + (box.h - h) * 0.5f, box.w, h};
+}
+
+}  // namespace
+
+SDL_Renderer* ItemPainter::renderer() const { return quads_.renderer(); }
+
+void ItemPainter::Sprite(const SpriteRenderer& r) {
+    if (r.sprite.empty()) return;
+    const Transform& t = r.transform();
+    const Vec3 scale = t.lossyScale();
+    const float aspect = sprites_.Aspect(r.sprite);
+    float w = r.size.x;
+    float h = r.size.y;
+    if (w / std::max(h, 1e-6f) > aspect) {
+        w = h * aspect;
+    } else {
+        h = w / aspect;
+    }
+    const float ppu = quads_.pixelsPerUnit();
+    const SpritePicture picture =
+        sprites_.Get(r.sprite, std::abs(w * scale.x) * ppu, std::abs(h * scale.y) * ppu);
+    if (!picture.texture) return;
+    SDL_FPoint corners[4];
+    quads_.Corners(t.position(), t.rotation(), scale, {-w / 2, -h / 2, w / 2, h / 2}, corners);
+    quads_.Draw(picture.texture, corners, r.color, r.flipX);
+}
+
+void ItemPainter::Mesh(const TextMesh& text) {
+    const Transform& t = text.transform();
+    const float em = text.fontSize * text.characterSize / 10.0f;
+    const int pixels = TextPixels(em * std::abs(t.lossyScale().y) * quads_.pixelsPerUnit());
+    const TextStyle style{text.font, pixels, text.color, {}, 0, text.alignment};
+    const TextPicture picture = texts_.Get(text.text, style);
+    if (!picture.texture) return;
+    const float unit = em / pixels;
+    SDL_FPoint corners[4];
+    quads_.CornersOf(t, PlaceBlock(0, 0, picture.width * unit, picture.height * unit, text.anchor),
+                     corners);
+    quads_.Draw(picture.texture, corners, Color{});
+}
+
+void ItemPainter::Pro(const TextMeshPro& text) {
+    const Transform& t = text.transform();
+    const Vec3 box = text.rectSize;
+    const float em = ProFontSize(text, box.x, box.y, kProEmPerSize) * kProEmPerSize;
+    const int pixels = TextPixels(em * std::abs(t.lossyScale().y) * quads_.pixelsPerUnit());
+    const TextPicture picture = texts_.Get(text.text, ProStyle(text, pixels));
+    if (!picture.texture) return;
+    const float unit = em / pixels;
+    SDL_FPoint corners[4];
+    quads_.CornersOf(
+        t, PlaceBlock(box.x, box.y, picture.width * unit, picture.height * unit, text.alignment),
+        corners);
+    quads_.Draw(picture.texture, corners, Color{});
+}
+
+void ItemPainter::Particles(const ParticleSystem& system) {
+    const SpritePicture dot = system.sprite.empty() ? sprites_.Dot() : SpritePicture{};
+    for (const auto& p : system.particles()) {
+        const float size = system.SizeAt(p);
+        const float px = size * quads_.pixelsPerUnit();
+        const SpritePicture picture = dot.texture ? dot : sprites_.Get(system.sprite, px, px);
+        if (!picture.texture) return;
+        SDL_FPoint corners[4];
+        quads_.Corners(p.position, Quat::Identity(), {1, 1, 1},
+                       {-size / 2, -size / 2, size / 2, size / 2}, corners);
+        quads_.Draw(picture.texture, corners, system.ColorAt(p));
+    }
+}
+
+void ItemPainter::UIImage(const Image& image, SDL_FRect box, Color tint) {
+    const Color color = Multiply(image.color, tint);
+    if (image.sprite.empty()) {
+        quads_.DrawBox(nullptr, box, color);
+        return;
+    }
+    const SDL_FRect drawn = image.preserveAspect ? Fit(box, sprites_.Aspect(image.sprite)) : box;
+    const SpritePicture picture = sprites_.Get(image.sprite, drawn.w, drawn.h);
+    if (picture.texture) quads_.DrawBox(picture.texture, drawn, color);
+}
+
+void ItemPainter::UIText(const TextMeshPro& text, SDL_FRect box, float scale) {
+    const float size = ProFontSize(text, box.w / scale, box.h / scale, 1.0f);
+    const int pixels = TextPixels(size * scale);
+    const TextPicture picture = texts_.Get(text.text, ProStyle(text, pixels));
+    if (!picture.texture) return;
+    const float w = static_cast<float>(picture.width);
+    const float h = static_cast<float>(picture.height);
+    const LocalRect r = PlaceBlock(box.w, box.h, w, h, text.alignment);
+    const float cx = box.x + box.w * 0.5f;
+    const float cy = box.y + box.h * 0.5f;
+    quads_.DrawBox(picture.texture, {cx + r.x0, cy - r.y1, w, h}, Color{});
+}
+
+}  // namespace zk

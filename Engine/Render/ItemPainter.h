@@ -1,0 +1,41 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "Engine/Core/Color.h"
+
+namespace zk {
+
+class Image;
+class ParticleSystem;
+class QuadPainter;
+class SpriteRenderer;
+class SpriteTextures;
+class TextMesh;
+class TextMeshPro;
+class TextTextures;
+
+// Draws each kind of drawn thing, in the world or on a canvas. Back-end private.
+class ItemPainter {
+public:
+    ItemPainter(const QuadPainter& quads, SpriteTextures& sprites, TextTextures& texts)
+        : quads_(quads), sprites_(sprites), texts_(texts) {}
+
+    SDL_Renderer* renderer() const;
+
+    void Sprite(const SpriteRenderer& renderer);
+    void Mesh(const TextMesh& text);
+    void Pro(const TextMeshPro& text);
+    void Particles(const ParticleSystem& system);
+    // Interface items fill an upright box in SDL pixels; `scale` is screen pixels per design
+    // pixel.
+    void UIImage(const Image& image, SDL_FRect box, Color tint);
+    void UIText(const TextMeshPro& text, SDL_FRect box, float scale);
+
+private:
+    const QuadPainter& quads_;
+    SpriteTextures& sprites_;
+    TextTextures& texts_;
+};
+
+}  // namespace zk

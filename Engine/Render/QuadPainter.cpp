@@ -1,0 +1,70 @@
+#include "Engine/Render/QuadPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Core/Transform.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/WarnOnce.h"
+
+namespace zk {
+
+namespace {
+
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+}  // namespace
+
+SDL_Color ToSdlColor(Color c) {
+    const auto channel = [](float v) {
+        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+QuadPainter::QuadPainter(SDL_Renderer* renderer, int width, int height)
+    : renderer_(renderer),
+      height_(height),
+      halfWidth_(width * 0.5f),
+      halfHeight_(height * 0.5f),
+      ppu_(Camera::main().pixelsPerUnit()),
+      eye_(Camera::main().position()) {}
+
+SDL_FPoint QuadPainter::ToScreen(Vec3 world) const {
+    return {(world.x - eye_.x) * ppu_ + halfWidth_,
+            static_cast<float>(height_) - ((world.y - eye_.y) * ppu_ + halfHeight_)};
+}
+
+void QuadPainter::Corners(Vec3 position, Quat rotation, Vec3 scale, LocalRect r,
+                          SDL_FPoint out[4]) const {
+    const Vec3 local[4] = {{r.x0, r.y1}, {r.x1, r.y1}, {r.x1, r.y0}, {r.x0, r.y0}};
+    for (int i = 0; i < 4; ++i)
+        out[i] = ToScreen(position + rotation.Rotate(Scale(scale, local[i])));
+}
+
+void QuadPainter::CornersOf(const Transform& t, LocalRect rect, SDL_FPoint out[4]) const {
+    Corners(t.position(), t.rotation(), t.lossyScale(), rect, out);
+}
+
+void QuadPainter::Draw(SDL_Texture* texture, const SDL_FPoint c[4], Color tint, bool flipX) const {
+    const SDL_Color color = ToSdlColor(tint);
+    const float u0 = flipX ? 1.0f : 0.0f;
+    const float u1 = 1.0f - u0;
+    const SDL_Vertex v[4] = {{c[0], color, {u0, 0}},
+                             {c[1], color, {u1, 0}},
+                             {c[2], color, {u1, 1}},
+                             {c[3], color, {u0, 1}}};
+    if (SDL_RenderGeometry(renderer_, texture, v, 4, kQuadIndices, 6) != 0) {
+        WarnOnce(std::string("this renderer cannot draw quads: ") + SDL_GetError());
+    }
+}
+
+void QuadPainter::DrawBox(SDL_Texture* texture, SDL_FRect b, Color tint) const {
+    const SDL_FPoint c[4] = {
+        {b.x, b.y}, {b.x + b.w, b.y}, {b.x + b.w, b.y + b.h}, {b.x, b.y + b.h}};
+    Draw(texture, c, tint);
+}
+
+}  // namespace zk

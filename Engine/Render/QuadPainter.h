@@ -1,0 +1,47 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "Engine/Core/Color.h"
+#include "Engine/Core/Quat.h"
+#include "Engine/Core/Vec3.h"
+#include "Engine/Render/TextLayout.h"
+
+namespace zk {
+
+class Transform;
+
+// Turns world points into the renderer's pixels for one frame: the main camera's
+// orthographic projection (z is dropped after the 3D transform), y flipped to SDL's top-left
+// origin. Draws textured quads with SDL_RenderGeometry. Back-end private.
+class QuadPainter {
+public:
+    QuadPainter(SDL_Renderer* renderer, int width, int height);
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    float pixelsPerUnit() const { return ppu_; }
+    SDL_FPoint ToScreen(Vec3 world) const;
+
+    // The rectangle carried by a world pose (position, rotation, scale), projected.
+    void Corners(Vec3 position, Quat rotation, Vec3 scale, LocalRect rect, SDL_FPoint out[4]) const;
+    void CornersOf(const Transform& transform, LocalRect rect, SDL_FPoint out[4]) const;
+    // Corners in the order top-left, top-right, bottom-right, bottom-left of the picture.
+    void Draw(SDL_Texture* texture, const SDL_FPoint corners[4], Color tint,
+              bool flipX = false) const;
+    // An upright rectangle in SDL pixels (interface pictures).
+    void DrawBox(SDL_Texture* texture, SDL_FRect box, Color tint) const;
+
+private:
+    SDL_Renderer* renderer_;
+    int height_;
+    float halfWidth_;
+    float halfHeight_;
+    float ppu_;
+    Vec3 eye_;
+};
+
+// 0 to 255, as vertex colours take them.
+SDL_Color ToSdlColor(Color c);
+Color Multiply(Color a, Color b);
+
+}  // namespace zk

@@ -1,0 +1,55 @@
+#include "Engine/Render/SceneRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
+#include "Engine/Render/CanvasPass.h"
+#include "Engine/Render/ItemPainter.h"
+#include "Engine/Render/QuadPainter.h"
+#include "Engine/Render/SpriteTextures.h"
+#include "Engine/Render/TextTextures.h"
+#include "Engine/Render/WorldPass.h"
+
+namespace zk {
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer),
+      sprites_(std::make_unique<SpriteTextures>(renderer)),
+      texts_(std::make_unique<TextTextures>(renderer)) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::Render(const World& world) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+    const QuadPainter quads(renderer_, width, height);
+    ItemPainter painter(quads, *sprites_, *texts_);
+    DrawWorld(world, painter);
+    DrawCanvases(world, painter, height);
+    sprites_->EndFrame();
+    texts_->EndFrame();
+}
+
+bool SceneRenderer::SavePng(const std::filesystem::path& file) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = surface &&
+              SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                   surface->pitch) == 0 &&
+              IMG_SavePNG(surface, file.string().c_str()) == 0;
+    if (!ok) Log::Error("screenshot " + file.string() + " cannot be written: " + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace zk

@@ -1,0 +1,128 @@
+#include "Engine/Render/SpriteTextures.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Core/Assets.h"
+#include "Engine/Render/WarnOnce.h"
+
+namespace zk {
+
+namespace {
+
+constexpr long long kKeepFrames = 300;
+constexpr int kMinPixels = 4;
+constexpr int kMaxPixels = 2048;
+constexpr float kStep = 1.1f;
+constexpr int kDotSize = 64;
+
+// The smallest size of the series 4, 4.4, 4.84 … that is at least `pixels`.
+int Bucket(float pixels) {
+    const float clamped = std::clamp(pixels, float(kMinPixels), float(kMaxPixels));
+    const float steps = std::ceil(std::log(clamped / kMinPixels) / std::log(kStep) - 1e-4f);
+    return std::min(kMaxPixels, int(std::ceil(kMinPixels * std::pow(kStep, steps))));
+}
+
+SDL_Surface* LoadSvg(const std::string& file, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) return nullptr;
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+    return surface;
+}
+
+}  // namespace
+
+SpriteTextures::~SpriteTextures() {
+    for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.picture.texture);
+    if (dot_.texture) SDL_DestroyTexture(dot_.texture);
+}
+
+const SpriteTextures::Source& SpriteTextures::SourceOf(const std::string& sprite) {
+    if (const auto it = sources_.find(sprite); it != sources_.end()) return it->second;
+    Source source;
+    const auto svg = Assets::Find("Sprites/" + sprite + ".svg");
+    const auto png = svg ? svg : Assets::Find("Sprites/" + sprite + ".png");
+    if (png) {
+        source.file = png->string();
+        source.svg = svg.has_value();
+        SDL_Surface* probe =
+            source.svg ? LoadSvg(source.file, 0, 0) : IMG_Load(source.file.c_str());
+        if (probe && probe->h > 0) {
+            source.aspect = float(probe->w) / float(probe->h);
+            source.ok = true;
+        }
+        SDL_FreeSurface(probe);
+    }
+    if (!source.ok) {
+        WarnOnce(
+            "sprite \"" + sprite + "\" cannot be loaded" +
+            (png ? ": " + std::string(IMG_GetError()) : ": no Sprites/" + sprite + ".svg or .png"));
+    }
+    return sources_.emplace(sprite, std::move(source)).first->second;
+}
+
+float SpriteTextures::Aspect(const std::string& sprite) { return SourceOf(sprite).aspect; }
+
+SpritePicture SpriteTextures::Make(SDL_Surface* surface) {
+    if (!surface) return {};
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SpritePicture picture{texture, surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (!texture) return {};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return picture;
+}
+
+SpritePicture SpriteTextures::Get(const std::string& sprite, float widthPx, float heightPx) {
+    const Source& source = SourceOf(sprite);
+    if (!source.ok) return {};
+    // Rasterise along the side that limits the fit, so the other follows the aspect.
+    const bool byWidth = widthPx / std::max(heightPx, 1e-3f) <= source.aspect;
+    const int size = source.svg ? Bucket(byWidth ? widthPx : heightPx) : 0;
+    const auto key = std::make_tuple(sprite, byWidth, size);
+    auto it = textures_.find(key);
+    if (it == textures_.end()) {
+        SDL_Surface* surface = source.svg
+                                   ? LoadSvg(source.file, byWidth ? size : 0, byWidth ? 0 : size)
+                                   : IMG_Load(source.file.c_str());
+        it = textures_.emplace(key, Entry{Make(surface), frame_}).first;
+        if (!it->second.picture.texture) {
+            WarnOnce("sprite \"" + sprite + "\" cannot be drawn: " + SDL_GetError());
+        }
+    }
+    it->second.lastUsed = frame_;
+    return it->second.picture;
+}
+
+SpritePicture SpriteTextures::Dot() {
+    if (dot_.texture) return dot_;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kDotSize, kDotSize, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return {};
+    auto* pixels = static_cast<Uint32*>(surface->pixels);
+    const float r = kDotSize / 2.0f;
+    for (int y = 0; y < kDotSize; ++y) {
+        for (int x = 0; x < kDotSize; ++x) {
+            const float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;
+            const float a = std::clamp(1.0f - d * d, 0.0f, 1.0f);
+            pixels[y * (surface->pitch / 4) + x] = (Uint32(a * 255.0f) << 24) | 0xFFFFFFu;
+        }
+    }
+    dot_ = Make(surface);
+    return dot_;
+}
+
+void SpriteTextures::EndFrame() {
+    ++frame_;
+    std::erase_if(textures_, [this](auto& item) {
+        if (frame_ - item.second.lastUsed <= kKeepFrames) return false;
+        SDL_DestroyTexture(item.second.picture.texture);
+        return true;
+    });
+}
+
+}  // namespace zk

@@ -1,0 +1,34 @@
+#include "Engine/Render/TextLayout.h"
+
+#include <algorithm>
+
+namespace zk {
+
+AnchorPoint PointOf(TextAnchor anchor) {
+    const int index = static_cast<int>(anchor);
+    return {0.5f * static_cast<float>(index % 3), 1.0f - 0.5f * static_cast<float>(index / 3)};
+}
+
+TextAlignment LineAlignmentOf(TextAnchor anchor) {
+    return static_cast<TextAlignment>(static_cast<int>(anchor) % 3);
+}
+
+LocalRect PlaceBlock(float boxWidth, float boxHeight, float blockWidth, float blockHeight,
+                     TextAnchor anchor) {
+    const AnchorPoint p = PointOf(anchor);
+    const float x0 = -boxWidth * 0.5f + p.x * (boxWidth - blockWidth);
+    const float y0 = -boxHeight * 0.5f + p.y * (boxHeight - blockHeight);
+    return {x0, y0, x0 + blockWidth, y0 + blockHeight};
+}
+
+float FitFontSize(float boxWidth, float boxHeight, float blockWidthPerSize,
+                  float blockHeightPerSize, float minSize, float maxSize) {
+    float size = maxSize;
+    if (boxWidth > 0 && blockWidthPerSize > 0) size = std::min(size, boxWidth / blockWidthPerSize);
+    if (boxHeight > 0 && blockHeightPerSize > 0) {
+        size = std::min(size, boxHeight / blockHeightPerSize);
+    }
+    return std::max(size, minSize);
+}
+
+}  // namespace zk

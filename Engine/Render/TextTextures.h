@@ -1,0 +1,66 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "Engine/Core/Color.h"
+#include "Engine/Render/TextAlignment.h"
+
+namespace zk {
+
+// What a text block looks like when rasterised; equal styles share one texture.
+struct TextStyle {
+    std::string font;
+    int pixelSize = 0;  // pixels per em
+    Color face;
+    Color outline;
+    int outlinePixels = 0;
+    TextAlignment alignment = TextAlignment::Center;
+};
+
+// The rasterised block: a texture and its size in pixels.
+struct TextPicture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+// Whole text blocks rasterised with SDL2_ttf, once while the text and its style stay the
+// same; blocks not drawn for a while are freed, so a countdown changing every second does not
+// pile up textures. Lines split at '\n', each aligned within the block. Back-end private.
+class TextTextures {
+public:
+    explicit TextTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~TextTextures();
+    TextTextures(const TextTextures&) = delete;
+    TextTextures& operator=(const TextTextures&) = delete;
+
+    // Null texture for an empty text or a font that cannot be opened.
+    TextPicture Get(const std::string& text, const TextStyle& style);
+    void EndFrame();
+    int textureCount() const { return static_cast<int>(blocks_.size()); }
+    // Number of blocks rasterised so far (benchmarks check that drawing reuses them).
+    long long rasterised() const { return rasterised_; }
+
+    // Width and height in pixels of the block at a pixel size, without rasterising.
+    static bool Measure(const std::string& text, const std::string& font, int pixelSize, int& width,
+                        int& height);
+
+private:
+    using Key = std::tuple<std::string, std::string, int, Uint32, Uint32, int, int>;
+    struct Entry {
+        TextPicture picture;
+        long long lastUsed = 0;
+    };
+    TextPicture Rasterise(const std::string& text, const TextStyle& style);
+
+    SDL_Renderer* renderer_;
+    std::map<Key, Entry> blocks_;
+    long long frame_ = 0;
+    long long rasterised_ = 0;
+};
+
+}  // namespace zk
