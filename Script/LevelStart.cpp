@@ -1,0 +1,288 @@
+#include "Script/LevelStart.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/ComponentRegistry.h"
+#include "Engine/Core/Engine.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/Text.h"
+#include "Engine/Services/GameService.h"
+#include "Engine/Services/Services.h"
+#include "Engine/Store/Prefs.h"
+#include "Script/GameMusicPlayer.h"
+#include "Script/HelperGeneral.h"
+#include "Script/LifeClock.h"
+#include "Script/MenuTouch.h"
+#include "Script/SortingOrder.h"
+#include "Script/StoredKeys.h"
+#include "Script/TextFormat.h"
+#include "TranslationImporter/GameLanguage.h"
+
+ZK_REGISTER_COMPONENT(LevelStart);
+
+namespace {
+
+constexpr const char* kLevelEndLayer = "LevelEnd";
+
+void MoveTo(const zk::ObjectRef& object, zk::Vec3 position) {
+    object->transform().setPosition(position);
+}
+
+bool IsPlanet(int levelNumber) {
+    return levelNumber >= 1 && levelNumber <= HelperGeneral::totalLevel;
+}
+
+// Planets outside 1 to 12 (the home screen's 0, the extra level -1) borrow planet 11's picture.
+std::string PlanetSprite(int levelNumber) {
+    const int planet = IsPlanet(levelNumber) ? levelNumber : 11;
+    char name[32];
+    std::snprintf(name, sizeof name, "Item/Planet%02d", planet);
+    return name;
+}
+
+zk::SpriteRenderer& SpriteOf(const zk::GameObject& object) {
+    auto* renderer = object.GetComponent<zk::SpriteRenderer>();
+    if (!renderer) throw zk::NullReference("\"" + object.path() + "\" has no SpriteRenderer");
+    return *renderer;
+}
+
+zk::GameObject& FirstChild(const zk::GameObject& object) {
+    const auto& children = object.transform().children();
+    if (children.empty()) throw zk::NullReference("\"" + object.path() + "\" has no child");
+    return children.front()->gameObject();
+}
+
+}  // namespace
+
+void LevelStart::VisitFields(zk::FieldVisitor& v) {
+    v.Field("pfLevelNumber", pfLevelNumber);
+    v.Field("pfLevelPlanet", pfLevelPlanet);
+    v.Field("pfLevelFriend", pfLevelFriend);
+    v.Field("tmGameScore", tmGameScore);
+    v.Field("tmMission", tmMission);
+    v.Field("pfEnemy", pfEnemy);
+    v.Field("pfGameOver", pfGameOver);
+    v.Field("pfYouWin", pfYouWin);
+    v.Field("pfWinner", pfWinner);
+    v.Field("pfLives", pfLives);
+    v.Field("tmLivesNumber", tmLivesNumber);
+    v.Field("tmLifeTimer", tmLifeTimer);
+    v.Field("pfLifeTimerBg", pfLifeTimerBg);
+    v.Field("pfStart", pfStart);
+    v.Field("pfRestart", pfRestart);
+    v.Field("pfHome", pfHome);
+    v.Field("pfNext", pfNext);
+}
+
+// The screen's own sources play whatever the sound-effects setting says; only the music setting
+// silences them.
+void LevelStart::Awake() {
+    const auto sources = gameObject().GetComponents<zk::AudioSource>();
+    for (zk::AudioSource* source : sources) {
+        source->setIgnoreListenerPause(true);
+        source->setIgnoreListenerVolume(true);
+    }
+    if (zk::Prefs::GetInt(StoredKeys::Music) == 1) {
+        GameMusicPlayer::TaggedSource().setMute(false);
+        return;
+    }
+    for (zk::AudioSource* source : sources) source->setMute(true);
+}
+
+void LevelStart::Start() {
+    levelNumber = zk::Prefs::GetInt(StoredKeys::LevelNumber);
+    zk::SetText(*pfLevelNumber, TextFormat::Format(GameLanguage::LocalizedText("Planet {0}"),
+                                                   {std::to_string(levelNumber)}));
+    zk::Prefs::SetInt(StoredKeys::Checkpoint, 0);
+    zk::Prefs::SetInt(StoredKeys::ContinueNumber(levelNumber), 1);
+    gameScore = zk::Prefs::GetInt(StoredKeys::GameScore(levelNumber));
+    gameState = zk::Prefs::GetString(StoredKeys::GameState);
+    if (gameState.empty()) gameState = HelperGeneral::stateNewGame;
+    SpriteOf(*pfLevelPlanet).sprite = PlanetSprite(levelNumber);
+    SpriteOf(*pfLevelFriend).sprite = "Item/UfoFriend01";
+    lifeNumber = zk::Prefs::GetInt(StoredKeys::LifeNumber);
+    if (lifeNumber < HelperGeneral::lifeNumber) addLifeOnReturn();
+}
+
+void LevelStart::Update() {
+    lifeNumber = zk::Prefs::GetInt(StoredKeys::LifeNumber);
+    addLife();
+    if (!menuOpened) {
+        showEndMenu(gameState);
+        if (gameState != HelperGeneral::stateNewGame)
+            zk::Prefs::SetString(StoredKeys::GameState, "");
+    }
+    checkButtonTouch();
+}
+
+void LevelStart::OnApplicationPause(bool) { LifeClock::SaveOnExit(lifeNumber); }
+
+void LevelStart::OnApplicationQuit() { LifeClock::SaveOnExit(lifeNumber); }
+
+void LevelStart::MuteMusicAdIsOn() { GameMusicPlayer::MuteWith(gameObject()); }
+
+void LevelStart::showEndMenu(const std::string& menuState) {
+    setupLifeMenu();
+    showLives();
+    MoveTo(pfLevelFriend, {-0.5f, 4.0f, 0.0f});
+    if (menuState == HelperGeneral::stateNewGame) {
+        showNewGame();
+    } else {
+        zk::SetText(*tmGameScore,
+                    std::to_string(gameScore) + " / " +
+                        std::to_string(HelperGeneral::Instance().GetTotalFriend(levelNumber)));
+        MoveTo(tmGameScore, {0.8f, 4.0f, 0.0f});
+    }
+    if (menuState == HelperGeneral::stateGameOver) showGameOver();
+    if (menuState == HelperGeneral::stateComplete) showCompleted();
+    MoveTo(pfHome, {-1.6f, -5.0f, 0.0f});
+    menuOpened = true;
+}
+
+void LevelStart::setupLifeMenu() {
+    const zk::Vec3 gap = HelperGeneral::posGapToCorner();
+    const zk::Vec3 place{-gap.x, gap.y - 0.4f - 0.8f, 0.0f};
+    MoveTo(pfLifeTimerBg, place);
+    MoveTo(tmLifeTimer, place);
+    SortingOrder::Set(*tmLifeTimer, kLevelEndLayer, 2);
+}
+
+void LevelStart::showLives() {
+    const zk::Vec3 gap = HelperGeneral::posGapToCorner();
+    const zk::Vec3 place{-gap.x, gap.y - 0.4f, 0.0f};
+    MoveTo(pfLives, place);
+    SortingOrder::Set(FirstChild(*pfLives), kLevelEndLayer, 1);
+    MoveTo(tmLivesNumber, place);
+    SortingOrder::Set(*tmLivesNumber, kLevelEndLayer, 3);
+    zk::SetText(*tmLivesNumber, std::to_string(lifeNumber));
+}
+
+void LevelStart::showNewGame() {
+    if (hasLives()) MoveTo(pfStart, {0.0f, -5.0f, 0.0f});
+    MoveTo(tmGameScore, {0.5f, 4.0f, 0.0f});
+    zk::SetText(*tmGameScore,
+                "x " + std::to_string(HelperGeneral::Instance().GetTotalFriend(levelNumber)));
+    MoveTo(tmMission, {0.0f, 1.8f, 0.0f});
+    MoveTo(pfEnemy, {0.0f, 1.0f, 0.0f});
+    SortingOrder::Set(*pfEnemy, kLevelEndLayer, 4);
+}
+
+void LevelStart::showGameOver() {
+    MoveTo(pfGameOver, {0.0f, 1.0f, 0.0f});
+    if (hasLives()) MoveTo(pfRestart, {0.0f, -5.0f, 0.0f});
+    reportScore();
+}
+
+void LevelStart::showCompleted() {
+    if (zk::Prefs::GetInt(StoredKeys::Music) == 1) {
+        const auto sources = gameObject().GetComponents<zk::AudioSource>();
+        sources.at(1)->setMute(true);
+        sources.at(0)->setMute(true);
+    }
+    MoveTo(pfWinner, {0.0f, 1.0f, 0.0f});
+    pfWinner->SetActive(false);
+    MoveTo(pfYouWin, {0.0f, 1.0f, 0.0f});
+    showAndHide(pfYouWin, pfWinner, 1);
+    reportScore();
+    if (!hasLives()) return;
+    if (levelNumber < HelperGeneral::totalLevel) MoveTo(pfNext, {1.6f, -5.0f, 0.0f});
+    MoveTo(pfRestart, {0.0f, -5.0f, 0.0f});
+}
+
+void LevelStart::reportScore() {
+    SaveScoreGameCenter(
+        zk::Prefs::GetInt(StoredKeys::GameScore(levelNumber)),
+        std::string(HelperGeneral::leaderBoardPlanet) + std::to_string(levelNumber));
+}
+
+void LevelStart::checkButtonTouch() {
+    const zk::GameObject* control = MenuTouch::TouchedControl();
+    if (!control) return;
+    const std::string& name = control->name();
+    if (name == "pfReStart" && hasLives()) {
+        ResetGameScore();
+        zk::SceneManager::LoadScene("Loading");
+    }
+    if (name == "pfStart" && hasLives()) {
+        ResetGameScore();
+        zk::Prefs::SetInt(StoredKeys::LevelPlayed, levelNumber);
+        zk::SceneManager::LoadScene("Loading");
+    }
+    if (name == "pfHome") {
+        zk::Prefs::SetInt(StoredKeys::LevelNumber, 0);
+        zk::SceneManager::LoadScene("Loading");
+    }
+    if (name == "pfNext") {
+        zk::Prefs::SetInt(StoredKeys::LevelNumber, levelNumber == -1 ? 1 : levelNumber + 1);
+        zk::Prefs::SetInt(StoredKeys::LevelPlayed, levelNumber);
+        zk::SceneManager::LoadScene("Loading");
+    }
+}
+
+void LevelStart::ResetGameScore() { zk::Prefs::SetInt(StoredKeys::GameScore(levelNumber), 0); }
+
+void LevelStart::showAndHide(zk::ObjectRef hide, zk::ObjectRef show, int seconds) {
+    StartRoutine(static_cast<float>(seconds), [hide, show] {
+        hide->SetActive(false);
+        if (show) show->SetActive(true);
+    });
+}
+
+void LevelStart::SaveScoreGameCenter(int ufoCollected, const std::string& leaderBoardId) {
+    const std::string id =
+        IsPlanet(levelNumber) ? HelperGeneral::leaderB(levelNumber) : leaderBoardId;
+    zk::GameService& service = zk::Services::gameService();
+    if (!service.IsSignedIn()) {
+        zk::Log::Info("auth failed - no save");
+        return;
+    }
+    service.ReportScore(id, ufoCollected, [](bool success) {
+        zk::Log::Info(success ? "Reported score successfully" : "Failed to report score");
+    });
+}
+
+void LevelStart::addLife() {
+    if (lifeNumber >= HelperGeneral::lifeNumber) {
+        pfLifeTimerBg->SetActive(false);
+        zk::SetText(*tmLifeTimer, "");
+        return;
+    }
+    pfLifeTimerBg->SetActive(true);
+    currentTime = LifeClock::Now();
+    // An empty deadline starts a fresh countdown; so does a damaged one, once reported.
+    std::optional<std::int64_t> deadline = LifeClock::Stored(StoredKeys::LifeTimer);
+    if (!deadline) {
+        zk::Prefs::SetString(StoredKeys::LifeTimer, LifeClock::DeadlineAfter(currentTime));
+        deadline = LifeClock::Stored(StoredKeys::LifeTimer);
+    }
+    lifeTimer = *deadline;
+    t = lifeTimer - currentTime;
+    if (t < 0) {
+        creditLives(1);
+        return;
+    }
+    zk::SetText(*tmLifeTimer, LifeClock::Countdown(t));
+}
+
+void LevelStart::addLifeOnReturn() {
+    if (zk::Prefs::GetString(StoredKeys::ExitLifeTimer).empty()) return;
+    currentTime = LifeClock::Now();
+    const std::optional<std::int64_t> saved = LifeClock::Stored(StoredKeys::ExitLifeTimer);
+    zk::Prefs::SetString(StoredKeys::ExitLifeTimer, "");
+    if (!saved) return;
+    t = *saved - currentTime;
+    if (t >= 0) return;
+    creditLives(LifeClock::LivesEarned(t));
+}
+
+// The screen shows the new count by starting afresh.
+void LevelStart::creditLives(int earned) {
+    lifeNumber = std::min(lifeNumber + earned, HelperGeneral::lifeNumber);
+    zk::Prefs::SetString(StoredKeys::LifeTimer, "");
+    zk::Prefs::SetInt(StoredKeys::LifeNumber, lifeNumber);
+    zk::SceneManager::LoadScene("Level");
+}
