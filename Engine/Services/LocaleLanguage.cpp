@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <string>
+
+#include "Engine/Services/Device.h"
 
 namespace zk {
 
@@ -80,14 +81,6 @@ DeviceLanguage LanguageOfLocale(std::string_view locale) {
     return ChineseOf(rest.substr(0, rest.find_first_of(".@")));
 }
 
-DeviceLanguage LanguageOfEnvironment() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value != nullptr && *value != '\0') {
-            return LanguageOfLocale(value);
-        }
-    }
-    return DeviceLanguage::Unknown;
-}
+DeviceLanguage LanguageOfEnvironment() { return LanguageOfLocale(Device::LocaleLanguage()); }
 
 }  // namespace zk

@@ -11,8 +11,7 @@ namespace zk {
 // languages the enumeration has no member for give Unknown.
 DeviceLanguage LanguageOfLocale(std::string_view locale);
 
-// The device's language from the environment: the first non-empty of LC_ALL, LC_MESSAGES and
-// LANG, as the C library itself chooses the messages locale.
+// The language of the device's locale (Device::LocaleLanguage).
 DeviceLanguage LanguageOfEnvironment();
 
 }  // namespace zk
