@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <utility>
 
 #include "Tools/Synth/NoteError.h"
@@ -64,7 +65,7 @@ Song NoteParser::parse(std::string_view text, const std::string& source) {
 
 Song NoteParser::parseFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw NoteError(file.string(), 0, "cannot open the note file");
+    if (!in) throw std::runtime_error(file.string() + ": cannot open the note file");
     std::ostringstream text;
     text << in.rdbuf();
     return parse(text.str(), file.string());

@@ -29,7 +29,8 @@ namespace zk::synth {
 //   play NAME [xCOUNT] [+N|-N]      a pattern, repeated COUNT times, moved by N semitones
 //   repeat COUNT ... end
 //
-// Any fault throws NoteError naming the source and the line.
+// Any fault throws NoteError naming the source and the line; a file that cannot be read throws
+// std::runtime_error naming it.
 class NoteParser {
 public:
     static Song parse(std::string_view text, const std::string& source);
