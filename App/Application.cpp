@@ -14,6 +14,9 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Autoplay.h"
 #include "Engine/Platform/HeadlessBackend.h"
+#include "Engine/Platform/WindowedBackend.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/Render/SoftwareScreenshot.h"
 #include "Engine/Services/Analytics.h"
 #include "Engine/Services/JsonLinesAnalytics.h"
 #include "Engine/Store/Store.h"
@@ -88,13 +91,17 @@ std::optional<int> PrepareRun(const CommandLineOptions& options, zk::RunOptions&
     run.seconds = options.seconds;
     run.fixedDt = options.fixedDt;
     run.screenshotPath = options.screenshot;
+    // The windowed back end reads back its own renderer; this serves the headless one.
+    run.screenshot = [](const fs::path& file) {
+        zk::WriteSoftwareScreenshot(zk::World::Current(), zk::Screen::width(), zk::Screen::height(),
+                                    file);
+    };
     return std::nullopt;
 }
 
-std::unique_ptr<zk::Backend> ChooseBackend(const CommandLineOptions& options, std::ostream& err) {
+std::unique_ptr<zk::Backend> ChooseBackend(const CommandLineOptions& options) {
     if (options.headless) return std::make_unique<zk::HeadlessBackend>();
-    err << "windowed mode: not available in this build yet\n";
-    return nullptr;
+    return std::make_unique<zk::WindowedBackend>();
 }
 
 int RunSession(const CommandLineOptions& options, const zk::RunOptions& run, zk::Backend& backend,
@@ -154,7 +161,6 @@ int Application::Run(const std::vector<std::string>& arguments, std::ostream& ou
     }
     zk::RunOptions run;
     if (const auto refused = PrepareRun(options, run, err)) return *refused;
-    const auto backend = ChooseBackend(options, err);
-    if (!backend) return 1;
+    const auto backend = ChooseBackend(options);
     return RunSession(options, run, *backend, out, err);
 }

@@ -3,7 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "Engine/Core/Log.h"
+#include <stdexcept>
+
 #include "Engine/Core/World.h"
 #include "Engine/Render/CanvasPass.h"
 #include "Engine/Render/ItemPainter.h"
@@ -37,19 +38,18 @@ void SceneRenderer::Render(const World& world) {
     texts_->EndFrame();
 }
 
-bool SceneRenderer::SavePng(const std::filesystem::path& file) const {
+void SceneRenderer::SavePng(const std::filesystem::path& file) const {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok = surface &&
-              SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
-                                   surface->pitch) == 0 &&
-              IMG_SavePNG(surface, file.string().c_str()) == 0;
-    if (!ok) Log::Error("screenshot " + file.string() + " cannot be written: " + SDL_GetError());
+    const bool ok = surface &&
+                    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                         surface->pixels, surface->pitch) == 0 &&
+                    IMG_SavePNG(surface, file.string().c_str()) == 0;
     SDL_FreeSurface(surface);
-    return ok;
+    if (!ok) throw std::runtime_error("cannot write " + file.string() + ": " + SDL_GetError());
 }
 
 }  // namespace zk

@@ -23,8 +23,8 @@ public:
 
     // Clears the target and draws the frame; the caller presents it.
     void Render(const World& world);
-    // Writes what the target holds now as a PNG; false (and an error line) on failure.
-    bool SavePng(const std::filesystem::path& file) const;
+    // Writes what the target holds now as a PNG; throws std::runtime_error on failure.
+    void SavePng(const std::filesystem::path& file) const;
 
     SDL_Renderer* renderer() const { return renderer_; }
     const SpriteTextures& sprites() const { return *sprites_; }

@@ -1,0 +1,163 @@
+#include "Engine/Platform/WindowedBackend.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "Engine/Audio/MixerAudioDevice.h"
+#include "Engine/Core/Engine.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Platform/ReplayPlayer.h"
+#include "Engine/Platform/WindowInput.h"
+#include "Engine/Render/SceneRenderer.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/Render/WarnOnce.h"
+
+namespace zk {
+
+namespace {
+
+// Without vsync, frames are spaced at least this far apart (about 60 per second).
+constexpr Uint32 kMinFrameMs = 16;
+// While paused, the loop wakes this often to look for events.
+constexpr int kPausedWaitMs = 100;
+
+struct WindowDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    if (SDL_Renderer* r =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) {
+        return r;
+    }
+    WarnOnce(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+bool HasVsync(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+}
+
+void ToggleFullScreen(SDL_Window* window) {
+    const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        WarnOnce(std::string("full screen is not available: ") + SDL_GetError());
+    }
+}
+
+void UpdateScreenSize(SDL_Renderer* renderer) {
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0 && w > 0 && h > 0) Screen::SetSize(w, h);
+}
+
+class WindowRun {
+public:
+    WindowRun(Engine& engine, const RunOptions& options, SDL_Window* window, SDL_Renderer* renderer)
+        : engine_(engine),
+          options_(options),
+          window_(window),
+          renderer_(renderer),
+          scene_(renderer) {}
+
+    int Loop() {
+        const bool vsync = HasVsync(renderer_);
+        engine_.SetRenderer([this] { scene_.Render(engine_.world()); });
+        ReplayPlayer replay(options_.replay);
+        Uint64 last = SDL_GetPerformanceCounter();
+        while (!options_.Finished(engine_)) {
+            PumpEvents();
+            if (engine_.paused()) {
+                SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
+                last = SDL_GetPerformanceCounter();
+                continue;
+            }
+            const Uint64 now = SDL_GetPerformanceCounter();
+            const double measured = double(now - last) / double(SDL_GetPerformanceFrequency());
+            last = now;
+            UpdateScreenSize(renderer_);
+            replay.FeedDue(Screen::height());
+            if (options_.autoplay) options_.autoplay(engine_);
+            engine_.Frame(options_.FrameDuration(measured));
+            SDL_RenderPresent(renderer_);
+            if (!vsync) Pace(now);
+        }
+        engine_.SetRenderer({});
+        return options_.screenshotPath ? Screenshot() : 0;
+    }
+
+private:
+    void PumpEvents() {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (input_.Handle(event, window_)) continue;
+            if (event.type == SDL_QUIT) {
+                engine_.Quit();
+            } else if (event.type == SDL_WINDOWEVENT) {
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_.SetPaused(true);
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.SetPaused(false);
+            } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 &&
+                       !event.key.repeat) {
+                ToggleFullScreen(window_);
+            }
+        }
+    }
+
+    static void Pace(Uint64 frameStart) {
+        const double ms = double(SDL_GetPerformanceCounter() - frameStart) * 1000.0 /
+                          double(SDL_GetPerformanceFrequency());
+        if (ms < kMinFrameMs) SDL_Delay(kMinFrameMs - static_cast<Uint32>(ms));
+    }
+
+    int Screenshot() {
+        UpdateScreenSize(renderer_);
+        scene_.Render(engine_.world());
+        try {
+            scene_.SavePng(*options_.screenshotPath);
+        } catch (const std::exception& e) {
+            Log::Error("screenshot: " + std::string(e.what()));
+            return 1;
+        }
+        return 0;
+    }
+
+    Engine& engine_;
+    const RunOptions& options_;
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    SceneRenderer scene_;
+    WindowInput input_;
+};
+
+}  // namespace
+
+int WindowedBackend::Run(Engine& engine, const RunOptions& options) {
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("the window cannot open: ") + SDL_GetError());
+        return 1;
+    }
+    const auto audio = MixerAudioDevice::Open();
+    int status = 1;
+    {
+        std::unique_ptr<SDL_Window, WindowDeleter> window(
+            SDL_CreateWindow("Zelvik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
+                             kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        std::unique_ptr<SDL_Renderer, WindowDeleter> renderer(window ? CreateRenderer(window.get())
+                                                                     : nullptr);
+        if (renderer) {
+            status = WindowRun(engine, options, window.get(), renderer.get()).Loop();
+        } else {
+            Log::Error(std::string("the window cannot open: ") + SDL_GetError());
+        }
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return status;
+}
+
+}  // namespace zk
