@@ -7,6 +7,7 @@
 #include "Engine/Core/SceneLoader.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Services/ServiceQueue.h"
 #include "Engine/Store/Store.h"
 
 namespace zk {
@@ -74,6 +75,9 @@ void Engine::Frame(float deltaTime) {
     {
         PhaseTimer t(profile_.routines);
         world_.routines().RunDue(Time::now_);
+        // Service completions (adverts, game service) reach the game here, on the main loop,
+        // timed with the routines; the queue's clock follows game time.
+        ServiceQueue::Main().Pump(deltaTime);
     }
     if (render_) {
         PhaseTimer t(profile_.render);

@@ -1,0 +1,77 @@
+#include "Engine/Services/LocalGameService.h"
+
+#include <algorithm>
+
+#include "Engine/Core/Log.h"
+
+namespace zk {
+
+LocalGameService::LocalGameService(ServiceQueue& queue, std::filesystem::path file,
+                                   LocalGameServiceOptions options)
+    : queue_(queue), file_(std::move(file)), options_(std::move(options)), history_(file_.Load()) {}
+
+void LocalGameService::Authenticate(Completion done) {
+    queue_.Post(lifetime_.Guard([this, done = std::move(done)] {
+        signedIn_ = !options_.playSignedOut;
+        if (done) done(signedIn_);
+    }));
+}
+
+void LocalGameService::ReportScore(const std::string& leaderboardId, std::int64_t score,
+                                   Completion done) {
+    Complete(std::move(done), Record(leaderboardId, score));
+}
+
+bool LocalGameService::Record(const std::string& leaderboardId, std::int64_t score) {
+    if (!signedIn_) {
+        Log::Info("score for leaderboard \"" + leaderboardId +
+                  "\" not reported: the local player is not signed in");
+        return false;
+    }
+    if (leaderboardId.empty()) {
+        Log::Info("score not reported: the leaderboard id is empty");
+        return false;
+    }
+    LeaderboardHistory updated = history_;
+    updated[leaderboardId].push_back(
+        {score, std::chrono::floor<std::chrono::seconds>(options_.clock())});
+    if (!file_.Save(updated)) return false;
+    history_ = std::move(updated);
+    return true;
+}
+
+void LocalGameService::Complete(Completion done, bool success) {
+    if (done) queue_.Post([done = std::move(done), success] { done(success); });
+}
+
+void LocalGameService::ShowLeaderboardUI() {
+    if (!signedIn_) {
+        Log::Info("leaderboards not shown: the local player is not signed in");
+        return;
+    }
+    uiShown_ = true;
+}
+
+std::vector<Leaderboard> LocalGameService::Leaderboards() const {
+    std::vector<Leaderboard> boards;
+    for (const auto& [id, title] : options_.titles) boards.push_back(Describe(id, title));
+    for (const auto& [id, reports] : history_) {
+        const bool titled = std::any_of(options_.titles.begin(), options_.titles.end(),
+                                        [&id](const auto& entry) { return entry.first == id; });
+        if (!titled) boards.push_back(Describe(id, ""));
+    }
+    return boards;
+}
+
+Leaderboard LocalGameService::Describe(const std::string& id, const std::string& title) const {
+    Leaderboard board{id, title, std::nullopt, {}};
+    if (const auto found = history_.find(id); found != history_.end()) {
+        board.reports = found->second;
+        for (const auto& report : board.reports) {
+            board.best = std::max(board.best.value_or(report.score), report.score);
+        }
+    }
+    return board;
+}
+
+}  // namespace zk

@@ -1,0 +1,59 @@
+#include "Engine/Services/ServiceQueue.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Log.h"
+
+namespace zk {
+
+namespace {
+
+// Frame durations are floats summed into a double, so a 0.5 s delay over thirty 1/60 s frames
+// may land a hair short; this keeps such a notice from slipping a whole frame.
+constexpr double kDueTolerance = 1e-6;
+
+}  // namespace
+
+ServiceQueue::Ticket ServiceQueue::Post(std::function<void()> notice, double delaySeconds) {
+    const Ticket ticket = nextTicket_++;
+    if (notice) {
+        notices_.emplace(ticket, Notice{now_ + std::max(delaySeconds, 0.0), std::move(notice)});
+    }
+    return ticket;
+}
+
+bool ServiceQueue::Cancel(Ticket ticket) { return notices_.erase(ticket) > 0; }
+
+void ServiceQueue::Pump(double elapsedSeconds) {
+    now_ += std::max(elapsedSeconds, 0.0);
+    const Ticket postedBefore = nextTicket_;
+    std::vector<std::pair<double, Ticket>> due;
+    for (const auto& [ticket, notice] : notices_) {
+        if (ticket < postedBefore && notice.due <= now_ + kDueTolerance) {
+            due.emplace_back(notice.due, ticket);
+        }
+    }
+    std::sort(due.begin(), due.end());
+    for (const auto& [when, ticket] : due) {
+        // An earlier notice may have cancelled this one.
+        const auto found = notices_.find(ticket);
+        if (found == notices_.end()) continue;
+        const std::function<void()> deliver = std::move(found->second.deliver);
+        notices_.erase(found);
+        try {
+            deliver();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("service notice: ") + e.what());
+        }
+    }
+}
+
+ServiceQueue& ServiceQueue::Main() {
+    static ServiceQueue queue;
+    return queue;
+}
+
+}  // namespace zk
