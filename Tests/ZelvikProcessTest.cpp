@@ -1,0 +1,119 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Tests/TempFolder.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Starts the real zelvik program headless on the test assets and waits for it.
+class ZelvikProcessTest : public ::testing::Test {
+protected:
+    Outcome Run(std::vector<std::string> args) {
+        args.insert(args.begin(), {ZELVIK_BINARY, "--headless", "--data-dir", data.string(),
+                                   "--assets", ZELVIK_SOURCE_DIR "/Tests/data/Assets"});
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        const fs::path outFile = folder / "stdout";
+        const fs::path errFile = folder / "stderr";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        pid_t child = 0;
+        const int error = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        Outcome outcome;
+        if (error != 0) {
+            ADD_FAILURE() << "cannot start " << argv[0];
+            return outcome;
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        outcome.out = TempFolder::Read(outFile);
+        outcome.err = TempFolder::Read(errFile);
+        return outcome;
+    }
+
+    TempFolder folder;
+    fs::path data = folder / "data";
+};
+
+TEST_F(ZelvikProcessTest, DumpSceneListsTheSceneAfterTheRun) {
+    const Outcome o = Run({"--scene", "CliLayout", "--seconds", "0.5", "--dump-scene"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out,
+              "CliLayout\n"
+              "Root\tUntagged\t1\t1.000,2.000,0.000\n"
+              "Root/Child\tPlayer\t1\t1.500,1.750,3.000\n"
+              "Root/Off\tUntagged\t0\t0.000,2.000,0.000\n"
+              "Camera\tMainCamera\t1\t0.000,0.000,-10.000\n");
+}
+
+TEST_F(ZelvikProcessTest, StoredValuesSurviveARestart) {
+    const Outcome first = Run({"--scene", "CliLayout", "--seconds", "0.1", "--set",
+                               "int:LifeNumber=4", "--set", "text:GameState=GAMEOVER"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, "");
+    const Outcome second = Run({"--scene", "CliLayout", "--seconds", "0.1", "--dump-store"});
+    EXPECT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(second.out, "GameState\ttext\tGAMEOVER\nLifeNumber\tint\t4\n");
+}
+
+TEST_F(ZelvikProcessTest, DamagedStoreIsReportedKeptAsideAndTheLastGoodCopyUsed) {
+    ASSERT_EQ(Run({"--scene", "CliLayout", "--seconds", "0", "--set", "int:LifeNumber=4"}).status,
+              0);
+    // The second write keeps the first as the backup.
+    ASSERT_EQ(Run({"--scene", "CliLayout", "--seconds", "0", "--set", "int:Extra=1"}).status, 0);
+    TempFolder::Write(data / "prefs.json", "{\"zelvik-store\": 1, \"entries\": {");
+
+    const Outcome o = Run({"--scene", "CliLayout", "--seconds", "0", "--dump-store"});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, "LifeNumber\tint\t4\n");
+    EXPECT_NE(o.err.find("error: "), std::string::npos) << "the damage was not reported: " << o.err;
+    EXPECT_NE(o.err.find("prefs.json"), std::string::npos) << o.err;
+    int damaged = 0;
+    for (const auto& entry : fs::directory_iterator(data)) {
+        if (entry.path().filename().string().starts_with("prefs.json.damaged-")) {
+            ++damaged;
+            EXPECT_EQ(TempFolder::Read(entry.path()), "{\"zelvik-store\": 1, \"entries\": {");
+        }
+    }
+    EXPECT_EQ(damaged, 1) << "expected the damaged file kept aside once, got " << damaged;
+}
+
+TEST_F(ZelvikProcessTest, BadCommandLinesExitWithTwo) {
+    for (const char* flag : {"--seconds=soon", "--nonsense"}) {
+        const Outcome o = Run({flag});
+        EXPECT_EQ(o.status, 2) << "for " << flag;
+        EXPECT_NE(o.err.find("usage: zelvik"), std::string::npos) << o.err;
+        EXPECT_EQ(o.out, "");
+    }
+}
+
+TEST_F(ZelvikProcessTest, MissingSceneExitsWithOneAndAMessage) {
+    const Outcome o = Run({"--scene", "NoSuchScene", "--seconds", "1"});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_NE(o.err.find("NoSuchScene"), std::string::npos) << o.err;
+}
+
+}  // namespace
