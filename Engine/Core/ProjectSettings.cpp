@@ -25,6 +25,31 @@ std::optional<int> IndexOf(const std::vector<std::string>& list, std::string_vie
     return static_cast<int>(it - list.begin());
 }
 
+int LayerIndex(const std::vector<std::string>& layers, const std::string& name) {
+    const auto index = IndexOf(layers, name);
+    if (!index) {
+        throw std::runtime_error(std::string(kFile) +
+                                 ": \"collisionMatrix\" names unknown layer \"" + name + "\"");
+    }
+    return *index;
+}
+
+// "collisionMatrix": {"Bullet": ["Target", "CameraMenu"]}: a listed layer collides only with
+// the layers it names.
+std::vector<unsigned> ReadCollisionMasks(const nlohmann::json& doc,
+                                         const std::vector<std::string>& layers) {
+    const auto matrix = doc.find("collisionMatrix");
+    if (matrix == doc.end()) return {};
+    std::vector<unsigned> masks(layers.size(), ~0u);
+    for (const auto& [layer, partners] : matrix->items()) {
+        unsigned mask = 0;
+        for (const auto& partner : partners.get<std::vector<std::string>>())
+            mask |= 1u << LayerIndex(layers, partner);
+        masks[static_cast<std::size_t>(LayerIndex(layers, layer))] = mask;
+    }
+    return masks;
+}
+
 std::unique_ptr<ProjectSettings>& Loaded() {
     static std::unique_ptr<ProjectSettings> settings;
     return settings;
@@ -45,11 +70,12 @@ void ProjectSettings::Reload() {
             settings->tags_ = ReadList(doc, "tags");
             settings->physicsLayers_ = ReadList(doc, "physicsLayers");
             settings->sortingLayers_ = ReadList(doc, "sortingLayers");
+            if (settings->physicsLayers_.size() > 32) {
+                throw std::runtime_error(std::string(kFile) + ": more than 32 physics layers");
+            }
+            settings->collisionMasks_ = ReadCollisionMasks(doc, settings->physicsLayers_);
         } catch (const nlohmann::json::exception& e) {
             throw std::runtime_error(std::string(kFile) + ": " + e.what());
-        }
-        if (settings->physicsLayers_.size() > 32) {
-            throw std::runtime_error(std::string(kFile) + ": more than 32 physics layers");
         }
     }
     Loaded() = std::move(settings);
@@ -63,6 +89,17 @@ std::optional<int> ProjectSettings::PhysicsLayer(std::string_view name) const {
 
 const std::string& ProjectSettings::PhysicsLayerName(int layer) const {
     return physicsLayers_.at(static_cast<std::size_t>(layer));
+}
+
+bool ProjectSettings::LayersCollide(int a, int b) const {
+    const auto narrowed = [this](int layer) {
+        return layer >= 0 && static_cast<std::size_t>(layer) < collisionMasks_.size();
+    };
+    const auto allows = [&](int layer, int partner) {
+        return !narrowed(layer) || !narrowed(partner) ||
+               (collisionMasks_[static_cast<std::size_t>(layer)] >> partner) & 1u;
+    };
+    return allows(a, b) && allows(b, a);
 }
 
 std::optional<int> ProjectSettings::SortingLayer(std::string_view name) const {

@@ -18,6 +18,10 @@ public:
     bool IsTag(std::string_view tag) const;
     std::optional<int> PhysicsLayer(std::string_view name) const;
     const std::string& PhysicsLayerName(int layer) const;
+    // Whether objects on these physics layers touch. Every pair does unless the optional
+    // "collisionMatrix" narrows a layer to the layers it names; a pair needs both sides'
+    // consent. Indices outside the list are not narrowed.
+    bool LayersCollide(int a, int b) const;
     // Position in the drawing order; later layers draw on top.
     std::optional<int> SortingLayer(std::string_view name) const;
     const std::vector<std::string>& tags() const { return tags_; }
@@ -27,6 +31,8 @@ private:
     std::vector<std::string> tags_{"Untagged"};
     std::vector<std::string> physicsLayers_{"Default"};
     std::vector<std::string> sortingLayers_{"Default"};
+    // One bit per partner layer for each layer; empty when every pair collides.
+    std::vector<unsigned> collisionMasks_;
 };
 
 // Bit mask of the named physics layers, for point queries and contact filters.

@@ -1,9 +1,28 @@
 #pragma once
 
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "Engine/Core/Vec3.h"
+#include "Engine/Physics/PhysicsProfile.h"
+
+class b2World;
+
 namespace zk {
 
-// The 2D physics of the live scene (over Box2D): bodies and colliders register with it; the
-// engine steps it in each fixed step and then delivers the contacts the step collected.
+class Collider2D;
+class ContactCollector;
+class GameObject;
+class LayerContactFilter;
+class PhysicsBody;
+class Rigidbody2D;
+
+// The 2D physics of the live scene (over Box2D). Colliders and rigidbodies register with it
+// while they are enabled; each object with any of them has one body. The engine steps it in
+// each fixed step and then delivers the trigger contacts the step collected. Scene changes
+// remove bodies through the components' OnDisable; the world itself lasts as long as its
+// engine.
 class PhysicsWorld {
 public:
     PhysicsWorld();
@@ -12,11 +31,42 @@ public:
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     static PhysicsWorld& Current();
+    static PhysicsWorld* CurrentOrNull();
 
+    // Takes over what game code did to transforms, steps, then moves transforms of bodies
+    // the simulation moved.
     void Step(float dt);
-    // Calls OnTriggerEnter2D on both sides of each contact begun in the last step, skipping
-    // contacts with an object whose removal was requested.
+    // Calls OnTriggerEnter2D on both sides of each trigger contact begun since the last
+    // delivery, skipping contacts with an object that was removed or switched off.
     void DeliverContacts();
+
+    PhysicsBody& Attach(Rigidbody2D& rigidbody);
+    void Detach(Rigidbody2D& rigidbody);
+    void Attach(Collider2D& collider);
+    void Detach(Collider2D& collider);
+    PhysicsBody* BodyOf(const GameObject& object) const;
+
+    // Colliders containing the point on the layers of the mask, nearest the camera (lowest
+    // world z) first. Transforms moved since the last step are taken over first.
+    std::vector<Collider2D*> OverlapPointAll(Vec2 point, unsigned layerMask);
+
+    const PhysicsProfile& profile() const { return profile_; }
+
+private:
+    PhysicsBody& BodyFor(GameObject& object);
+    void DropIfEmpty(const GameObject& object);
+    void SyncFromTransforms();
+
+    // Declared so that bodies go before the Box2D world, and the world before the listener
+    // its bodies report their last contacts to.
+    std::unique_ptr<ContactCollector> contacts_;
+    std::unique_ptr<LayerContactFilter> filter_;
+    std::unique_ptr<b2World> world_;
+    // In registration order, so steps do not depend on where objects happen to lie in memory.
+    std::vector<std::unique_ptr<PhysicsBody>> bodies_;
+    std::unordered_map<const GameObject*, std::size_t> index_;
+    PhysicsProfile profile_;
+    PhysicsWorld* previous_;
 };
 
 }  // namespace zk

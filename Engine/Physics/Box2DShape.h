@@ -1,0 +1,33 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include "Engine/Physics/ColliderShape.h"
+
+namespace zk {
+
+// A collider's geometry in Box2D's terms. Extents are kept above a small minimum, because a
+// shape scaled to nothing would give a dynamic body a mass centre of NaN.
+class Box2DShape {
+public:
+    explicit Box2DShape(const ColliderShape& shape);
+    Box2DShape(const Box2DShape&) = delete;
+    Box2DShape& operator=(const Box2DShape&) = delete;
+
+    const b2Shape& shape() const;
+    // Gives a fixture of the same kind new geometry in place: remaking it would end its
+    // contacts and let every trigger it overlaps begin again.
+    static void Reshape(b2Fixture& fixture, const ColliderShape& shape);
+
+    static constexpr float kMinExtent = 0.001f;
+
+private:
+    static void Fill(b2CircleShape& circle, const ColliderShape& shape);
+    static void Fill(b2PolygonShape& box, const ColliderShape& shape);
+
+    ColliderShape::Kind kind_;
+    b2CircleShape circle_;
+    b2PolygonShape box_;
+};
+
+}  // namespace zk

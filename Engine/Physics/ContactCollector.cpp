@@ -1,0 +1,35 @@
+#include "Engine/Physics/ContactCollector.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Physics/FixtureCollider.h"
+
+namespace zk {
+
+void ContactCollector::BeginContact(b2Contact* contact) {
+    b2Fixture& a = *contact->GetFixtureA();
+    b2Fixture& b = *contact->GetFixtureB();
+    if (!a.IsSensor() && !b.IsSensor()) return;
+    TriggerContact found{&FixtureCollider(a), 0, &FixtureCollider(b), 0};
+    found.firstId = found.first->gameObject().id();
+    found.secondId = found.second->gameObject().id();
+    if (found.secondId < found.firstId) {
+        std::swap(found.first, found.second);
+        std::swap(found.firstId, found.secondId);
+    }
+    begun_.push_back(found);
+}
+
+std::vector<TriggerContact> ContactCollector::Take() {
+    std::vector<TriggerContact> taken = std::exchange(begun_, {});
+    // Box2D's order follows its broad phase; creation order is one a reader can predict.
+    std::stable_sort(taken.begin(), taken.end(),
+                     [](const TriggerContact& x, const TriggerContact& y) {
+                         return std::pair(x.firstId, x.secondId) < std::pair(y.firstId, y.secondId);
+                     });
+    return taken;
+}
+
+}  // namespace zk

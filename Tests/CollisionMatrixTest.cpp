@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Core/Assets.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/ProjectSettings.h"
+#include "Tests/PhysicsScene.h"
+#include "Tests/TempFolder.h"
+
+namespace {
+
+using Journal = std::vector<std::string>;
+
+// Project settings read from a scratch asset folder, restored to the game's own afterwards.
+class CollisionMatrixTest : public ::testing::Test {
+protected:
+    ~CollisionMatrixTest() override {
+        zk::Assets::ClearOverrideDir();
+        zk::ProjectSettings::Reload();
+    }
+
+    void LoadSettings(const std::string& matrix) {
+        TempFolder::Write(folder / "ProjectSettings.json",
+                          R"({"tags": ["Untagged"], "sortingLayers": ["Default"],
+                              "physicsLayers": ["Default", "CameraMenu", "Bullet", "Target"])" +
+                              matrix + "}");
+        zk::Assets::SetOverrideDir(folder.path());
+        zk::ProjectSettings::Reload();
+    }
+
+    static int Layer(const char* name) { return *zk::ProjectSettings::Get().PhysicsLayer(name); }
+
+    TempFolder folder;
+};
+
+TEST_F(CollisionMatrixTest, EveryPairCollidesWithoutAMatrix) {
+    LoadSettings("");
+    for (int a = 0; a < 4; ++a) {
+        for (int b = 0; b < 4; ++b)
+            EXPECT_TRUE(zk::ProjectSettings::Get().LayersCollide(a, b)) << a << " with " << b;
+    }
+}
+
+TEST_F(CollisionMatrixTest, AListedLayerCollidesOnlyWithTheLayersItNames) {
+    LoadSettings(R"(, "collisionMatrix": {"Bullet": ["Target", "CameraMenu"]})");
+    const struct {
+        const char* a;
+        const char* b;
+        bool collide;
+    } cases[] = {
+        {"Bullet", "Target", true},  {"Target", "Bullet", true},   {"Bullet", "CameraMenu", true},
+        {"Bullet", "Bullet", false}, {"Bullet", "Default", false}, {"Default", "Bullet", false},
+        {"Target", "Default", true}, {"Target", "Target", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(zk::ProjectSettings::Get().LayersCollide(Layer(c.a), Layer(c.b)), c.collide)
+            << c.a << " with " << c.b;
+    }
+    EXPECT_TRUE(zk::ProjectSettings::Get().LayersCollide(Layer("Bullet"), 31))
+        << "an index past the list is not narrowed";
+}
+
+TEST_F(CollisionMatrixTest, AnUnknownLayerInTheMatrixIsReported) {
+    try {
+        LoadSettings(R"(, "collisionMatrix": {"Bullet": ["Tragets"]})");
+        FAIL() << "expected an error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(),
+                     "ProjectSettings.json: \"collisionMatrix\" names unknown layer \"Tragets\"");
+    }
+}
+
+TEST_F(CollisionMatrixTest, BulletsPassThroughLayersTheirLayerIgnores) {
+    LoadSettings(R"(, "collisionMatrix": {"Bullet": ["Target"]})");
+    PhysicsScene scene;
+    scene.Box("decor", {2, 0, 0}, {1, 1});
+    scene.Box("ufo", {4, 0, 0}, {1, 1}).setLayer(Layer("Target"));
+    scene.Bullet("bullet", {0, 0, 0}, {20, 0}).setLayer(Layer("Bullet"));
+    scene.Steps(20);
+    EXPECT_EQ(scene.TakeJournal(), (Journal{"ufo<-bullet", "bullet<-ufo"}));
+}
+
+}  // namespace
