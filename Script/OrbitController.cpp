@@ -54,6 +54,14 @@ std::unique_ptr<Spaceship> FlightOf(const OrbitLocation& entry, zk::GameObject& 
     return ship;
 }
 
+// A boss shot down in this frame's physics step still answers until the frame ends; it no
+// longer counts, or its attack would be switched back on after the hit handling switched it off.
+bool BossAlive(std::string_view tag) {
+    const auto bosses = zk::GameObject::FindGameObjectsWithTag(tag);
+    return std::any_of(bosses.begin(), bosses.end(),
+                       [](const zk::GameObject* boss) { return !boss->pendingDestroy(); });
+}
+
 void PlaceSwitchedOff(zk::GameObject& object, zk::Vec3 position) {
     object.SetActive(false);
     object.transform().setPosition(position);
@@ -331,7 +339,7 @@ void OrbitController::LaunchBossAttack(int waveNumber) {
     const zk::ObjectRef* attack = tag == Tags::EnemyBoss        ? &pfBossAttack
                                   : tag == Tags::EnemyBossPower ? &pfBossPowerAttack
                                                                 : nullptr;
-    if (attack && zk::GameObject::FindWithTag(tag)) (*attack)->SetActive(true);
+    if (attack && BossAlive(tag)) (*attack)->SetActive(true);
 }
 
 WaitingRoutine OrbitController::WaveAboutToStart(zk::ObjectRef pfArrow) {

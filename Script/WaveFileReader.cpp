@@ -101,9 +101,9 @@ void WaveFileReader::ReadLine(std::string_view line) {
     const bool goalMarked = fields.size() > 10 && fields[10] == "x";
     const std::size_t needed = goalMarked ? kFieldsWithGoal : kFields;
     if (fields.size() < needed) {
-        throw LineError("has " + std::to_string(fields.size()) + " fields, " +
-                        std::to_string(needed) + " are needed" +
-                        (goalMarked ? " when field 10 is \"x\"" : ""));
+        throw LineError("has " + std::to_string(fields.size()) +
+                        (fields.size() == 1 ? " field, " : " fields, ") + std::to_string(needed) +
+                        " are needed" + (goalMarked ? " when field 10 is \"x\"" : ""));
     }
     Record(ParseEntry(fields));
 }

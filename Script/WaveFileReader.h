@@ -11,10 +11,11 @@
 // Reads a planet's wave file into the wave tables (WaveOrbit), adding to what they hold. One
 // UFO per line, comma-separated, no quoting:
 //
-//     template,wave,fromX,fromY,toX,toY,speed,movement,centre,sense[,x,y]
+//     template,wave,fromX,fromY,toX,toY,speed,movement,centre,sense,x,y
 //
 // "x","y" in the last two fields sends the UFO to the goal when its wave is over; anything else
-// there leaves its final point at (0, 0). Further fields are ignored. The first bad line stops
+// there (such as 0,0) leaves its final point at (0, 0), and then the last field may be left
+// out. Further fields are ignored. The first bad line stops
 // the reading with a std::runtime_error "<file>:<line>: <reason>"; the lines before it stay in
 // the tables.
 class WaveFileReader {

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "Engine/Core/Engine.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Render/Screen.h"
+#include "Script/HelperGeneral.h"
+#include "Script/LeaderboardIds.h"
+
+namespace {
+
+class HelperGeneralTest : public ::testing::Test {
+protected:
+    HelperGeneral& AddHelper(const std::string& name) {
+        return engine.world().CreateObject(name).AddComponent<HelperGeneral>();
+    }
+
+    zk::Engine engine;
+};
+
+TEST_F(HelperGeneralTest, FriendTotalsPerLevelAndTheLastAnswerForOthers) {
+    HelperGeneral& helper = AddHelper("Helper");
+    EXPECT_EQ(helper.GetTotalFriend(0), 0) << "a fresh helper has no previous answer";
+
+    const std::pair<int, int> planets[] = {{1, 15},  {2, 18},  {3, 16}, {4, 21}, {5, 20},
+                                           {6, 24},  {7, 24},  {8, 26}, {9, 25}, {10, 20},
+                                           {11, 10}, {12, 15}, {-1, 7}};
+    for (const auto& [level, friends] : planets) {
+        EXPECT_EQ(helper.GetTotalFriend(level), friends) << "level " << level;
+    }
+    EXPECT_EQ(helper.GetTotalFriend(4), 21);
+    for (int other : {0, 13, -2}) {
+        EXPECT_EQ(helper.GetTotalFriend(other), 21) << "level " << other;
+    }
+}
+
+TEST_F(HelperGeneralTest, ASecondHelperIsReportedAndTakesOver) {
+    EXPECT_THROW(HelperGeneral::Instance(), zk::NullReference);
+    zk::LogCapture log;
+    HelperGeneral& first = AddHelper("First");
+    EXPECT_EQ(&HelperGeneral::Instance(), &first);
+    EXPECT_EQ(log.count(zk::LogLevel::Error, "Multiple instances!"), 0);
+
+    HelperGeneral& second = AddHelper("Second");
+    EXPECT_EQ(&HelperGeneral::Instance(), &second);
+    EXPECT_EQ(log.count(zk::LogLevel::Error, "Multiple instances!"), 1);
+
+    zk::Destroy(second.gameObject());
+    engine.world().FlushDestroyed();
+    EXPECT_THROW(HelperGeneral::Instance(), zk::NullReference)
+        << "a removed helper is no longer reachable";
+}
+
+TEST_F(HelperGeneralTest, SetActiveOnOffWaitsItsGameTimeAndEndsWithItsStarter) {
+    HelperGeneral& starter = AddHelper("Starter");
+    zk::GameObject& target = engine.world().CreateObject("Target");
+    HelperGeneral::setActiveOnOff(&target, false, 1.5f).StartOn(starter);
+    engine.Advance(1.45f);
+    EXPECT_TRUE(target.activeSelf()) << "still on 1.45 s after the start";
+    engine.Advance(0.1f);
+    EXPECT_FALSE(target.activeSelf()) << "off once 1.5 s have passed";
+
+    target.SetActive(true);
+    HelperGeneral::setActiveOnOff(&target, false, 1.5f).StartOn(starter);
+    zk::Destroy(starter.gameObject());
+    engine.Advance(2.0f);
+    EXPECT_TRUE(target.activeSelf()) << "the routine ends with the component that started it";
+}
+
+TEST_F(HelperGeneralTest, ShowAndDestroyRemovesTheObjectAfterItsWait) {
+    HelperGeneral& starter = AddHelper("Starter");
+    zk::GameObject& flash = engine.world().CreateObject("Flash");
+    const zk::ObjectRef ref(&flash);
+    HelperGeneral::showAndDestroy(ref, 0.5f).StartOn(starter);
+    engine.Advance(0.45f);
+    EXPECT_TRUE(ref);
+    engine.Advance(0.1f);
+    EXPECT_FALSE(ref) << "removed 0.5 s after the start";
+}
+
+TEST_F(HelperGeneralTest, PosHidePlacesTheObjectInTheWorldWhateverItsParent) {
+    HelperGeneral& helper = AddHelper("Helper");
+    zk::GameObject& parent = engine.world().CreateObject("Menu");
+    parent.transform().setPosition({3, 4, 1});
+    zk::GameObject& child = engine.world().CreateObject("Switch", &parent.transform());
+    helper.posHide(child);
+    const zk::Vec3 at = child.transform().position();
+    EXPECT_NEAR(at.x, -50.0f, 1e-5f);
+    EXPECT_NEAR(at.y, 0.0f, 1e-5f);
+    EXPECT_NEAR(at.z, 0.0f, 1e-5f);
+}
+
+TEST_F(HelperGeneralTest, CornerGapMeasuresFromTheWholePixelCentre) {
+    struct Case {
+        int width, height;
+    };
+    for (const Case c : {Case{1080, 1920}, Case{1081, 1921}}) {
+        zk::Screen::SetSize(c.width, c.height);
+        // The default camera shows 19.2 world units of height; the centre is pixel (540, 960)
+        // on both screens.
+        const float unitsPerPixel = 19.2f / static_cast<float>(c.height);
+        const zk::Vec3 gap = HelperGeneral::posGapToCorner();
+        EXPECT_NEAR(gap.x, static_cast<float>(c.width - 540) * unitsPerPixel - 0.6f, 1e-4f)
+            << c.width << " x " << c.height;
+        EXPECT_NEAR(gap.y, static_cast<float>(c.height - 960) * unitsPerPixel - 0.6f, 1e-4f)
+            << c.width << " x " << c.height;
+    }
+    zk::Screen::SetSize(1080, 1920);
+    EXPECT_NEAR(HelperGeneral::posGapToCorner().x, 4.8f, 1e-4f);
+    EXPECT_NEAR(HelperGeneral::posGapToCorner().y, 9.0f, 1e-4f);
+}
+
+TEST(LeaderboardIds, EveryPlanetHasItsOwnIdentifierFromTheSettingsAsset) {
+    EXPECT_EQ(HelperGeneral::leaderB(3), "zelvik_leaderboard_planet_03_placeholder");
+    EXPECT_EQ(HelperGeneral::leaderB(12), "zelvik_leaderboard_planet_12_placeholder");
+    EXPECT_THROW(HelperGeneral::leaderB(13), std::out_of_range);
+    EXPECT_EQ(std::string(HelperGeneral::leaderBoardPlanet) + std::to_string(12),
+              "zelvik.planet12");
+}
+
+TEST(LeaderboardIds, ABadSettingsFileNamesItsLine) {
+    std::string good;
+    for (int planet = 1; planet <= 12; ++planet)
+        good += "leaderB" + std::to_string(planet) + "=id" + std::to_string(planet) + "\n";
+    EXPECT_EQ(LeaderboardIds::Parse("# ids\r\n\n" + good, "L.txt").leaderB(7), "id7");
+
+    const std::pair<std::string, std::string> cases[] = {
+        {good + "leaderB3=again\n", "L.txt:13: leaderB3 repeated"},
+        {"leaderB1 id\n", "L.txt:1: expected leaderB1=… to leaderB12=…"},
+        {"leaderB13=id\n", "L.txt:1: expected leaderB1=… to leaderB12=…"},
+        {"leaderB01=id\n", "L.txt:1: expected leaderB1=… to leaderB12=…"},
+        {"leaderB1=\n", "L.txt:1: leaderB1 is empty"},
+        {"leaderB1=id\n", "L.txt: leaderB2 is missing"},
+    };
+    for (const auto& [text, expected] : cases) {
+        try {
+            LeaderboardIds::Parse(text, "L.txt");
+            ADD_FAILURE() << "expected " << expected << ", got no error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), expected);
+        }
+    }
+}
+
+}  // namespace
