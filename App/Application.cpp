@@ -162,5 +162,11 @@ int Application::Run(const std::vector<std::string>& arguments, std::ostream& ou
     zk::RunOptions run;
     if (const auto refused = PrepareRun(options, run, err)) return *refused;
     const auto backend = ChooseBackend(options);
-    return RunSession(options, run, *backend, out, err);
+    // Whatever escapes the engine's own guards ends the run with a message, never a crash.
+    try {
+        return RunSession(options, run, *backend, out, err);
+    } catch (const std::exception& e) {
+        err << "zelvik: " << e.what() << '\n';
+        return 1;
+    }
 }

@@ -149,6 +149,12 @@ TEST(CommandLineTest, UsageErrorsExitWithTwoAndPrintTheUsage) {
     EXPECT_FALSE(std::filesystem::exists(data)) << "a refused run created its data folder";
 }
 
+TEST(CommandLineTest, TranslationImportIsHandedToItsCommand) {
+    const Outcome o = RunApplication({"translation-import", "--no-such-option"});
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err, "") << "the main command line read the arguments";
+}
+
 TEST(CommandLineTest, HelpAndVersionPrintToStandardOutput) {
     const Outcome help = RunApplication({"--help"});
     EXPECT_EQ(help.status, 0);
