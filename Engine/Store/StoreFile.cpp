@@ -1,12 +1,11 @@
 #include "Engine/Store/StoreFile.h"
 
-#include <chrono>
-#include <ctime>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <system_error>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Store/DamagedFile.h"
 #include "Engine/Store/DurableFile.h"
 
 namespace zk {
@@ -66,20 +65,6 @@ std::filesystem::path WithSuffix(std::filesystem::path file, std::string_view su
     return file;
 }
 
-std::filesystem::path FreeDamagedName(const std::filesystem::path& file) {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    ::gmtime_r(&now, &utc);
-    char stamp[32] = {};
-    std::strftime(stamp, sizeof stamp, ".damaged-%Y%m%dT%H%M%SZ", &utc);
-    const auto base = WithSuffix(file, stamp);
-    auto candidate = base;
-    for (int n = 1; std::filesystem::exists(candidate); ++n) {
-        candidate = WithSuffix(base, "-" + std::to_string(n));
-    }
-    return candidate;
-}
-
 }  // namespace
 
 StoreFile::StoreFile(std::filesystem::path file) : file_(std::move(file)) {}
@@ -114,8 +99,7 @@ std::optional<StoreMap> StoreFile::LoadCandidate(const std::filesystem::path& fi
 void StoreFile::SetAside(const std::filesystem::path& file, const std::string& reason) {
     const std::string problem = "store file " + file.string() + " is damaged (" + reason + ")";
     try {
-        const auto kept = FreeDamagedName(file);
-        std::filesystem::rename(file, kept);
+        const auto kept = SetAsideDamagedFile(file);
         Log::Error(problem + "; kept as " + kept.string());
     } catch (const std::exception& error) {
         writable_ = false;
