@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "App/CommandLine.h"
+#include "App/LocalServices.h"
 #include "App/StateDump.h"
 #include "App/TranslationImportCommand.h"
 #include "Engine/Core/Assets.h"
@@ -17,8 +18,6 @@
 #include "Engine/Platform/WindowedBackend.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Render/SoftwareScreenshot.h"
-#include "Engine/Services/Analytics.h"
-#include "Engine/Services/JsonLinesAnalytics.h"
 #include "Engine/Store/Store.h"
 
 namespace {
@@ -32,7 +31,6 @@ public:
     RunScope(const RunScope&) = delete;
     RunScope& operator=(const RunScope&) = delete;
     ~RunScope() {
-        zk::Analytics::SetSink(nullptr);
         zk::Assets::ClearOverrideDir();
         zk::Log::CloseFile();
     }
@@ -119,8 +117,7 @@ int RunSession(const CommandLineOptions& options, const zk::RunOptions& run, zk:
     zk::Store store(options.dataDir / "prefs.json");
     zk::Store::SetActive(&store);
     ApplySettings(store, options.settings);
-    zk::JsonLinesAnalytics analytics(options.dataDir / "analytics.jsonl");
-    zk::Analytics::SetSink(&analytics);
+    const LocalServices services(options.dataDir);
 
     zk::Engine engine;
     engine.SetStore(&store);

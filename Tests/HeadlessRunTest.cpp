@@ -14,8 +14,11 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/Autoplay.h"
 #include "Engine/Platform/HeadlessBackend.h"
+#include "Engine/Services/Advertising.h"
 #include "Engine/Services/Analytics.h"
 #include "Engine/Services/Device.h"
+#include "Engine/Services/GameService.h"
+#include "Engine/Services/Services.h"
 #include "Engine/Store/Prefs.h"
 #include "Engine/Store/Store.h"
 #include "Tests/TempFolder.h"
@@ -57,15 +60,22 @@ public:
     }
 };
 
-class LevelStartSender : public zk::Component {
-    ZK_COMPONENT(LevelStartSender)
+// Sends one analytics event and notes whether the other services were installed for it.
+class ServiceProbe : public zk::Component {
+    ZK_COMPONENT(ServiceProbe)
 public:
-    void Start() override { zk::Analytics::LevelStart("3", {{"Level number", 3}}); }
+    static inline bool sawServices = false;
+
+    void Start() override {
+        zk::Analytics::LevelStart("3", {{"Level number", 3}});
+        sawServices =
+            !zk::Services::gameService().IsSignedIn() && !zk::Services::advertising().IsShowing();
+    }
 };
 
 ZK_REGISTER_COMPONENT(FrameCounter);
 ZK_REGISTER_COMPONENT(TouchRecorder);
-ZK_REGISTER_COMPONENT(LevelStartSender);
+ZK_REGISTER_COMPONENT(ServiceProbe);
 
 struct Outcome {
     int status;
@@ -249,7 +259,7 @@ TEST_F(HeadlessRunTest, AutoplayWithoutAnAutoplayerIsRefused) {
     EXPECT_EQ(FrameCounter::frames, 0);
 }
 
-TEST_F(HeadlessRunTest, AnalyticsEventsGoToTheDataFolder) {
+TEST_F(HeadlessRunTest, LocalServicesServeTheRunAndAreRemovedAfter) {
     zk::Device::SetClock([] { return std::int64_t{638500000000000000}; });
     const Outcome o = Run({"--scene", "CliAnalytics", "--seconds", "0.1"});
     zk::Device::ResetClock();
@@ -257,7 +267,10 @@ TEST_F(HeadlessRunTest, AnalyticsEventsGoToTheDataFolder) {
     EXPECT_EQ(TempFolder::Read(data / "analytics.jsonl"),
               "{\"event\":\"level_start\",\"level\":\"3\",\"fields\":{\"Level number\":3},"
               "\"time\":\"2024-04-29T15:06:40.000Z\"}\n");
+    EXPECT_TRUE(ServiceProbe::sawServices);
     EXPECT_EQ(zk::Analytics::sink(), nullptr) << "the run left its analytics sink set";
+    EXPECT_THROW(zk::Services::gameService(), std::logic_error);
+    EXPECT_THROW(zk::Services::advertising(), std::logic_error);
 }
 
 TEST_F(HeadlessRunTest, MissingAssetsFolderIsAUsageError) {
