@@ -5,13 +5,14 @@
 #include <vector>
 
 // The `zelvik` program: reads the command line, sets up the data folder's log, store and
-// analytics, loads the first scene, runs it on the chosen back end and prints what was asked
-// at exit.
+// platform services, loads the first scene, runs it on the chosen back end and prints what was
+// asked at exit.
 //
-// Usage errors are written to `err` with the usage (exit 2); failures once the run has begun
-// go to the engine log (exit 1). Everything process-wide that a run sets (active store, log
-// file, analytics sink, asset override) is put back when it returns, so tests can run it in
-// their own process.
+// Usage errors are written to `err` with the usage (exit 2), as are refusals before the run
+// (exit 1); failures of the run itself (a scene that does not load, a screenshot that cannot be
+// written) go to the engine log (exit 1). Everything process-wide that a run sets (active store,
+// log file, services, asset override) is put back when it returns, so tests can run it in their
+// own process.
 class Application {
 public:
     // `arguments` as main receives them, the program name first.
