@@ -5,14 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Assets.h"
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Render/Text.h"
+#include "Engine/Services/RecordingAnalytics.h"
 #include "Engine/Store/Store.h"
 #include "Script/LaunchShoot.h"
 #include "Script/LevelSettings.h"
 #include "Script/OrbitController.h"
+#include "Script/Tags.h"
 #include "Script/WaveImport.h"
 
 // The test battle scene (Tests/data/Assets/Scenes/TestBattle.json) run in the headless engine
@@ -35,9 +39,23 @@ protected:
     // first frame, as its own start will. Nothing has run a frame yet.
     void LoadBattle(const std::string& waveFile, int totalWaves) {
         engine.LoadSceneNow("TestBattle");
+        AddLaterTunes();
         controller().waveImport->taLevelText = zk::TextAsset("Waves/" + waveFile);
         LevelSettings::Instance().levelTotalWave = totalWaves;
         launchShoot().isPlayState = true;
+    }
+
+    // A scene file cannot yet give one object two components of the same type (a second entry
+    // sets the first one's fields), so the top bar's tunes after the first are added here.
+    static void AddLaterTunes() {
+        zk::GameObject& menuBar = Object("MenuBar");
+        for (const char* clip : {"Music/Wave2", "Music/Wave3", "Music/Wave4", "Music/Wave5",
+                                 "Music/Wave6", "Music/Winner"}) {
+            auto& tune = menuBar.AddComponent<zk::AudioSource>();
+            tune.setPlayOnAwake(false);
+            tune.setClip(clip);
+            tune.setLoop(std::string_view(clip) != "Music/Winner");
+        }
     }
 
     OrbitController& controller() const {
@@ -72,8 +90,16 @@ protected:
     }
     void KillCountedEnemies() {
         for (zk::GameObject* ufo : Ufos()) {
-            if (ufo->CompareTag("Enemy") && !ufo->pendingDestroy()) Kill(*ufo);
+            if (Tags::IsCountedEnemy(ufo->tag()) && !ufo->pendingDestroy()) Kill(*ufo);
         }
+    }
+
+    static std::vector<std::string> Errors(const zk::LogCapture& log) {
+        std::vector<std::string> errors;
+        for (const zk::LogLine& line : log.lines()) {
+            if (line.level == zk::LogLevel::Error) errors.push_back(line.text);
+        }
+        return errors;
     }
 
     void Frame() { engine.Frame(kFrame); }
@@ -81,4 +107,6 @@ protected:
 
     zk::Store store;
     zk::Engine engine;
+    // Keeps the level events for the tests, and off the log.
+    zk::RecordingAnalytics analytics;
 };

@@ -1,0 +1,68 @@
+#include "Engine/Core/Log.h"
+#include "Script/WaveImport.h"
+#include "Script/WaveOrbit.h"
+#include "Tests/BattleFixture.h"
+
+namespace {
+
+using WaveImportTest = BattleFixture;
+
+TEST_F(WaveImportTest, TemplateNamesMustMatchExactlyOrStandForTheFirstEnemy) {
+    LoadBattle("Names.txt", 2);
+    Frame();
+
+    const OrbitController& c = controller();
+    const std::vector<zk::ObjectRef> expected{c.pfEnemy2, c.pfEnemy, c.pfEnemy, c.pfEnemy,
+                                              c.pfTimeMinus30};
+    ASSERT_EQ(WaveOrbit::OrbitWaves[1].size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(WaveOrbit::OrbitWaves[1][i].preFab, expected[i])
+            << "line " << i + 1 << " expected " << expected[i]->name() << ", got "
+            << WaveOrbit::OrbitWaves[1][i].preFab->name();
+    }
+    EXPECT_NE(c.pfEnemy2, c.pfEnemy) << "the scene gives the two names different templates";
+}
+
+TEST_F(WaveImportTest, LinesToTheGoalEndAtTheLaunchersStartingPlace) {
+    LoadBattle("Score.txt", 2);
+    Frame();
+    ASSERT_EQ(WaveOrbit::OrbitWaves[1].size(), 4u);
+    const OrbitLocation& friendHome = WaveOrbit::OrbitWaves[1][0];
+    const OrbitLocation& enemy = WaveOrbit::OrbitWaves[1][3];
+    EXPECT_EQ((zk::Vec3{friendHome.xFinalPos, friendHome.yFinalPos}), (zk::Vec3{0, -4}));
+    EXPECT_EQ((zk::Vec3{enemy.xFinalPos, enemy.yFinalPos}), (zk::Vec3{0, 0}));
+}
+
+TEST_F(WaveImportTest, EachBattleRefillsTheTables) {
+    LoadBattle("SixWaves.txt", 6);
+    Frame();
+    LoadBattle("Score.txt", 2);
+    Frame();
+    EXPECT_EQ(WaveOrbit::OrbitWaves.size(), 2u);
+    EXPECT_EQ(WaveOrbit::OrbitWaves[1].size(), 4u);
+    EXPECT_EQ(WaveOrbit::WaveFriends, (std::map<int, int>{{1, 3}, {2, 5}}));
+}
+
+TEST_F(WaveImportTest, ABadLineStopsTheBattleSetUpWithTheFileAndLine) {
+    zk::LogCapture log;
+    LoadBattle("Broken.txt", 2);
+    Frame();
+
+    const std::vector<std::string> errors = Errors(log);
+    ASSERT_EQ(errors.size(), 1u);
+    const std::string& error = errors[0];
+    EXPECT_NE(error.find("Waves/Broken.txt:2: field 7 \"MoveX\" is not a movement kind"),
+              std::string::npos)
+        << "got " << error;
+    EXPECT_EQ(WaveOrbit::OrbitWaves.size(), 1u) << "only the first line is kept";
+    EXPECT_EQ(WaveOrbit::OrbitWaves[1].size(), 1u);
+    EXPECT_TRUE(Ufos().empty()) << "no wave is spawned";
+    EXPECT_EQ(Object("Planet").transform().localScale(), (zk::Vec3{1, 1, 1}))
+        << "the planet keeps its scene scale";
+    EXPECT_EQ(Text("MenuBar/Score"), "") << "no score is shown";
+
+    Advance(1.0f);
+    EXPECT_EQ(Errors(log).size(), 1u) << "the battle step runs on without further errors";
+}
+
+}  // namespace
