@@ -3,11 +3,12 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/ComponentRegistry.h"
 #include "Engine/Core/GameObject.h"
+#include "Script/Tags.h"
 
 ZK_REGISTER_COMPONENT(GameMusicPlayer);
 
 zk::AudioSource& GameMusicPlayer::TaggedSource() {
-    zk::GameObject* music = zk::GameObject::FindWithTag("Music");
+    zk::GameObject* music = zk::GameObject::FindWithTag(Tags::Music);
     if (!music) throw zk::NullReference("no object tagged \"Music\"");
     auto* source = music->GetComponent<zk::AudioSource>();
     if (!source) throw zk::NullReference("the object tagged \"Music\" has no AudioSource");

@@ -17,6 +17,7 @@
 #include "Script/HelperGeneral.h"
 #include "Script/LifeClock.h"
 #include "Script/MenuTouch.h"
+#include "Script/SceneNames.h"
 #include "Script/SortingOrder.h"
 #include "Script/StoredKeys.h"
 #include "Script/TextFormat.h"
@@ -205,21 +206,21 @@ void LevelStart::checkButtonTouch() {
     const std::string& name = control->name();
     if (name == "pfReStart" && hasLives()) {
         ResetGameScore();
-        zk::SceneManager::LoadScene("Loading");
+        zk::SceneManager::LoadScene(std::string(SceneNames::Loading));
     }
     if (name == "pfStart" && hasLives()) {
         ResetGameScore();
         zk::Prefs::SetInt(StoredKeys::LevelPlayed, levelNumber);
-        zk::SceneManager::LoadScene("Loading");
+        zk::SceneManager::LoadScene(std::string(SceneNames::Loading));
     }
     if (name == "pfHome") {
         zk::Prefs::SetInt(StoredKeys::LevelNumber, 0);
-        zk::SceneManager::LoadScene("Loading");
+        zk::SceneManager::LoadScene(std::string(SceneNames::Loading));
     }
     if (name == "pfNext") {
         zk::Prefs::SetInt(StoredKeys::LevelNumber, levelNumber == -1 ? 1 : levelNumber + 1);
         zk::Prefs::SetInt(StoredKeys::LevelPlayed, levelNumber);
-        zk::SceneManager::LoadScene("Loading");
+        zk::SceneManager::LoadScene(std::string(SceneNames::Loading));
     }
 }
 
@@ -284,5 +285,5 @@ void LevelStart::creditLives(int earned) {
     lifeNumber = std::min(lifeNumber + earned, HelperGeneral::lifeNumber);
     zk::Prefs::SetString(StoredKeys::LifeTimer, "");
     zk::Prefs::SetInt(StoredKeys::LifeNumber, lifeNumber);
-    zk::SceneManager::LoadScene("Level");
+    zk::SceneManager::LoadScene(std::string(SceneNames::Level));
 }

@@ -1,0 +1,235 @@
+#include "Script/MenuHome.h"
+
+#include <array>
+#include <string_view>
+
+#include "Engine/Audio/AudioListener.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/ComponentRegistry.h"
+#include "Engine/Core/Engine.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/Render/Text.h"
+#include "Engine/Services/Device.h"
+#include "Engine/Services/GameService.h"
+#include "Engine/Services/Services.h"
+#include "Engine/Store/Prefs.h"
+#include "Script/GameMusicPlayer.h"
+#include "Script/HelperGeneral.h"
+#include "Script/LifeClock.h"
+#include "Script/MenuTouch.h"
+#include "Script/SceneNames.h"
+#include "Script/StoredKeys.h"
+#include "TranslationImporter/GameLanguage.h"
+
+ZK_REGISTER_COMPONENT(MenuHome);
+
+namespace {
+
+struct LanguageButton {
+    std::string_view name;
+    zk::DeviceLanguage language;
+};
+
+constexpr std::array<LanguageButton, 12> kLanguageButtons{{
+    {"pflEnglish", zk::DeviceLanguage::English},
+    {"pflChinese1", zk::DeviceLanguage::ChineseSimplified},
+    {"pflJapanese", zk::DeviceLanguage::Japanese},
+    {"pflChinese2", zk::DeviceLanguage::ChineseTraditional},
+    {"pflKorean", zk::DeviceLanguage::Korean},
+    {"pflGerman", zk::DeviceLanguage::German},
+    {"pflSpanish", zk::DeviceLanguage::Spanish},
+    {"pflFrench", zk::DeviceLanguage::French},
+    {"pflItalian", zk::DeviceLanguage::Italian},
+    {"pflDutch", zk::DeviceLanguage::Dutch},
+    {"pflPortugese", zk::DeviceLanguage::Portuguese},
+    {"pflRussian", zk::DeviceLanguage::Russian},
+}};
+
+void MoveTo(const zk::ObjectRef& object, zk::Vec3 position) {
+    object->transform().setPosition(position);
+}
+
+void Hide(const zk::ObjectRef& object) { HelperGeneral::Instance().posHide(*object); }
+
+}  // namespace
+
+void MenuHome::VisitFields(zk::FieldVisitor& v) {
+    v.Field("gaCanvas", gaCanvas);
+    v.Field("gaEvent", gaEvent);
+    v.Field("pfTitle", pfTitle);
+    v.Field("pfRating", pfRating);
+    v.Field("pfMusicOn", pfMusicOn);
+    v.Field("pfMusicOff", pfMusicOff);
+    v.Field("pfSoundOn", pfSoundOn);
+    v.Field("pfSoundOff", pfSoundOff);
+    v.Field("pfLanguage", pfLanguage);
+    v.Field("pfBoard", pfBoard);
+    v.Field("pfClose", pfClose);
+    v.Field("pfRateUs", pfRateUs);
+    v.Field("tmRateUs", tmRateUs);
+    v.Field("tmLanguageSelected", tmLanguageSelected);
+    v.Field("pfEnglish", pfEnglish);
+    v.Field("pfChinese1", pfChinese1);
+    v.Field("pfJapanese", pfJapanese);
+    v.Field("pfKorean", pfKorean);
+    v.Field("pfFrench", pfFrench);
+    v.Field("pfGerman", pfGerman);
+    v.Field("pfItalian", pfItalian);
+    v.Field("pfPortugese", pfPortugese);
+    v.Field("pfRussian", pfRussian);
+    v.Field("pfSpanish", pfSpanish);
+    v.Field("pfChinese2", pfChinese2);
+    v.Field("pfDutch", pfDutch);
+    v.Field("tmVersion", tmVersion);
+    v.Field("androidVersion", androidVersion);
+    v.Field("urlRateApp", urlRateApp);
+}
+
+// The music follows the music setting alone: the sound-effects setting pauses and silences the
+// listener, which the music ignores.
+void MenuHome::Awake() {
+    showPlanetList(false);
+    zk::AudioSource& music = GameMusicPlayer::TaggedSource();
+    music.setIgnoreListenerPause(true);
+    music.setIgnoreListenerVolume(true);
+}
+
+void MenuHome::Start() {
+    if (zk::Prefs::GetInt(StoredKeys::InitialAudio) == 0) {
+        zk::Prefs::SetInt(StoredKeys::Music, 1);
+        zk::Prefs::SetInt(StoredKeys::Sound, 1);
+        zk::Prefs::SetInt(StoredKeys::InitialAudio, 1);
+    }
+    signIn();
+    zk::SetText(*tmVersion, androidVersion);
+    lifeNumber = zk::Prefs::GetInt(StoredKeys::LifeNumber);
+}
+
+void MenuHome::Update() {
+    GameMusicPlayer::TaggedSource().setMute(zk::Prefs::GetInt(StoredKeys::Music) != 1);
+    if (languageMenuOpened) {
+        // "LevelNumber" is 0 since the menu opened, so the loading screen reloads this scene,
+        // where every text is made afresh in the new language.
+        if (closeLanguageMenu) zk::SceneManager::LoadScene(std::string(SceneNames::Loading));
+        if (!menuOpened) languageMenu();
+    } else {
+        showPlanetList(true);
+        setupMenu();
+    }
+    checkButtonTouch();
+}
+
+void MenuHome::OnApplicationPause(bool) { LifeClock::SaveOnExit(lifeNumber); }
+
+void MenuHome::OnApplicationQuit() { LifeClock::SaveOnExit(lifeNumber); }
+
+void MenuHome::setupMenu() {
+    const zk::Camera& camera = zk::Camera::main();
+    const int width = zk::Screen::width();
+    const int height = zk::Screen::height();
+    const zk::Vec3 centre = camera.ScreenToWorldPoint(
+        {static_cast<float>(width / 2), static_cast<float>(height / 2), 10.0f});
+    const zk::Vec3 corner =
+        camera.ScreenToWorldPoint({static_cast<float>(width), static_cast<float>(height), 10.0f});
+    const float hy = corner.y - centre.y;
+    const float z = centre.z;
+    const float row = 0.5f - (hy - 0.2f);
+
+    MoveTo(pfTitle, {0.0f, 5.0f, 0.0f});
+    MoveTo(pfLanguage, {centre.x - 0.6f, row, z});
+    MoveTo(pfRating, {centre.x - 0.6f - 1.2f, row, z});
+    placeMusicButton(centre.x + 0.6f + 1.2f, row, z);
+    placeSoundButton(centre.x + 0.6f, row, z);
+}
+
+void MenuHome::placeMusicButton(float x, float row, float z) {
+    const bool on = zk::Prefs::GetInt(StoredKeys::Music) != 0;
+    MoveTo(on ? pfMusicOn : pfMusicOff, {x, row, z});
+    Hide(on ? pfMusicOff : pfMusicOn);
+}
+
+void MenuHome::placeSoundButton(float x, float row, float z) {
+    const bool on = zk::Prefs::GetInt(StoredKeys::Sound) != 0;
+    MoveTo(on ? pfSoundOn : pfSoundOff, {x, row, z});
+    Hide(on ? pfSoundOff : pfSoundOn);
+    zk::AudioListener::setPause(!on);
+    zk::AudioListener::setVolume(on ? 1.0f : 0.0f);
+}
+
+void MenuHome::languageMenu() {
+    showPlanetList(false);
+    zk::Prefs::SetInt(StoredKeys::LevelNumber, 0);
+    MoveTo(pfBoard, {0.0f, -1.0f, 0.0f});
+    MoveTo(pfClose, {HelperGeneral::posGapToCorner().x, 3.8f, 0.0f});
+    if (menuName == kLanguageMenu) {
+        MoveTo(tmLanguageSelected, {0.0f, 3.1f, 0.0f});
+        placeLanguageButtons();
+    }
+    menuOpened = true;
+}
+
+void MenuHome::placeLanguageButtons() {
+    constexpr float kLeft = -1.5f;
+    constexpr float kRight = 1.5f;
+    MoveTo(pfEnglish, {kLeft, 2.0f, 0.0f});
+    MoveTo(pfChinese1, {kRight, 2.0f, 0.0f});
+    MoveTo(pfJapanese, {kLeft, 0.6f, 0.0f});
+    MoveTo(pfChinese2, {kRight, 0.6f, 0.0f});
+    MoveTo(pfKorean, {kLeft, -0.8f, 0.0f});
+    MoveTo(pfGerman, {kRight, -0.8f, 0.0f});
+    MoveTo(pfSpanish, {kLeft, -2.2f, 0.0f});
+    MoveTo(pfFrench, {kRight, -2.2f, 0.0f});
+    MoveTo(pfItalian, {kLeft, -3.6f, 0.0f});
+    MoveTo(pfDutch, {kRight, -3.6f, 0.0f});
+    MoveTo(pfPortugese, {kLeft, -5.0f, 0.0f});
+    MoveTo(pfRussian, {kRight, -5.0f, 0.0f});
+}
+
+void MenuHome::checkButtonTouch() {
+    const zk::GameObject* control = MenuTouch::TouchedControl();
+    if (!control) return;
+    const std::string& name = control->name();
+    if (name == "pfMusicOn") zk::Prefs::SetInt(StoredKeys::Music, 0);
+    if (name == "pfMusicOff") zk::Prefs::SetInt(StoredKeys::Music, 1);
+    if (name == "pfSoundOn") zk::Prefs::SetInt(StoredKeys::Sound, 0);
+    if (name == "pfSoundOff") zk::Prefs::SetInt(StoredKeys::Sound, 1);
+    if (name == "pfLanguage") {
+        languageMenuOpened = true;
+        menuName = kLanguageMenu;
+    }
+    if (name == "pfRating") showLeaderboards();
+    if (name == "pfRateUs" || name == "tmRateUs") {
+        closeLanguageMenu = true;
+        zk::Device::OpenUrl(urlRateApp);
+    }
+    if (name == "pfClose") closeLanguageMenu = true;
+    for (const LanguageButton& button : kLanguageButtons) {
+        if (name != button.name) continue;
+        GameLanguage::SelectedLanguage(button.language);
+        closeLanguageMenu = true;
+    }
+}
+
+void MenuHome::signIn() {
+    zk::Services::gameService().Authenticate([](bool success) {
+        zk::Log::Info(success ? "Android Authentication successful"
+                              : "Android Authentication failed");
+    });
+}
+
+void MenuHome::showLeaderboards() {
+    zk::GameService& service = zk::Services::gameService();
+    if (service.IsSignedIn()) {
+        service.ShowLeaderboardUI();
+    } else {
+        zk::Log::Info("Android auth failed");
+    }
+}
+
+void MenuHome::showPlanetList(bool shown) {
+    gaCanvas->SetActive(shown);
+    gaEvent->SetActive(shown);
+}

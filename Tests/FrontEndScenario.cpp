@@ -1,0 +1,131 @@
+#include "Tests/FrontEndScenario.h"
+
+#include <chrono>
+
+#include "Engine/Audio/AudioListener.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/World.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Text.h"
+#include "Engine/Services/Device.h"
+#include "Engine/Services/ServiceQueue.h"
+#include "Engine/Services/Services.h"
+#include "Engine/Store/FixedTimeZone.h"
+#include "Engine/Store/Moment.h"
+#include "Engine/UI/UIRect.h"
+#include "TranslationImporter/GameLanguage.h"
+#include "TranslationImporter/GeneratedLanguageDictionary.h"
+
+namespace {
+
+// 2024-05-01T12:00:00Z
+constexpr std::chrono::sys_seconds kStart{std::chrono::seconds(1714564800)};
+constexpr double kAdvertSeconds = 5.0;
+
+zk::AdvertisingSettings AdvertSettings() {
+    zk::AdvertisingSettings settings;
+    settings.loadSeconds = 0.5;
+    settings.placardSeconds = kAdvertSeconds;
+    return settings;
+}
+
+}  // namespace
+
+FrontEndScenario::FrontEndScenario()
+    : advertising(zk::ServiceQueue::Main(), AdvertSettings()),
+      utcTicks_(zk::UtcTicksFromSystemClock(kStart)) {
+    zk::Log::SetEcho(false);
+    zk::Store::SetActive(&store);
+    engine.SetStore(&store);
+    InstallGameService(false);
+    zk::Services::SetAdvertising(&advertising);
+    zk::Device::SetClock([this] { return utcTicks_; });
+    zk::Device::SetTimeZone(std::make_shared<zk::FixedTimeZone>(std::chrono::hours(2)));
+    zk::Device::SetNetworkReachable(true);
+    zk::Input::Reset();
+    zk::AudioListener::setPause(false);
+    zk::AudioListener::setVolume(1.0f);
+    GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
+    GameLanguage::SelectedLanguage(zk::DeviceLanguage::English);
+}
+
+FrontEndScenario::~FrontEndScenario() {
+    zk::Services::SetGameService(nullptr);
+    zk::Services::SetAdvertising(nullptr);
+    zk::Device::ResetClock();
+    zk::Device::SetNetworkReachable(true);
+    zk::Input::Reset();
+    zk::Store::SetActive(nullptr);
+    zk::Log::SetEcho(true);
+}
+
+void FrontEndScenario::TearDown() {
+    if (errorsExpected_) return;
+    for (const zk::LogLine& line : log.lines()) {
+        if (line.level == zk::LogLevel::Error) ADD_FAILURE() << "error logged: " << line.text;
+    }
+}
+
+void FrontEndScenario::InstallGameService(bool playSignedOut) {
+    zk::LocalGameServiceOptions options;
+    options.playSignedOut = playSignedOut;
+    options.clock = [] { return std::chrono::system_clock::time_point(kStart); };
+    gameService = std::make_unique<zk::LocalGameService>(zk::ServiceQueue::Main(),
+                                                         folder / "leaderboards.json", options);
+    zk::Services::SetGameService(gameService.get());
+}
+
+void FrontEndScenario::PlaySignedOut() { InstallGameService(true); }
+
+void FrontEndScenario::Step(int frames) {
+    for (int i = 0; i < frames; ++i) engine.Frame(kFrame);
+}
+
+void FrontEndScenario::Tap(const std::string& path) {
+    Press(path);
+    Release();
+}
+
+void FrontEndScenario::Press(const std::string& path) {
+    zk::Input::PointerDown(0, ScreenPointOf(Object(path)));
+    Step();
+}
+
+void FrontEndScenario::Release() {
+    zk::Input::PointerUp(0, zk::Input::mousePosition());
+    Step();
+}
+
+void FrontEndScenario::MoveClock(double seconds) {
+    utcTicks_ += static_cast<std::int64_t>(seconds * zk::kTicksPerSecond);
+}
+
+std::int64_t FrontEndScenario::LocalNow() const { return zk::Device::NowLocalTicks(); }
+
+zk::GameObject& FrontEndScenario::Object(const std::string& path) {
+    for (zk::GameObject* object : zk::World::Current().liveObjects()) {
+        if (object->path() == path && !object->pendingDestroy()) return *object;
+    }
+    throw std::runtime_error("no live object \"" + path + "\"");
+}
+
+std::string FrontEndScenario::TextOf(const std::string& path) { return zk::GetText(Object(path)); }
+
+zk::Vec3 FrontEndScenario::PositionOf(const std::string& path) {
+    return Object(path).transform().position();
+}
+
+bool FrontEndScenario::InView(const std::string& path) {
+    const zk::Vec3 p = PositionOf(path);
+    return p.x > -5.4f && p.x < 5.4f && p.y > -9.6f && p.y < 9.6f;
+}
+
+zk::Vec2 FrontEndScenario::ScreenPointOf(const zk::GameObject& object) {
+    if (const auto* rect = object.GetComponent<zk::UIRect>()) {
+        const zk::UIBox box = rect->screenRect();
+        return {box.x + box.width / 2, box.y + box.height / 2};
+    }
+    const zk::Vec3 screen = zk::Camera::main().WorldToScreenPoint(object.transform().position());
+    return {screen.x, screen.y};
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Engine/Core/Engine.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Vec3.h"
+#include "Engine/Services/LocalAdvertising.h"
+#include "Engine/Services/LocalGameService.h"
+#include "Engine/Store/Store.h"
+#include "Tests/TempFolder.h"
+
+namespace zk {
+class GameObject;
+}
+
+// The game's real scenes driven headless: an in-memory store, the local game service and advert
+// stand-in, and a device clock the test moves by hand (on a zone two hours east of UTC, so that
+// local and UTC time differ). The language starts as English.
+class FrontEndScenario : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    FrontEndScenario();
+    ~FrontEndScenario() override;
+    // Every scenario runs without an error line unless it says it expects them.
+    void TearDown() override;
+    void ExpectErrors() { errorsExpected_ = true; }
+
+    void Open(const std::string& scene) { engine.LoadSceneNow(scene); }
+    void Step(int frames = 1);
+    void Wait(float seconds) { engine.Advance(seconds, kFrame); }
+    const std::string& Scene() const { return engine.sceneName(); }
+
+    // Presses and releases the first finger on the object (a world control or an interface
+    // element), one frame each.
+    void Tap(const std::string& path);
+    // The first finger goes down on the object and stays there.
+    void Press(const std::string& path);
+    void Release();
+
+    // Moves the device's wall clock; the game's clock does not move.
+    void MoveClock(double seconds);
+    std::int64_t LocalNow() const;
+    // The game service's player says no to every sign-in.
+    void PlaySignedOut();
+
+    // A live object by its path, switched on or off.
+    static zk::GameObject& Object(const std::string& path);
+    static std::string TextOf(const std::string& path);
+    static zk::Vec3 PositionOf(const std::string& path);
+    // Inside the camera's view of the design screen.
+    static bool InView(const std::string& path);
+
+    TempFolder folder;
+    zk::Store store;
+    std::unique_ptr<zk::LocalGameService> gameService;
+    zk::LocalAdvertising advertising;
+    zk::LogCapture log;
+    zk::Engine engine;
+
+private:
+    static zk::Vec2 ScreenPointOf(const zk::GameObject& object);
+    void InstallGameService(bool playSignedOut);
+
+    std::int64_t utcTicks_;
+    bool errorsExpected_ = false;
+};

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Store/Prefs.h"
+#include "Script/StoredKeys.h"
+#include "Tests/FrontEndScenario.h"
+
+namespace {
+
+using zk::Prefs;
+
+class LevelStartTest : public FrontEndScenario {
+protected:
+    // The level screen as the battle leaves it: the level, its outcome, its score, the lives.
+    void OpenLevel(int level, const std::string& state = "", int score = 0, int lives = 3) {
+        Prefs::SetInt(StoredKeys::LevelNumber, level);
+        Prefs::SetString(StoredKeys::GameState, state);
+        Prefs::SetInt(StoredKeys::GameScore(level), score);
+        Prefs::SetInt(StoredKeys::LifeNumber, lives);
+        Open("Level");
+        Step();
+    }
+    static bool At(const std::string& path, zk::Vec3 expected) {
+        const zk::Vec3 p = PositionOf(path);
+        return std::abs(p.x - expected.x) < 1e-4f && std::abs(p.y - expected.y) < 1e-4f;
+    }
+};
+
+TEST_F(LevelStartTest, ANewGameShowsThePlanetItsFriendsAndThePlayControl) {
+    Prefs::SetInt(StoredKeys::Checkpoint, 4);
+    OpenLevel(1);
+    EXPECT_EQ(TextOf("pfLevelNumber"), "Planet 1");
+    EXPECT_EQ(TextOf("tmGameScore"), "x 15");
+    EXPECT_EQ(TextOf("tmLivesNumber"), "3");
+    EXPECT_TRUE(At("pfStart", {0, -5, 0}));
+    EXPECT_TRUE(At("pfHome", {-1.6f, -5, 0}));
+    EXPECT_TRUE(At("tmMission", {0, 1.8f, 0}));
+    EXPECT_TRUE(At("pfEnemy", {0, 1, 0}));
+    for (const char* hidden : {"pfReStart", "pfNext", "pfGameOver", "pfYouWin", "pfWinner"}) {
+        EXPECT_FALSE(InView(hidden)) << hidden << " should stay out of view";
+    }
+    EXPECT_EQ(Prefs::GetInt(StoredKeys::Checkpoint), 0);
+    EXPECT_EQ(Prefs::GetInt(StoredKeys::ContinueNumber(1)), 1);
+}
+
+TEST_F(LevelStartTest, WithoutLivesNoPlayControlIsShown) {
+    OpenLevel(1, "", 0, 0);
+    EXPECT_FALSE(InView("pfStart"));
+    EXPECT_TRUE(InView("pfHome"));
+
+    OpenLevel(4, "GAMEOVER", 2, 0);
+    EXPECT_FALSE(InView("pfReStart"));
+
+    OpenLevel(4, "COMPLETED", 21, 0);
+    EXPECT_FALSE(InView("pfNext"));
+    EXPECT_FALSE(InView("pfReStart"));
+}
+
+TEST_F(LevelStartTest, AGameOverShowsTheScoreAndOffersARestartOnce) {
+    OpenLevel(2, "GAMEOVER", 7);
+    EXPECT_EQ(TextOf("tmGameScore"), "7 / 18");
+    EXPECT_TRUE(At("pfGameOver", {0, 1, 0}));
+    EXPECT_TRUE(At("pfReStart", {0, -5, 0}));
+    EXPECT_FALSE(InView("pfStart"));
+    EXPECT_EQ(Prefs::GetString(StoredKeys::GameState), "") << "the outcome is consumed";
+
+    Open("Level");
+    Step();
+    EXPECT_EQ(TextOf("tmGameScore"), "x 18") << "a reload opens as a fresh start";
+}
+
+TEST_F(LevelStartTest, ACompletedLevelShowsYouWinForASecondThenTheWinner) {
+    OpenLevel(3, "COMPLETED", 16);
+    EXPECT_EQ(TextOf("tmGameScore"), "16 / 16");
+    EXPECT_TRUE(Object("pfYouWin").activeSelf());
+    EXPECT_FALSE(Object("pfWinner").activeSelf());
+    EXPECT_TRUE(At("pfNext", {1.6f, -5, 0}));
+    EXPECT_TRUE(At("pfReStart", {0, -5, 0}));
+    Wait(0.9f);
+    EXPECT_TRUE(Object("pfYouWin").activeSelf()) << "still within the first second";
+    Wait(0.2f);
+    EXPECT_FALSE(Object("pfYouWin").activeSelf());
+    EXPECT_TRUE(Object("pfWinner").activeSelf());
+    EXPECT_TRUE(At("pfWinner", {0, 1, 0}));
+}
+
+TEST_F(LevelStartTest, TheLastPlanetHasNoNextAndTheExtraLevelLeadsToPlanetOne) {
+    OpenLevel(12, "COMPLETED", 15);
+    EXPECT_FALSE(InView("pfNext"));
+    EXPECT_TRUE(InView("pfReStart"));
+
+    OpenLevel(-1, "COMPLETED", 7);
+    EXPECT_EQ(TextOf("pfLevelNumber"), "Planet -1");
+    ASSERT_TRUE(InView("pfNext"));
+    Tap("pfNext");
+    EXPECT_EQ(Prefs::GetInt(StoredKeys::LevelNumber), 1);
+    EXPECT_EQ(Prefs::GetInt(StoredKeys::LevelPlayed), -1);
+    EXPECT_EQ(Scene(), "Loading");
+}
+
+TEST_F(LevelStartTest, EachControlStoresItsChoiceAndLeavesThroughTheLoadingScreen) {
+    const struct {
+        const char* state;
+        const char* control;
+        int levelNumber;
+        int levelPlayed;
+        int score;
+    } cases[] = {
+        {"", "pfStart", 5, 5, 0},
+        {"GAMEOVER", "pfReStart", 5, 2, 0},
+        {"", "pfHome", 0, 2, 9},
+        {"COMPLETED", "pfNext", 6, 5, 9},
+    };
+    for (const auto& c : cases) {
+        Prefs::SetInt(StoredKeys::LevelPlayed, 2);
+        OpenLevel(5, c.state, 9);
+        Tap(c.control);
+        EXPECT_EQ(Scene(), "Loading") << c.control;
+        EXPECT_EQ(Prefs::GetInt(StoredKeys::LevelNumber), c.levelNumber) << c.control;
+        EXPECT_EQ(Prefs::GetInt(StoredKeys::LevelPlayed), c.levelPlayed) << c.control;
+        EXPECT_EQ(Prefs::GetInt(StoredKeys::GameScore(5)), c.score) << c.control;
+    }
+}
+
+TEST_F(LevelStartTest, OtherLevelNumbersBorrowPlanetElevensPicture) {
+    const struct {
+        int level;
+        const char* sprite;
+    } cases[] = {
+        {3, "Item/Planet03"}, {12, "Item/Planet12"}, {0, "Item/Planet11"}, {-1, "Item/Planet11"}};
+    for (const auto& c : cases) {
+        OpenLevel(c.level);
+        EXPECT_EQ(Object("pfLevelPlanet").GetComponent<zk::SpriteRenderer>()->sprite, c.sprite)
+            << "level " << c.level;
+    }
+}
+
+}  // namespace
