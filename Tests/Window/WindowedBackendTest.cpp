@@ -1,0 +1,209 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../RenderFixture.h"
+#include "../TempFolder.h"
+#include "Engine/Core/Engine.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Platform/WindowedBackend.h"
+#include "Engine/Render/FontLibrary.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/TextMeshPro.h"
+
+namespace {
+
+// Notes the touches and application calls the window delivers.
+class Witness : public zk::Component {
+    ZK_COMPONENT(Witness)
+public:
+    void Update() override {
+        for (int i = 0; i < zk::Input::touchCount(); ++i) {
+            const zk::Touch t = zk::Input::GetTouch(i);
+            touches.push_back(t);
+            if (t.phase == zk::TouchPhase::Ended) zk::Engine::Current().Quit();
+        }
+    }
+    void OnApplicationPause(bool paused) override {
+        pauses.push_back(paused);
+        pausedAtFrame.push_back(zk::Time::frameCount());
+    }
+    void OnApplicationQuit() override { ++quits; }
+
+    std::vector<zk::Touch> touches;
+    std::vector<bool> pauses;
+    std::vector<long long> pausedAtFrame;
+    int quits = 0;
+};
+
+// A picture of the frame as an ARGB surface.
+class Picture {
+public:
+    explicit Picture(const std::filesystem::path& file) {
+        SDL_Surface* loaded = IMG_Load(file.string().c_str());
+        if (loaded) surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+    }
+    ~Picture() { SDL_FreeSurface(surface_); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    bool ok() const { return surface_ != nullptr; }
+    int width() const { return surface_->w; }
+    int height() const { return surface_->h; }
+    Uint32 At(int x, int y) const {
+        return static_cast<const Uint32*>(surface_->pixels)[y * surface_->pitch / 4 + x];
+    }
+    int LitIn(int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) n += (At(x, y) & 0xFFFFFF) != 0;
+        }
+        return n;
+    }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+};
+
+class WindowedBackendTest : public RenderFixture {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY"))
+            GTEST_SKIP() << "needs a display (the test script starts Xvfb)";
+        unsetenv("SDL_VIDEODRIVER");
+    }
+
+    int Run(zk::RunOptions& options) { return zk::WindowedBackend().Run(engine_, options); }
+
+    Witness& witness_ = engine_.world().CreateObject("Witness").AddComponent<Witness>();
+    TempFolder folder_;
+};
+
+TEST_F(WindowedBackendTest, DrawsAtTheDefaultSizeWhereTheTransformsSay) {
+    Sprite("Test/Red", {2, 3, 0});
+    zk::RunOptions options;
+    options.seconds = 0.2;
+    options.screenshotPath = folder_ / "frame.png";
+    ASSERT_EQ(Run(options), 0);
+    EXPECT_EQ(zk::Screen::width(), 540);
+    EXPECT_EQ(zk::Screen::height(), 960);
+    const Picture frame(*options.screenshotPath);
+    ASSERT_TRUE(frame.ok()) << IMG_GetError();
+    ASSERT_EQ(frame.width(), 540);
+    ASSERT_EQ(frame.height(), 960);
+    // 50 pixels per unit: the 2 x 2 square spans columns 320..419 and rows 280..379.
+    EXPECT_EQ(frame.At(370, 330), kRed);
+    EXPECT_EQ(frame.At(325, 285), kRed);
+    EXPECT_EQ(frame.At(315, 330), kBlack);
+    EXPECT_EQ(frame.At(370, 385), kBlack);
+}
+
+// Each script is drawn in the font the game gives its language, which has its glyphs; the
+// default font lacks the CJK ones, so a wrong font choice would show.
+TEST_F(WindowedBackendTest, TextsInFiveScriptsAreDrawnWithTheirGlyphs) {
+    struct Case {
+        const char* font;
+        const char* text;
+        bool defaultCovers;
+    };
+    const Case cases[] = {{"NotoSansCJKjp-RegularSDF", "日本語", false},
+                          {"NotoSansCJKkr-RegularSDF", "한국어", false},
+                          {"NotoSansCJKsc-RegularSDF", "简体中文", false},
+                          {"NotoSansCJKtc-RegularSDF", "繁體中文", false},
+                          {"NotoSans-RegularRussianSDF", "РУССКИЙ", true}};
+    float y = 6;
+    for (const Case& c : cases) {
+        const std::string path = std::string("Fonts/") + c.font;
+        ASSERT_TRUE(zk::FontLibrary::CoversText(path, c.text)) << c.text;
+        EXPECT_EQ(zk::FontLibrary::CoversText("Fonts/NotoSans-RegularSDF", c.text), c.defaultCovers)
+            << c.text;
+        auto& text = Object(c.text, {0, y, 0}).AddComponent<zk::TextMeshPro>();
+        text.setFont(*zk::FontLibrary::Load(path));
+        text.text = c.text;
+        text.fontSize = 10;
+        y -= 3;
+    }
+    zk::RunOptions options;
+    options.seconds = 0.2;
+    options.screenshotPath = folder_ / "texts.png";
+    ASSERT_EQ(Run(options), 0);
+    const Picture frame(*options.screenshotPath);
+    ASSERT_TRUE(frame.ok());
+    for (int i = 0; i < 5; ++i) {
+        // Each line is one unit (50 pixels) per em, centred on its object.
+        const int centre = 480 - (6 - 3 * i) * 50;
+        const int lit = frame.LitIn(70, centre - 30, 470, centre + 30);
+        EXPECT_GT(lit, 1200) << cases[i].text << ": " << lit << " lit pixels";
+        EXPECT_EQ(frame.LitIn(0, centre - 30, 60, centre + 30), 0) << cases[i].text;
+    }
+}
+
+TEST_F(WindowedBackendTest, XdotoolClickArrivesAsTouchZero) {
+    zk::RunOptions options;
+    options.seconds = 10;
+    bool sent = false;
+    options.autoplay = [&](zk::Engine&) {
+        if (sent || zk::Time::frameCount() < 3) return;
+        sent = true;
+        const std::string command = "xdotool search --sync --onlyvisible --pid " +
+                                    std::to_string(getpid()) +
+                                    " --name Zelvik mousemove --window %1 100 200 click 1 &";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    };
+    ASSERT_EQ(Run(options), 0);
+    ASSERT_FALSE(witness_.touches.empty()) << "no touch arrived within 10 s";
+    const zk::Touch first = witness_.touches.front();
+    EXPECT_EQ(first.fingerId, 0);
+    EXPECT_EQ(first.phase, zk::TouchPhase::Began);
+    EXPECT_NEAR(first.position.x, 100, 1);
+    EXPECT_NEAR(first.position.y, 960 - 200, 1);
+    int began = 0;
+    for (const auto& t : witness_.touches) began += t.phase == zk::TouchPhase::Began;
+    EXPECT_EQ(began, 1) << "the click counts once, not also as a finger";
+    EXPECT_EQ(witness_.touches.back().phase, zk::TouchPhase::Ended);
+}
+
+TEST_F(WindowedBackendTest, FocusPausesWithoutSteppingAndClosingQuits) {
+    zk::RunOptions options;
+    options.seconds = 10;
+    std::thread later;
+    options.autoplay = [&](zk::Engine&) {
+        if (zk::Time::frameCount() != 3) return;
+        SDL_Event lost{};
+        lost.type = SDL_WINDOWEVENT;
+        lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        SDL_PushEvent(&lost);
+        later = std::thread([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            SDL_Event gained{};
+            gained.type = SDL_WINDOWEVENT;
+            gained.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+            SDL_PushEvent(&gained);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        });
+    };
+    const auto begin = std::chrono::steady_clock::now();
+    ASSERT_EQ(Run(options), 0);
+    later.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
+    ASSERT_EQ(witness_.pauses, (std::vector<bool>{true, false}));
+    EXPECT_EQ(witness_.pausedAtFrame[0], witness_.pausedAtFrame[1]) << "no frame while paused";
+    EXPECT_EQ(witness_.quits, 1);
+    EXPECT_LT(zk::Time::time(), 1.0f) << "game time stood still while paused";
+}
+
+}  // namespace
