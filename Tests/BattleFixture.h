@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Assets.h"
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/GameObject.h"
@@ -18,6 +17,7 @@
 #include "Script/OrbitController.h"
 #include "Script/Tags.h"
 #include "Script/WaveImport.h"
+#include "Tests/TestBattleScene.h"
 
 // The test battle scene (Tests/data/Assets/Scenes/TestBattle.json) run in the headless engine
 // with an in-memory store, at 60 frames a second.
@@ -35,27 +35,8 @@ protected:
         zk::Assets::ClearOverrideDir();
     }
 
-    // Loads the battle with this wave file and wave count. The launcher lets play run from the
-    // first frame, as its own start will. Nothing has run a frame yet.
     void LoadBattle(const std::string& waveFile, int totalWaves) {
-        engine.LoadSceneNow("TestBattle");
-        AddLaterTunes();
-        controller().waveImport->taLevelText = zk::TextAsset("Waves/" + waveFile);
-        LevelSettings::Instance().levelTotalWave = totalWaves;
-        launchShoot().isPlayState = true;
-    }
-
-    // A scene file cannot yet give one object two components of the same type (a second entry
-    // sets the first one's fields), so the top bar's tunes after the first are added here.
-    static void AddLaterTunes() {
-        zk::GameObject& menuBar = Object("MenuBar");
-        for (const char* clip : {"Music/Wave2", "Music/Wave3", "Music/Wave4", "Music/Wave5",
-                                 "Music/Wave6", "Music/Winner"}) {
-            auto& tune = menuBar.AddComponent<zk::AudioSource>();
-            tune.setPlayOnAwake(false);
-            tune.setClip(clip);
-            tune.setLoop(std::string_view(clip) != "Music/Winner");
-        }
+        TestBattleScene::Load(engine, waveFile, totalWaves);
     }
 
     OrbitController& controller() const {
