@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "Script/OrbitLocation.h"
 #include "Script/Spaceship.h"
 
 // The UFO's life as a state machine: flying in, waiting in its pattern, stopped when its wave is
@@ -7,6 +10,10 @@
 // is skipped.
 class Enemy : public Spaceship {
 public:
+    // The record of a UFO spawned now for the entry: it flies in from the entry's entry point,
+    // waits at its position and leaves for its final point.
+    static std::unique_ptr<Enemy> ForEntry(const OrbitLocation& entry, zk::GameObject& ufo);
+
     void UpdateSpaceship(int moveWaveToNextPosition) override;
 
 private:

@@ -1,14 +1,12 @@
 #include "Script/OrbitController.h"
 
 #include <algorithm>
-#include <map>
 #include <string>
 
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/ComponentRegistry.h"
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/Time.h"
 #include "Engine/Render/Text.h"
 #include "Engine/Services/Analytics.h"
 #include "Engine/Store/Prefs.h"
@@ -35,24 +33,12 @@ constexpr float kScoreFlashSeconds = 1.5f;
 constexpr float kGameOverWaitSeconds = 1.0f;
 constexpr float kFriendHomeSpeed = 2.0f;
 
-std::unique_ptr<Spaceship> FlightOf(const OrbitLocation& entry, zk::GameObject& ufo) {
-    auto ship = std::make_unique<Enemy>();
-    ship->pfSpaceship = &ufo;
-    ship->waveNumber = entry.waveNumber;
-    ship->fromPosition = {entry.xFromPos, entry.yFromPos, 0.0f};
-    ship->toPosition = {entry.xToPos, entry.yToPos, 0.0f};
-    ship->startTime = zk::Time::time();
-    ship->journeyLength = zk::Distance(ship->fromPosition, ship->toPosition);
-    ship->arrivedPosition = ship->toPosition;
-    ship->fromPosition2 = ship->toPosition;
-    ship->toPosition2 = {entry.xFinalPos, entry.yFinalPos, 0.0f};
-    ship->arrivedPosition2 = ship->toPosition2;
-    ship->speed = entry.speedMove;
-    ship->orbitAction = entry.orbitAction;
-    ship->orbitPosition = entry.orbitPosition;
-    ship->orbitDirection = entry.orbitDirection;
-    return ship;
-}
+// Field names of the analytics level events.
+constexpr const char* kLevelNumber = "Level number";
+constexpr const char* kLifeNumber = "Life number";
+constexpr const char* kCheckpointNumber = "Checkpoint number";
+constexpr const char* kGameScore = "Game score";
+constexpr const char* kBestScore = "Best score";
 
 // A boss shot down in this frame's physics step still answers until the frame ends; it no
 // longer counts, or its attack would be switched back on after the hit handling switched it off.
@@ -124,10 +110,9 @@ void OrbitController::Start() {
     music.TakeFrom(*menuBar);
     ReadProgress();
     CheckpointManager(checkPointNumber);
-    zk::Analytics::LevelStart(std::to_string(levelNumber),
-                              {{"Level number", levelNumber},
-                               {"Life number", lifeNumber},
-                               {"Checkpoint number", checkPointNumber}});
+    zk::Analytics::LevelStart(std::to_string(levelNumber), {{kLevelNumber, levelNumber},
+                                                            {kLifeNumber, lifeNumber},
+                                                            {kCheckpointNumber, checkPointNumber}});
     PrepareWinnerDisplay();
     pfBossPowerAttack->SetActive(false);
     pfBossAttack->SetActive(false);
@@ -235,11 +220,11 @@ void OrbitController::GameOverBookkeeping() {
         GameOverWaitTime(kGameOverWaitSeconds);
     ++continueNumber;
     Prefs::SetInt(StoredKeys::ContinueNumber(levelNumber), continueNumber);
-    zk::Analytics::GameOver(std::to_string(levelNumber), {{"Level number", levelNumber},
-                                                          {"Life number", lifeNumber},
-                                                          {"Checkpoint number", checkPointNumber},
-                                                          {"Game score", gameScore},
-                                                          {"Best score", bestGameScore}});
+    zk::Analytics::GameOver(std::to_string(levelNumber), {{kLevelNumber, levelNumber},
+                                                          {kLifeNumber, lifeNumber},
+                                                          {kCheckpointNumber, checkPointNumber},
+                                                          {kGameScore, gameScore},
+                                                          {kBestScore, bestGameScore}});
 }
 
 void OrbitController::LevelCompleteStep() {}
@@ -310,7 +295,7 @@ void OrbitController::SpawnSpaceship(const std::vector<OrbitLocation>& spawnWave
         zk::GameObject& ufo = withPrefab ? *withPrefab : GetPrefab(*entry.preFab);
         if (Tags::IsCountedEnemy(entry.preFab->tag())) ++enemyCurrent;
         currentWave = entry.waveNumber;
-        spaceshipList.push_back(FlightOf(entry, ufo));
+        spaceshipList.push_back(Enemy::ForEntry(entry, ufo));
     }
 }
 
