@@ -32,6 +32,11 @@ zk::AdvertisingSettings AdvertSettings() {
 
 }  // namespace
 
+FrontEndScenario::QueueDrain::~QueueDrain() {
+    constexpr double kLongerThanAnyNotice = 1e6;
+    zk::ServiceQueue::Main().Pump(kLongerThanAnyNotice);
+}
+
 FrontEndScenario::FrontEndScenario()
     : advertising(zk::ServiceQueue::Main(), AdvertSettings()),
       utcTicks_(zk::UtcTicksFromSystemClock(kStart)) {

@@ -56,6 +56,11 @@ protected:
     // Inside the camera's view of the design screen.
     static bool InView(const std::string& path);
 
+    // Declared first, so it runs last: notices the scenario left waiting in the main service
+    // queue are let go once their listeners have gone, and the next test starts with none.
+    struct QueueDrain {
+        ~QueueDrain();
+    } drain;
     TempFolder folder;
     zk::Store store;
     std::unique_ptr<zk::LocalGameService> gameService;

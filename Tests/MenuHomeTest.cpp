@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Audio/AudioListener.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Services/Device.h"
+#include "Engine/Store/Prefs.h"
+#include "Script/GameMusicPlayer.h"
+#include "Script/StoredKeys.h"
+#include "Tests/FrontEndScenario.h"
+
+namespace {
+
+using zk::LogLevel;
+using zk::Prefs;
+
+class MenuHomeTest : public FrontEndScenario {
+protected:
+    void OpenHome() {
+        Open("Scene0");
+        Step();
+    }
+    // Leaves through the loading screen and comes back to the freshly loaded home scene.
+    void FollowReload() {
+        Step();
+        ASSERT_EQ(Scene(), "Loading");
+        Wait(0.2f);
+        ASSERT_EQ(Scene(), "Scene0");
+        Step();
+    }
+    static zk::AudioSource& Music() { return GameMusicPlayer::TaggedSource(); }
+};
+
+TEST_F(MenuHomeTest, TheFirstRunSeedsSoundMusicAndLivesOnceOnly) {
+    Open("Loading");
+    Wait(0.2f);
+    ASSERT_EQ(Scene(), "Scene0");
+    Step();
+    for (auto key : {StoredKeys::Music, StoredKeys::Sound, StoredKeys::InitialAudio,
+                     StoredKeys::InitialLife}) {
+        EXPECT_EQ(Prefs::GetInt(key), 1) << key;
+    }
+    EXPECT_EQ(Prefs::GetInt(StoredKeys::LifeNumber), 5);
+
+    Prefs::SetInt(StoredKeys::Music, 0);
+    Prefs::SetInt(StoredKeys::Sound, 0);
+    Prefs::SetInt(StoredKeys::LifeNumber, 0);
+    OpenHome();
+    EXPECT_EQ(Prefs::GetInt(StoredKeys::Music), 0) << "later runs keep the settings";
+    EXPECT_EQ(Prefs::GetInt(StoredKeys::Sound), 0);
+    EXPECT_EQ(Prefs::GetInt(StoredKeys::LifeNumber), 0) << "even no lives are kept";
+}
+
+TEST_F(MenuHomeTest, TheMusicButtonTogglesOncePerTouch) {
+    OpenHome();
+    const zk::Vec3 place = PositionOf("pfMusicOn");
+    Press("pfMusicOn");
+    Step(3);
+    EXPECT_EQ(Prefs::GetInt(StoredKeys::Music), 0) << "a held finger acts once";
+    Release();
+    EXPECT_TRUE(Music().mute());
+    EXPECT_EQ(PositionOf("pfMusicOff").x, place.x) << "the off look takes the button's place";
+    EXPECT_FALSE(InView("pfMusicOn"));
+
+    Tap("pfMusicOff");
+    Step();
+    EXPECT_EQ(Prefs::GetInt(StoredKeys::Music), 1);
+    EXPECT_FALSE(Music().mute());
+}
+
+TEST_F(MenuHomeTest, SoundOffSilencesTheListenerWhileTheMusicPlaysOn) {
+    OpenHome();
+    Tap("pfSoundOn");
+    Step();
+    EXPECT_EQ(Prefs::GetInt(StoredKeys::Sound), 0);
+    EXPECT_TRUE(zk::AudioListener::pause());
+    EXPECT_EQ(zk::AudioListener::volume(), 0.0f);
+    EXPECT_TRUE(Music().isPlaying()) << "the music ignores the listener's pause";
+    EXPECT_FALSE(Music().mute());
+
+    Tap("pfSoundOff");
+    Step();
+    EXPECT_FALSE(zk::AudioListener::pause());
+    EXPECT_EQ(zk::AudioListener::volume(), 1.0f);
+}
+
+TEST_F(MenuHomeTest, ALanguageChosenInTheMenuIsStoredAndShownAfterTheReload) {
+    Prefs::SetInt(StoredKeys::LevelNumber, 4);
+    OpenHome();
+    EXPECT_EQ(TextOf("Canvas/PlanetList/Content/Planet01/Caption"), "Planet 1");
+    Tap("pfLanguage");
+    EXPECT_FALSE(Object("Canvas").activeSelf()) << "the planet list hides";
+    EXPECT_EQ(Prefs::GetInt(StoredKeys::LevelNumber), 0);
+    EXPECT_EQ(PositionOf("pflFrench").y, -2.2f);
+    EXPECT_TRUE(InView("pfBoard"));
+
+    Tap("pflFrench");
+    FollowReload();
+    EXPECT_EQ(Prefs::GetString(StoredKeys::LocalizerDefLang), "French");
+    EXPECT_EQ(TextOf("Canvas/PlanetList/Content/Planet01/Caption"), "Planète 1");
+    EXPECT_EQ(TextOf("Canvas/PlanetList/Content/Planet11/Caption"), "Planète 11");
+    EXPECT_FALSE(InView("pfBoard")) << "the menu opens again only on request";
+    EXPECT_TRUE(Object("Canvas").activeSelf());
+}
+
+TEST_F(MenuHomeTest, ClosingTheLanguageMenuChangesNothingButReloads) {
+    OpenHome();
+    Tap("pfLanguage");
+    Tap("pfClose");
+    FollowReload();
+    EXPECT_EQ(Prefs::GetString(StoredKeys::LocalizerDefLang), "English");
+}
+
+TEST_F(MenuHomeTest, RatingTheGameOpensItsPageAndLeavesTheMenu) {
+    zk::Device::SetOpener("true");
+    OpenHome();
+    Tap("pfLanguage");
+    Tap("pfBoard/tmRateUs");
+    EXPECT_TRUE(
+        log.contains(LogLevel::Info, "open url: started true for https://zelvik.example.org/rate"));
+    FollowReload();
+    zk::Device::SetOpener("xdg-open");
+}
+
+TEST_F(MenuHomeTest, TheLeaderboardsShowOnlyForASignedInPlayer) {
+    OpenHome();
+    Step();
+    EXPECT_EQ(log.count(LogLevel::Info, "Android Authentication successful"), 1);
+    Tap("pfRating");
+    EXPECT_TRUE(gameService->IsLeaderboardUIShown());
+}
+
+TEST_F(MenuHomeTest, WithoutSignInTheLeaderboardButtonOnlyLogs) {
+    PlaySignedOut();
+    OpenHome();
+    Step();
+    EXPECT_EQ(log.count(LogLevel::Info, "Android Authentication failed"), 1);
+    Tap("pfRating");
+    EXPECT_FALSE(gameService->IsLeaderboardUIShown());
+    EXPECT_EQ(log.count(LogLevel::Info, "Android auth failed"), 1);
+}
+
+}  // namespace
