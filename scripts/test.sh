@@ -9,6 +9,7 @@ bash scripts/install-deps.sh || exit 1
 
 export SDL_AUDIODRIVER=dummy
 export UBSAN_OPTIONS=print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 jobs=$(nproc)
 failures=()
 
