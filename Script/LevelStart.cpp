@@ -178,11 +178,13 @@ void LevelStart::showGameOver() {
     reportScore();
 }
 
+// The screen's own sources are muted last to first, however many the scene gives it.
 void LevelStart::showCompleted() {
     if (zk::Prefs::GetInt(StoredKeys::Music) == 1) {
         const auto sources = gameObject().GetComponents<zk::AudioSource>();
-        sources.at(1)->setMute(true);
-        sources.at(0)->setMute(true);
+        for (auto source = sources.rbegin(); source != sources.rend(); ++source) {
+            (*source)->setMute(true);
+        }
     }
     MoveTo(pfWinner, {0.0f, 1.0f, 0.0f});
     pfWinner->SetActive(false);

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Store/Prefs.h"
+#include "Script/GameMusicPlayer.h"
 #include "Script/StoredKeys.h"
 #include "Tests/FrontEndScenario.h"
 
@@ -73,7 +75,9 @@ TEST_F(LevelStartTest, AGameOverShowsTheScoreAndOffersARestartOnce) {
 }
 
 TEST_F(LevelStartTest, ACompletedLevelShowsYouWinForASecondThenTheWinner) {
+    Prefs::SetInt(StoredKeys::Music, 1);
     OpenLevel(3, "COMPLETED", 16);
+    EXPECT_TRUE(Object("LevelStart").GetComponent<zk::AudioSource>()->mute());
     EXPECT_EQ(TextOf("tmGameScore"), "16 / 16");
     EXPECT_TRUE(Object("pfYouWin").activeSelf());
     EXPECT_FALSE(Object("pfWinner").activeSelf());
@@ -85,6 +89,24 @@ TEST_F(LevelStartTest, ACompletedLevelShowsYouWinForASecondThenTheWinner) {
     EXPECT_FALSE(Object("pfYouWin").activeSelf());
     EXPECT_TRUE(Object("pfWinner").activeSelf());
     EXPECT_TRUE(At("pfWinner", {0, 1, 0}));
+}
+
+TEST_F(LevelStartTest, TheScreensOwnSoundsFollowTheMusicSettingNotTheSoundOne) {
+    const struct {
+        int music;
+        bool ownMuted;
+        bool musicMuted;
+    } cases[] = {{1, false, false}, {0, true, true}};
+    OpenLevel(2);
+    for (const auto& c : cases) {
+        Prefs::SetInt(StoredKeys::Music, c.music);
+        GameMusicPlayer::TaggedSource().setMute(true);
+        OpenLevel(2);
+        const auto* own = Object("LevelStart").GetComponent<zk::AudioSource>();
+        EXPECT_TRUE(own->ignoreListenerPause() && own->ignoreListenerVolume());
+        EXPECT_EQ(own->mute(), c.ownMuted) << "music " << c.music;
+        EXPECT_EQ(GameMusicPlayer::TaggedSource().mute(), c.musicMuted) << "music " << c.music;
+    }
 }
 
 TEST_F(LevelStartTest, TheLastPlanetHasNoNextAndTheExtraLevelLeadsToPlanetOne) {
