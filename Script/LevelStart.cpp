@@ -10,6 +10,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/Text.h"
+#include "Engine/Services/Advertising.h"
 #include "Engine/Services/GameService.h"
 #include "Engine/Services/Services.h"
 #include "Engine/Store/Prefs.h"
@@ -111,7 +112,9 @@ void LevelStart::Start() {
 
 void LevelStart::Update() {
     lifeNumber = zk::Prefs::GetInt(StoredKeys::LifeNumber);
-    addLife();
+    // The countdown waits while an advert is on the screen: a reload for a regenerated life
+    // would take away the advert button that is to hear of the reward, and the reward with it.
+    if (!zk::Services::advertising().IsShowing()) addLife();
     if (!menuOpened) {
         showEndMenu(gameState);
         if (gameState != HelperGeneral::stateNewGame)

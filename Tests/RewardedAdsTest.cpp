@@ -5,6 +5,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/ObjectRef.h"
 #include "Engine/Services/Device.h"
+#include "Engine/Store/Moment.h"
 #include "Engine/Store/Prefs.h"
 #include "Script/RewardedAdsButton.h"
 #include "Script/StoredKeys.h"
@@ -65,6 +66,17 @@ TEST_F(RewardedAdsTest, ACompletedAdvertGivesLivesBeyondFiveAndReloadsTheScreen)
     EXPECT_EQ(TextOf("tmLivesNumber"), "7");
     EXPECT_EQ(TextOf("tmLifeTimer"), "") << "no countdown above five lives";
     EXPECT_FALSE(Object("pfLifeTimerBg").activeSelf());
+}
+
+TEST_F(RewardedAdsTest, ALifeDueWhileTheAdvertPlaysDoesNotCostTheReward) {
+    Prefs::SetString(StoredKeys::LifeTimer, zk::EncodeMoment(LocalNow() + 3 * zk::kTicksPerSecond,
+                                                             zk::Device::timeZone()));
+    OpenLevelWith(4);
+    Tap(kButton);
+    MoveClock(10.0);
+    Wait(5.1f);
+    EXPECT_EQ(Prefs::GetInt(StoredKeys::LifeNumber), 7) << "4 lives and 3 for the advert";
+    EXPECT_EQ(TextOf(kMessage), "+3 Lives");
 }
 
 TEST_F(RewardedAdsTest, ASkippedAdvertGivesNothingAndAsksForNoOther) {
