@@ -169,6 +169,23 @@ TEST_F(SceneFilesTest, ALoadReplacesTheSceneButKeepsObjectsKeptAcrossLoads) {
     EXPECT_EQ(engine.sceneName(), "Two");
 }
 
+TEST_F(SceneFilesTest, EntriesOfOneTypeMatchTheCopysComponentsInOrderThenAddMore) {
+    WriteAsset("Templates/Bar.json", R"({"name": "Bar", "components": [
+      {"type": "RecordingComponent", "number": 1}, {"type": "RecordingComponent", "number": 2}]})");
+    WriteAsset("Scenes/Top.json", R"({"objects": [{"name": "Top", "template": "Bar", "components": [
+      {"type": "RecordingComponent"}, {"type": "RecordingComponent", "number": 20},
+      {"type": "RecordingComponent", "number": 30}]}],
+      "overrides": [{"object": "Top", "component": "RecordingComponent", "index": 2,
+                     "fields": {"label": "third"}}]})");
+    engine.LoadSceneNow("Top");
+    const auto recorders = zk::GameObject::Find("Top")->GetComponents<RecordingComponent>();
+    ASSERT_EQ(recorders.size(), 3u);
+    EXPECT_EQ(recorders[0]->number, 1) << "an entry without fields leaves the copy's value";
+    EXPECT_EQ(recorders[1]->number, 20);
+    EXPECT_EQ(recorders[2]->number, 30);
+    EXPECT_EQ(recorders[2]->label, "third");
+}
+
 TEST_F(SceneFilesTest, SharedScenePartsAreIncludedAndOverridden) {
     WriteAsset(
         "Scenes/Common/Battle.json",

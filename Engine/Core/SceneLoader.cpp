@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
@@ -79,7 +80,8 @@ public:
             GameObject* object = FindByPath(path);
             if (!object)
                 throw std::runtime_error(file + ": override names no object \"" + path + "\"");
-            Component& component = ComponentOf(file, *object, entry.value("component", ""));
+            Component& component =
+                ComponentOf(file, *object, entry.value("component", ""), entry.value("index", 0));
             pending_.push_back({&component, &entry.at("fields"), file});
         }
     }
@@ -137,8 +139,10 @@ private:
         if (!parent) roots_.push_back(&object);
         ApplyPlainValues(node, object);
         static const json kEmpty = json::array();
+        std::map<std::string, int> seen;
         for (const json& entry : Member(node, "components", json::value_t::array, kEmpty)) {
-            Component& component = ComponentOf(file, object, entry.value("type", ""));
+            const std::string type = entry.value("type", "");
+            Component& component = ComponentOf(file, object, type, seen[type]++);
             pending_.push_back({&component, &entry, file});
         }
         for (const json& child : Member(node, "children", json::value_t::array, kEmpty)) {
@@ -183,12 +187,13 @@ private:
             t.setLocalScale(SceneFieldReader::ReadVec3(*s));
     }
 
-    // A component entry adds a component, or sets fields of one the object already has from
-    // its template.
+    // The n-th entry of a type sets fields of the object's n-th component of that type, which
+    // a template copy may already have; past those, entries add components. So an object can
+    // carry several components of one type (the top bar's tunes) and still adjust a copy.
     static Component& ComponentOf(const std::string& file, GameObject& object,
-                                  const std::string& type) {
+                                  const std::string& type, int occurrence) {
         for (const auto& existing : object.components()) {
-            if (existing->typeName() == type) return *existing;
+            if (existing->typeName() == type && occurrence-- == 0) return *existing;
         }
         if (!ComponentRegistry::Has(type)) {
             throw std::runtime_error(file + ": object \"" + object.path() +
