@@ -66,6 +66,8 @@ TEST(ReplayFileTest, BadLinesNameTheFileAndLine) {
         {"0 down inf 2", "replay.txt:1: " + form},
         {"0 down 1 2y", "replay.txt:1: " + form},
         {"-0.1 down 1 2", "replay.txt:1: time -0.1 is negative"},
+        {"0 down 1e39 2", "replay.txt:1: position 1e39 2 is out of range"},
+        {"0 move 65 -5.5e66", "replay.txt:1: position 65 -5.5e66 is out of range"},
         {"# ok\n\n1 down 1 2\n2 up 1 2\n1.5 down 1 2",
          "replay.txt:5: time 1.5 is earlier than the event before it"},
     };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -41,6 +42,9 @@ std::optional<ReplayEvent::Kind> KindOf(std::string_view word) {
     return std::nullopt;
 }
 
+// Positions are kept as floats, where a larger number would turn infinite.
+bool FitsFloat(double value) { return std::fabs(value) <= std::numeric_limits<float>::max(); }
+
 class LineError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -55,6 +59,10 @@ ReplayEvent ParseEvent(const std::vector<std::string_view>& words, int lineNumbe
     const auto y = Number(words[3]);
     if (!time || !kind || !x || !y) throw form();
     if (*time < 0.0) throw LineError("time " + std::string(words[0]) + " is negative");
+    if (!FitsFloat(*x) || !FitsFloat(*y)) {
+        throw LineError("position " + std::string(words[2]) + " " + std::string(words[3]) +
+                        " is out of range");
+    }
     return {*time, *kind, {static_cast<float>(*x), static_cast<float>(*y)}, lineNumber};
 }
 
