@@ -55,7 +55,10 @@ void LocalGameService::ShowLeaderboardUI() {
 std::vector<Leaderboard> LocalGameService::Leaderboards() const {
     std::vector<Leaderboard> boards;
     for (const auto& [id, title] : options_.titles) boards.push_back(Describe(id, title));
-    for (const auto& [id, reports] : history_) {
+    // A plain reference rather than a structured binding: clang 14, which the fuzzing build
+    // uses, cannot capture a binding in a lambda.
+    for (const auto& record : history_) {
+        const std::string& id = record.first;
         const bool titled = std::any_of(options_.titles.begin(), options_.titles.end(),
                                         [&id](const auto& entry) { return entry.first == id; });
         if (!titled) boards.push_back(Describe(id, ""));
