@@ -77,7 +77,11 @@ TEST_F(LevelStartTest, AGameOverShowsTheScoreAndOffersARestartOnce) {
 TEST_F(LevelStartTest, ACompletedLevelShowsYouWinForASecondThenTheWinner) {
     Prefs::SetInt(StoredKeys::Music, 1);
     OpenLevel(3, "COMPLETED", 16);
-    EXPECT_TRUE(Object("LevelStart").GetComponent<zk::AudioSource>()->mute());
+    const auto sources = Object("LevelStart").GetComponents<zk::AudioSource>();
+    EXPECT_EQ(sources.size(), 2u);
+    for (const zk::AudioSource* source : sources) {
+        EXPECT_TRUE(source->mute()) << source->clip();
+    }
     EXPECT_EQ(TextOf("tmGameScore"), "16 / 16");
     EXPECT_TRUE(Object("pfYouWin").activeSelf());
     EXPECT_FALSE(Object("pfWinner").activeSelf());
