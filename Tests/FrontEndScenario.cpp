@@ -23,8 +23,10 @@ namespace {
 constexpr std::chrono::sys_seconds kStart{std::chrono::seconds(1714564800)};
 constexpr double kAdvertSeconds = 5.0;
 
+// The game's own identifier, so a scene naming another fails to initialise as in the game.
 zk::AdvertisingSettings AdvertSettings() {
-    zk::AdvertisingSettings settings;
+    zk::AdvertisingSettings settings =
+        zk::AdvertisingSettings::FromAsset("Settings/Advertising.json");
     settings.loadSeconds = 0.5;
     settings.placardSeconds = kAdvertSeconds;
     return settings;
