@@ -34,15 +34,44 @@ TEST_F(BodySyncTest, AVelocitySurvivesSwitchingTheRigidbodyOffAndOn) {
     EXPECT_NEAR(bullet.transform().position().y, 10 * 0.08f, 1e-5f);
 }
 
-TEST_F(BodySyncTest, GravityActsOnlyWithAGravityScale) {
-    zk::GameObject& floating = Bullet("floating", {-2, 0, 0}, {0, 0});
-    zk::GameObject& falling = Bullet("falling", {2, 0, 0}, {0, 0});
-    falling.GetComponent<zk::Rigidbody2D>()->gravityScale = 1.0f;
-    Steps(50);
-    // Box2D's integration: after n steps of dt the fall is g dt² n (n + 1) / 2.
-    const float expectedFall = 9.81f * 0.02f * 0.02f * 50 * 51 / 2;
-    EXPECT_EQ(floating.transform().position().y, 0.0f);
-    EXPECT_NEAR(falling.transform().position().y, -expectedFall, 1e-3f);
+TEST_F(BodySyncTest, EachBodyTypeMovesAsItShould) {
+    // Semi-implicit Euler: after n steps of dt, gravity has moved a body g dt² n (n + 1) / 2.
+    const float fall = 9.81f * 0.02f * 0.02f * 50 * 51 / 2;
+    const struct {
+        zk::RigidbodyType2D type;
+        float gravityScale;
+        zk::Vec2 velocity;
+        zk::Vec2 expected;
+    } cases[] = {
+        {zk::RigidbodyType2D::Dynamic, 0.0f, {0, 0}, {0, 0}},
+        {zk::RigidbodyType2D::Dynamic, 1.0f, {0, 0}, {0, -fall}},
+        {zk::RigidbodyType2D::Dynamic, 0.5f, {2, 0}, {2, -fall / 2}},
+        {zk::RigidbodyType2D::Kinematic, 1.0f, {2, 1}, {2, 1}},
+        {zk::RigidbodyType2D::Static, 1.0f, {2, 1}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        PhysicsScene scene;
+        zk::GameObject& body = scene.Bullet("body", {0, 0, 0}, c.velocity);
+        auto& rigidbody = *body.GetComponent<zk::Rigidbody2D>();
+        rigidbody.bodyType = c.type;
+        rigidbody.gravityScale = c.gravityScale;
+        scene.Steps(50);
+        const zk::Vec3 p = body.transform().position();
+        EXPECT_NEAR(p.x, c.expected.x, 1e-3f) << "type " << static_cast<int>(c.type);
+        EXPECT_NEAR(p.y, c.expected.y, 1e-3f) << "type " << static_cast<int>(c.type);
+    }
+}
+
+TEST_F(BodySyncTest, ASolidColliderMadeATriggerBeginsWithWhatItAlreadyOverlaps) {
+    zk::GameObject& target = Box("target", {0, 0, 0}, {1, 1});
+    auto& box = *target.GetComponent<zk::BoxCollider2D>();
+    box.isTrigger = false;
+    Bullet("resting", {0.2f, 0, 0}, {0, 0});
+    Steps(3);
+    EXPECT_EQ(TakeJournal(), Journal{}) << "two solid colliders never touch";
+    box.isTrigger = true;
+    Steps(1);
+    EXPECT_EQ(TakeJournal(), (Journal{"target<-resting", "resting<-target"}));
 }
 
 TEST_F(BodySyncTest, AChangedBodyTypeTakesEffectAtTheNextStep) {
@@ -76,6 +105,8 @@ TEST_F(BodySyncTest, AnOffsetFollowsTheScaleToo) {
     EXPECT_FALSE(Hit({0.0f, 0.0f}));
     circle.radius = 0.5f;
     EXPECT_TRUE(Hit({2.0f, 0.95f})) << "a changed radius counts from the next sync";
+    circle.radius = -0.5f;
+    EXPECT_TRUE(Hit({2.0f, 0.95f})) << "a negative radius counts as its size";
 }
 
 TEST_F(BodySyncTest, ATriggerGrowingOverABulletBeginsOnceAndStaysBegun) {

@@ -60,15 +60,16 @@ TEST_F(PhysicsTest, ContactsOfOneStepArriveInCreationOrder) {
     Box("b", {5, 0, 0}, {1, 1});
     Bullet("toB", {3.9f, 0, 0}, {20, 0});
     Bullet("toA", {-1.1f, 0, 0}, {20, 0});
-    Steps(3);
+    Steps(2);
     EXPECT_EQ(TakeJournal(), (Journal{"a<-toA", "toA<-a", "b<-toB", "toB<-b"}));
-    EXPECT_EQ(engine.physics().profile().triggerCount, 2) << "both began in the third step";
+    EXPECT_EQ(engine.physics().profile().triggerCount, 2) << "both began in the second step";
     EXPECT_EQ(engine.physics().profile().deliveredCount, 2);
 }
 
 TEST_F(PhysicsTest, AContactWithAnObjectRemovedBeforeTheStepIsNotDelivered) {
     Box("target", {0, 0, 0}, {1, 1});
-    zk::GameObject& bullet = Bullet("bullet", {-0.7f, 0, 0}, {20, 0});
+    // Its second step takes it into the box.
+    zk::GameObject& bullet = Bullet("bullet", {-1.1f, 0, 0}, {20, 0});
     auto& remover = engine.world().CreateObject("remover").AddComponent<DestroyInFixedUpdate>();
     Steps(1);
     remover.victim = &bullet;

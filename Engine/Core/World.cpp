@@ -173,19 +173,6 @@ void World::StartPending(long long frame) {
     }
 }
 
-void World::ForEachRunningComponent(const std::function<void(Component&)>& call) {
-    const std::size_t count = live_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        GameObject& object = *live_[i];
-        if (!object.activeInHierarchy()) continue;
-        const std::size_t components = object.components_.size();
-        for (std::size_t k = 0; k < components; ++k) {
-            Component& c = *object.components_[k];
-            if (c.started_ && c.enabled_) call(c);
-        }
-    }
-}
-
 void World::Broadcast(const char* callName, const std::function<void(Component&)>& call) {
     const std::size_t count = live_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -196,14 +183,9 @@ void World::Broadcast(const char* callName, const std::function<void(Component&)
     }
 }
 
-void World::Guard(Component& component, const char* callName,
-                  const std::function<void(Component&)>& call) {
-    try {
-        call(component);
-    } catch (const std::exception& e) {
-        Log::Error(std::string(component.typeName()) + "." + callName + " on \"" +
-                   component.gameObject().path() + "\": " + e.what());
-    }
+void World::LogGuardError(Component& component, const char* callName, const std::exception& e) {
+    Log::Error(std::string(component.typeName()) + "." + callName + " on \"" +
+               component.gameObject().path() + "\": " + e.what());
 }
 
 }  // namespace zk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,7 +48,10 @@ public:
     void AwakeComponent(Component& component);
 
     void StartPending(long long frame);
-    void ForEachRunningComponent(const std::function<void(Component&)>& call);
+    // Calls `call` for every started, enabled component of an active live object. A template,
+    // so the per-frame calls of every component pay for no type-erased call.
+    template <class Call>
+    void ForEachRunningComponent(const Call& call);
     // Application-wide notices (pause, quit) for every enabled component of an active object.
     void Broadcast(const char* callName, const std::function<void(Component&)>& call);
 
@@ -56,10 +60,17 @@ public:
     std::unordered_map<std::string, ObjectId>& templateCache() { return templates_; }
 
     // Calls a life call, logging instead of propagating an error it throws.
-    static void Guard(Component& component, const char* callName,
-                      const std::function<void(Component&)>& call);
+    template <class Call>
+    static void Guard(Component& component, const char* callName, const Call& call) {
+        try {
+            call(component);
+        } catch (const std::exception& e) {
+            LogGuardError(component, callName, e);
+        }
+    }
 
 private:
+    static void LogGuardError(Component& component, const char* callName, const std::exception& e);
     GameObject& Create(std::string name, Transform* parent, bool isTemplate);
     void Erase(const std::vector<GameObject*>& doomed);
 
@@ -71,5 +82,20 @@ private:
     std::unordered_map<std::string, ObjectId> templates_;
     World* previous_;
 };
+
+template <class Call>
+void World::ForEachRunningComponent(const Call& call) {
+    const std::size_t count = live_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        GameObject& object = *live_[i];
+        if (!object.activeInHierarchy()) continue;
+        const auto& components = object.components();
+        const std::size_t size = components.size();
+        for (std::size_t k = 0; k < size; ++k) {
+            Component& c = *components[k];
+            if (c.started_ && c.enabled_) call(c);
+        }
+    }
+}
 
 }  // namespace zk

@@ -1,16 +1,6 @@
 #include "Engine/Physics/Box2DShape.h"
 
-#include <cmath>
-
 namespace zk {
-
-namespace {
-// Written so that NaN, too, becomes the minimum.
-float Extent(float value) {
-    const float size = std::abs(value);
-    return size >= Box2DShape::kMinExtent ? size : Box2DShape::kMinExtent;
-}
-}  // namespace
 
 Box2DShape::Box2DShape(const ColliderShape& shape) : kind_(shape.kind) {
     if (kind_ == ColliderShape::Kind::Circle) {
@@ -31,17 +21,19 @@ void Box2DShape::Reshape(b2Fixture& fixture, const ColliderShape& shape) {
     } else {
         Fill(*static_cast<b2PolygonShape*>(fixture.GetShape()), shape);
     }
+    if (fixture.IsSensor() == shape.sensor) return;
     fixture.SetSensor(shape.sensor);
+    // Contacts are allowed for trigger pairs only, so a changed flag decides them anew.
+    fixture.Refilter();
 }
 
 void Box2DShape::Fill(b2CircleShape& circle, const ColliderShape& shape) {
-    circle.m_radius = Extent(shape.halfSize.x);
+    circle.m_radius = shape.halfSize.x;
     circle.m_p.Set(shape.center.x, shape.center.y);
 }
 
 void Box2DShape::Fill(b2PolygonShape& box, const ColliderShape& shape) {
-    box.SetAsBox(Extent(shape.halfSize.x), Extent(shape.halfSize.y),
-                 b2Vec2(shape.center.x, shape.center.y), 0.0f);
+    box.SetAsBox(shape.halfSize.x, shape.halfSize.y, b2Vec2(shape.center.x, shape.center.y), 0.0f);
 }
 
 }  // namespace zk

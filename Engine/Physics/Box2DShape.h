@@ -6,8 +6,8 @@
 
 namespace zk {
 
-// A collider's geometry in Box2D's terms. Extents are kept above a small minimum, because a
-// shape scaled to nothing would give a dynamic body a mass centre of NaN.
+// A collider's geometry in Box2D's terms. Fixtures have no density: nothing here is weighed,
+// and Box2D would abort the process weighing a box scaled to no area.
 class Box2DShape {
 public:
     explicit Box2DShape(const ColliderShape& shape);
@@ -18,8 +18,6 @@ public:
     // Gives a fixture of the same kind new geometry in place: remaking it would end its
     // contacts and let every trigger it overlaps begin again.
     static void Reshape(b2Fixture& fixture, const ColliderShape& shape);
-
-    static constexpr float kMinExtent = 0.001f;
 
 private:
     static void Fill(b2CircleShape& circle, const ColliderShape& shape);

@@ -15,7 +15,8 @@ void CircleCollider2D::VisitFields(FieldVisitor& v) {
 }
 
 void CircleCollider2D::Describe(ColliderShape& shape, Vec2 scale) const {
-    const float r = radius * std::max(std::abs(scale.x), std::abs(scale.y));
+    // Box2D aborts the process on the inverted bounds a negative radius would give.
+    const float r = std::abs(radius) * std::max(std::abs(scale.x), std::abs(scale.y));
     shape.kind = ColliderShape::Kind::Circle;
     shape.halfSize = {r, r};
 }

@@ -9,10 +9,8 @@
 namespace zk {
 
 void ContactCollector::BeginContact(b2Contact* contact) {
-    b2Fixture& a = *contact->GetFixtureA();
-    b2Fixture& b = *contact->GetFixtureB();
-    if (!a.IsSensor() && !b.IsSensor()) return;
-    TriggerContact found{&FixtureCollider(a), 0, &FixtureCollider(b), 0};
+    TriggerContact found{&FixtureCollider(*contact->GetFixtureA()), 0,
+                         &FixtureCollider(*contact->GetFixtureB()), 0};
     found.firstId = found.first->gameObject().id();
     found.secondId = found.second->gameObject().id();
     if (found.secondId < found.firstId) {

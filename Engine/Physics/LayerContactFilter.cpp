@@ -7,6 +7,7 @@
 namespace zk {
 
 bool LayerContactFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    if (!a->IsSensor() && !b->IsSensor()) return false;
     return ProjectSettings::Get().LayersCollide(FixtureCollider(*a).gameObject().layer(),
                                                 FixtureCollider(*b).gameObject().layer());
 }

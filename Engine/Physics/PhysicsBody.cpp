@@ -16,16 +16,8 @@ namespace zk {
 namespace {
 
 b2BodyType TypeOf(const Rigidbody2D* rigidbody) {
-    if (!rigidbody) return b2_staticBody;
-    switch (rigidbody->bodyType) {
-        case RigidbodyType2D::Dynamic:
-            return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic:
-            return b2_kinematicBody;
-        case RigidbodyType2D::Static:
-            break;
-    }
-    return b2_staticBody;
+    const bool dynamic = rigidbody && rigidbody->bodyType == RigidbodyType2D::Dynamic;
+    return dynamic ? b2_dynamicBody : b2_staticBody;
 }
 
 // The turn about z of a 3D orientation: where it points the object's x axis in the plane.
@@ -48,7 +40,6 @@ PhysicsBody::PhysicsBody(b2World& world, GameObject& object) : world_(&world), o
     def.type = b2_staticBody;
     def.position.Set(p.x, p.y);
     def.angle = PlaneAngle(t.rotation());
-    def.fixedRotation = true;
     body_ = world.CreateBody(&def);
     syncedPosition_ = {p.x, p.y};
     syncedAngle_ = def.angle;
@@ -61,7 +52,7 @@ void PhysicsBody::SetRigidbody(Rigidbody2D* rigidbody) {
         throw std::logic_error("an object carries one Rigidbody2D at most: " + object_->path());
     }
     rigidbody_ = rigidbody;
-    ApplySettings();
+    ApplyType();
 }
 
 void PhysicsBody::AddCollider(Collider2D& collider) {
@@ -77,17 +68,8 @@ void PhysicsBody::RemoveCollider(Collider2D& collider) {
     fixtures_.erase(it);
 }
 
-Vec2 PhysicsBody::velocity() const {
-    const b2Vec2& v = body_->GetLinearVelocity();
-    return {v.x, v.y};
-}
-
-void PhysicsBody::setVelocity(Vec2 velocity) {
-    body_->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
-}
-
 void PhysicsBody::SyncFromTransform() {
-    ApplySettings();
+    ApplyType();
     const Transform& t = object_->transform();
     const Vec3 p = t.position();
     const float angle = PlaneAngle(t.rotation());
@@ -116,21 +98,14 @@ bool PhysicsBody::PoseIsFinite(Vec3 position, float angle, Vec2 scale) {
     return finite;
 }
 
-void PhysicsBody::WriteBack() {
-    if (body_->GetType() == b2_staticBody) return;
-    const b2Vec2& p = body_->GetPosition();
-    if (p.x == syncedPosition_.x && p.y == syncedPosition_.y) return;
-    Transform& t = object_->transform();
-    const Vec3 world = t.position();
-    t.setPosition({p.x, p.y, world.z});
-    syncedPosition_ = {p.x, p.y};
+void PhysicsBody::Advance(float dt) {
+    if (rigidbody_) rigidbody_->Integrate(dt);
+    SyncFromTransform();
 }
 
-void PhysicsBody::ApplySettings() {
+void PhysicsBody::ApplyType() {
     const b2BodyType type = TypeOf(rigidbody_);
     if (body_->GetType() != type) body_->SetType(type);
-    const float gravity = rigidbody_ ? rigidbody_->gravityScale : 0.0f;
-    if (body_->GetGravityScale() != gravity) body_->SetGravityScale(gravity);
 }
 
 bool PhysicsBody::SyncShapes(Vec2 scale) {
@@ -142,7 +117,6 @@ bool PhysicsBody::SyncShapes(Vec2 scale) {
         f.shape = shape;
         changed = true;
     }
-    if (changed) body_->ResetMassData();
     return changed;
 }
 
@@ -151,7 +125,6 @@ b2Fixture* PhysicsBody::CreateFixture(Collider2D& collider, const ColliderShape&
     b2FixtureDef def;
     def.shape = &geometry.shape();
     def.isSensor = shape.sensor;
-    def.density = 1.0f;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
     return body_->CreateFixture(&def);
 }

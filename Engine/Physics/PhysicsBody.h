@@ -15,9 +15,10 @@ class Collider2D;
 class GameObject;
 class Rigidbody2D;
 
-// The Box2D body of one live object: its enabled colliders as fixtures, shaped by its
-// Rigidbody2D if it has one and static otherwise. It mirrors the object's transform: the
-// world calls SyncFromTransform before each step and WriteBack after it.
+// The Box2D body of one live object: its enabled colliders as fixtures, dynamic if its
+// Rigidbody2D is and static otherwise (Box2D's static bodies touch dynamic ones only, as our
+// kinematic ones should). It mirrors the object's transform: game code and the rigidbody's
+// motion move the transform, and the body follows before Box2D looks for contacts.
 class PhysicsBody {
 public:
     PhysicsBody(b2World& world, GameObject& object);
@@ -33,14 +34,11 @@ public:
     void RemoveCollider(Collider2D& collider);
     bool empty() const { return !rigidbody_ && fixtures_.empty(); }
 
-    Vec2 velocity() const;
-    void setVelocity(Vec2 velocity);
-
     // Takes over the transform's position, z turn and scale, and the components' settings,
     // wherever they differ from what the body last had.
     void SyncFromTransform();
-    // Moves the transform (x, y) to where the simulation took a moving body.
-    void WriteBack();
+    // The rigidbody's motion over one step, then the sync.
+    void Advance(float dt);
 
 private:
     struct Fixture {
@@ -49,7 +47,7 @@ private:
         ColliderShape shape;
     };
 
-    void ApplySettings();
+    void ApplyType();
     // Logs the first of a run of syncs that find the transform unusable.
     bool PoseIsFinite(Vec3 position, float angle, Vec2 scale);
     // True if any fixture took new geometry.

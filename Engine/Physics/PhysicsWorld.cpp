@@ -20,21 +20,19 @@ namespace {
 
 PhysicsWorld* gCurrent = nullptr;
 
-constexpr float kGravity = -9.81f;
-constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 3;
+// Box2D's solver never runs (see Step), so its iteration counts do not matter.
+constexpr int kVelocityIterations = 1;
+constexpr int kPositionIterations = 1;
 
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
     : contacts_(std::make_unique<ContactCollector>()),
       filter_(std::make_unique<LayerContactFilter>()),
-      world_(std::make_unique<b2World>(b2Vec2(0.0f, kGravity))),
+      world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))),
       previous_(gCurrent) {
     world_->SetContactListener(contacts_.get());
     world_->SetContactFilter(filter_.get());
-    // A resting bullet must still notice a target moving into it.
-    world_->SetAllowSleeping(false);
     gCurrent = this;
 }
 
@@ -47,10 +45,14 @@ PhysicsWorld& PhysicsWorld::Current() {
 
 PhysicsWorld* PhysicsWorld::CurrentOrNull() { return gCurrent; }
 
+// Bodies are moved here, and Box2D is stepped with no time at all: that runs only its contact
+// search and update, which is all a world of triggers needs. Its own integration would
+// stretch every moving body's broad-phase bounds four steps ahead and so multiply the pairs
+// it tests. Triggers get no continuous collision either way: a body's travel per step must
+// stay below the size of the triggers it should notice (20 units/s × 0.02 s = 0.4 for bullets).
 void PhysicsWorld::Step(float dt) {
-    SyncFromTransforms();
-    world_->Step(dt, kVelocityIterations, kPositionIterations);
-    for (const auto& body : bodies_) body->WriteBack();
+    for (const auto& body : bodies_) body->Advance(dt);
+    world_->Step(0.0f, kVelocityIterations, kPositionIterations);
     profile_.bodyCount = world_->GetBodyCount();
     profile_.contactCount = world_->GetContactCount();
     profile_.triggerCount = static_cast<int>(contacts_->pending());
@@ -67,10 +69,8 @@ void PhysicsWorld::DeliverContacts() {
     }
 }
 
-PhysicsBody& PhysicsWorld::Attach(Rigidbody2D& rigidbody) {
-    PhysicsBody& body = BodyFor(rigidbody.gameObject());
-    body.SetRigidbody(&rigidbody);
-    return body;
+void PhysicsWorld::Attach(Rigidbody2D& rigidbody) {
+    BodyFor(rigidbody.gameObject()).SetRigidbody(&rigidbody);
 }
 
 void PhysicsWorld::Detach(Rigidbody2D& rigidbody) {

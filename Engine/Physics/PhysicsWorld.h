@@ -33,14 +33,14 @@ public:
     static PhysicsWorld& Current();
     static PhysicsWorld* CurrentOrNull();
 
-    // Takes over what game code did to transforms, steps, then moves transforms of bodies
-    // the simulation moved.
+    // Moves rigidbodies by their velocities, takes over what game code did to transforms,
+    // and finds the contacts that begin.
     void Step(float dt);
     // Calls OnTriggerEnter2D on both sides of each trigger contact begun since the last
     // delivery, skipping contacts with an object that was removed or switched off.
     void DeliverContacts();
 
-    PhysicsBody& Attach(Rigidbody2D& rigidbody);
+    void Attach(Rigidbody2D& rigidbody);
     void Detach(Rigidbody2D& rigidbody);
     void Attach(Collider2D& collider);
     void Detach(Collider2D& collider);

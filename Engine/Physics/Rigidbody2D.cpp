@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "Engine/Core/ComponentRegistry.h"
-#include "Engine/Physics/PhysicsBody.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Physics/PhysicsWorld.h"
 
 namespace zk {
@@ -16,31 +16,26 @@ void Rigidbody2D::VisitFields(FieldVisitor& v) {
     v.Field("gravityScale", gravityScale);
 }
 
-void Rigidbody2D::OnEnable() { PhysicsWorld::Current().Attach(*this).setVelocity(velocity_); }
+void Rigidbody2D::OnEnable() { PhysicsWorld::Current().Attach(*this); }
 
-void Rigidbody2D::OnDisable() {
-    velocity_ = velocity();
-    PhysicsWorld::Current().Detach(*this);
-}
-
-Vec2 Rigidbody2D::velocity() const {
-    const PhysicsBody* body = Body();
-    return body ? body->velocity() : velocity_;
-}
+void Rigidbody2D::OnDisable() { PhysicsWorld::Current().Detach(*this); }
 
 void Rigidbody2D::setVelocity(Vec2 velocity) {
-    // The next step would carry a non-finite velocity into the bounds Box2D aborts on.
+    // A non-finite velocity would carry the body to a non-finite place.
     if (!std::isfinite(velocity.x) || !std::isfinite(velocity.y)) {
         throw std::invalid_argument("a velocity must be finite");
     }
     velocity_ = velocity;
-    if (PhysicsBody* body = Body()) body->setVelocity(velocity);
 }
 
-PhysicsBody* Rigidbody2D::Body() const {
-    const PhysicsWorld* physics = PhysicsWorld::CurrentOrNull();
-    PhysicsBody* body = physics ? physics->BodyOf(gameObject()) : nullptr;
-    return body && body->rigidbody() == this ? body : nullptr;
+void Rigidbody2D::Integrate(float dt) {
+    if (bodyType == RigidbodyType2D::Static) return;
+    if (bodyType == RigidbodyType2D::Dynamic) velocity_.y += kGravity * gravityScale * dt;
+    if (velocity_.x == 0.0f && velocity_.y == 0.0f) return;
+    Vec3 p = transform().position();
+    p.x += velocity_.x * dt;
+    p.y += velocity_.y * dt;
+    transform().setPosition(p);
 }
 
 }  // namespace zk

@@ -5,15 +5,14 @@
 
 namespace zk {
 
-class PhysicsBody;
-
 // Stored in scene files as its integer value.
 enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
 
-// Makes its object's colliders one physics body of the chosen type. Kinematic and static
-// bodies follow their transform; dynamic bodies move by their velocity and write their
-// position (x, y) back to the transform after each step. A body's turn always comes from the
-// transform: the simulation never rotates it.
+// Makes its object's colliders one physics body of the chosen type. Dynamic bodies move by
+// their velocity under gravity (scaled by gravityScale), kinematic ones by their velocity
+// alone, static ones not at all; each step moves the transform (x, y), which game code may
+// also move at will. Only dynamic bodies touch triggers of kinematic and static ones.
+// Solid colliders never push one another: the game uses triggers only.
 class Rigidbody2D : public Component {
     ZK_COMPONENT(Rigidbody2D)
 public:
@@ -25,14 +24,16 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // Kept while the component is switched off and applied again when it comes back.
-    // setVelocity throws std::invalid_argument for a non-finite velocity.
-    Vec2 velocity() const;
+    Vec2 velocity() const { return velocity_; }
+    // Throws std::invalid_argument for a non-finite velocity.
     void setVelocity(Vec2 velocity);
 
-private:
-    PhysicsBody* Body() const;
+    // One physics step of motion, as semi-implicit Euler: velocity first, then position.
+    void Integrate(float dt);
 
+    static constexpr float kGravity = -9.81f;
+
+private:
     Vec2 velocity_;
 };
 
