@@ -1,12 +1,28 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/ObjectRef.h"
 
-// The launcher's firing component. So far it only holds the play flag; setting it when the
-// launcher starts, and firing, come with the combat work.
+namespace zk {
+class Animator;
+}
+
+// The launcher's firing: one bullet for every press of the pointer, towards the pressed point,
+// while play runs. The play flag is also how the other battle components know that play runs.
 class LaunchShoot : public zk::Component {
     ZK_COMPONENT(LaunchShoot)
 public:
     // Play is running: firing is allowed. Cleared when play stops, never set again in a scene.
     bool isPlayState = false;
+
+    void Start() override;
+    void Update() override;
+
+    // Fires one bullet towards the pointer's current position.
+    void ShootNow();
+
+private:
+    // The launcher's first child carries the launch animation.
+    zk::ObjectRef pfLauncherDirection;
+    zk::Animator* LauncherAnim() const;
 };

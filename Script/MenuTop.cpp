@@ -1,11 +1,163 @@
 #include "Script/MenuTop.h"
 
+#include <cmath>
+#include <cstdio>
+
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/ComponentRegistry.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/Text.h"
+#include "Engine/Store/Prefs.h"
+#include "Script/HelperGeneral.h"
+#include "Script/OrbitController.h"
+#include "Script/RequiredComponent.h"
+#include "Script/SortingOrder.h"
+#include "Script/StoredKeys.h"
 
 ZK_REGISTER_COMPONENT(MenuTop);
 
+namespace {
+
+constexpr const char* kTextLayer = "MenuTop";
+constexpr int kOverBoard = 1;
+constexpr float kPlusSignSeconds = 1.5f;
+constexpr float kMinusSignSeconds = 1.0f;
+
+void PlaceAt(zk::GameObject& object, zk::Vec3 position) {
+    object.transform().setPosition(position);
+}
+
+void PlaceOverBoard(zk::GameObject& object, zk::Vec3 position) {
+    PlaceAt(object, position);
+    SortingOrder::Set(object, kTextLayer, kOverBoard);
+}
+
+void FlashSign(bool& raised, zk::GameObject& sign, float seconds, zk::Component& owner) {
+    if (!raised) return;
+    sign.SetActive(true);
+    HelperGeneral::setActiveOnOff(&sign, false, seconds).StartOn(owner);
+    raised = false;
+}
+
+}  // namespace
+
 void MenuTop::VisitFields(zk::FieldVisitor& v) {
+    v.Field("Launcher", Launcher);
+    v.Field("orbitManager", orbitManager);
     v.Field("Timer", Timer);
+    v.Field("tmDuration", tmDuration);
+    v.Field("pfScoreBoard1", pfScoreBoard1);
+    v.Field("pfShotTimePlus", pfShotTimePlus);
+    v.Field("pfShotTimeMinus", pfShotTimeMinus);
+    v.Field("pfScoreBoard2", pfScoreBoard2);
+    v.Field("pfGoal", pfGoal);
     v.Field("tmScore", tmScore);
     v.Field("pfScoreEffect", pfScoreEffect);
+    v.Field("LevelEndBg", LevelEndBg);
+    v.Field("pfBoard", pfBoard);
+    v.Field("pfClose", pfClose);
+    v.Field("tmLivesMinus", tmLivesMinus);
+    v.Field("pfLives", pfLives);
+    v.Field("tmLivesNumber", tmLivesNumber);
+    v.Field("tmContinue", tmContinue);
+    v.Field("pfCheckpoint", pfCheckpoint);
+    v.Field("tmContinueNumber", tmContinueNumber);
+}
+
+// The tunes answer to the music setting alone: the sound-effects setting pauses and silences
+// the listener, which they ignore.
+void MenuTop::Awake() {
+    const bool musicOn = zk::Prefs::GetInt(StoredKeys::Music) == 1;
+    for (zk::AudioSource* tune : gameObject().GetComponents<zk::AudioSource>()) {
+        tune->setIgnoreListenerPause(true);
+        tune->setIgnoreListenerVolume(true);
+        if (!musicOn) tune->setMute(true);
+    }
+}
+
+void MenuTop::Start() {
+    getLaunchShoot = &RequiredComponent<LaunchShoot>(*Launcher);
+    levelNumber = zk::Prefs::GetInt(StoredKeys::LevelNumber);
+    checkPointLabel = StoredKeys::Checkpoint;
+    continueNumber = zk::Prefs::GetInt(StoredKeys::ContinueNumber(levelNumber));
+    SetupMenu();
+    pfScoreEffect->SetActive(false);
+}
+
+// Every camera looks at the world origin, so half the visible extent is also the corner.
+void MenuTop::SetupMenu() {
+    constexpr float kDepth = 10.0f;
+    constexpr float kCornerGap = 0.2f;
+    constexpr float kBoardHalfWidth = 0.8f;
+    constexpr float kBoardHalfHeight = 0.4f;
+    constexpr float kGoalLeft = 0.4f;
+    constexpr float kScoreRight = 0.45f;
+    const zk::Camera& camera = zk::Camera::main();
+    const int width = zk::Screen::width();
+    const int height = zk::Screen::height();
+    const zk::Vec3 centre = camera.ScreenToWorldPoint(
+        {static_cast<float>(width / 2), static_cast<float>(height / 2), kDepth});
+    const zk::Vec3 corner =
+        camera.ScreenToWorldPoint({static_cast<float>(width), static_cast<float>(height), kDepth});
+    const float hx = corner.x - centre.x;
+    const float hy = corner.y - centre.y;
+    const float z = centre.z;
+    const float rightX = hx - kCornerGap - kBoardHalfWidth;
+    const float leftX = -hx + kCornerGap + kBoardHalfWidth;
+    const float topY = hy - kCornerGap - kBoardHalfHeight;
+
+    PlaceAt(*pfScoreBoard1, {rightX, topY, z});
+    PlaceOverBoard(*tmDuration, {rightX, topY, z});
+    PlaceAt(*pfShotTimePlus, {rightX, topY, z});
+    pfShotTimePlus->SetActive(false);
+    PlaceAt(*pfShotTimeMinus, {rightX, topY, z});
+    pfShotTimeMinus->SetActive(false);
+    PlaceAt(*pfScoreBoard2, {leftX, topY, z});
+    PlaceAt(*pfGoal, {leftX - kGoalLeft, topY, z});
+    RequiredComponent<zk::SpriteRenderer>(*pfGoal).sortingOrder = kOverBoard;
+    PlaceOverBoard(*tmScore, {leftX + kScoreRight, topY, z});
+    PlaceOverBoard(*pfScoreEffect, {leftX, topY, z});
+}
+
+// The time-up test comes before the subtraction, so the game over comes in the first frame
+// that begins with no time left, and the countdown may end up to a frame below zero.
+void MenuTop::Update() {
+    if (!getLaunchShoot->isPlayState) {
+        CheckpointMenuStep();
+        return;
+    }
+    if (Timer <= 0.0f) {
+        Battle().isGameOverState = true;
+        return;
+    }
+    Timer -= zk::Time::deltaTime();
+    FlashBonusSigns();
+}
+
+// A second bonus within the first one's showing shows the sign again, but the first one's
+// hiding still hides it on time.
+void MenuTop::FlashBonusSigns() {
+    FlashSign(TimerPlusHit, *pfShotTimePlus, kPlusSignSeconds, *this);
+    FlashSign(TimerMinusHit, *pfShotTimeMinus, kMinusSignSeconds, *this);
+}
+
+// Once the time is used up, the display keeps its last value above zero.
+void MenuTop::FixedUpdate() {
+    if (Timer > 0.0f) zk::SetText(*tmDuration, CountdownText(Timer));
+}
+
+std::string MenuTop::CountdownText(float seconds) {
+    const int minutes = static_cast<int>(std::floor(seconds / 60.0f));
+    const int rest = static_cast<int>(std::floor(std::fmod(seconds, 60.0f)));
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", minutes, rest);
+    return text;
+}
+
+OrbitController& MenuTop::Battle() const {
+    return RequiredComponent<OrbitController>(*orbitManager);
 }

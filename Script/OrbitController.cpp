@@ -12,6 +12,7 @@
 #include "Engine/Store/Prefs.h"
 #include "Script/Enemy.h"
 #include "Script/HelperGeneral.h"
+#include "Script/LevelEventFields.h"
 #include "Script/LevelSettings.h"
 #include "Script/SceneNames.h"
 #include "Script/StoredKeys.h"
@@ -33,12 +34,11 @@ constexpr float kScoreFlashSeconds = 1.5f;
 constexpr float kGameOverWaitSeconds = 1.0f;
 constexpr float kFriendHomeSpeed = 2.0f;
 
-// Field names of the analytics level events.
-constexpr const char* kLevelNumber = "Level number";
-constexpr const char* kLifeNumber = "Life number";
-constexpr const char* kCheckpointNumber = "Checkpoint number";
-constexpr const char* kGameScore = "Game score";
-constexpr const char* kBestScore = "Best score";
+constexpr const char* kLevelNumber = LevelEventFields::LevelNumber;
+constexpr const char* kLifeNumber = LevelEventFields::LifeNumber;
+constexpr const char* kCheckpointNumber = LevelEventFields::CheckpointNumber;
+constexpr const char* kGameScore = LevelEventFields::GameScore;
+constexpr const char* kBestScore = LevelEventFields::BestScore;
 
 // A boss shot down in this frame's physics step still answers until the frame ends; it no
 // longer counts, or its attack would be switched back on after the hit handling switched it off.
@@ -226,8 +226,6 @@ void OrbitController::GameOverBookkeeping() {
                                                           {kGameScore, gameScore},
                                                           {kBestScore, bestGameScore}});
 }
-
-void OrbitController::LevelCompleteStep() {}
 
 void OrbitController::GameOverWaitTime(float sec) {
     StartRoutine(sec, [] { zk::SceneManager::LoadScene(std::string(SceneNames::Level)); });

@@ -98,8 +98,17 @@ private:
     void LevelOverStep();
     void GameOverBookkeeping();
     // The level-complete sequence (badge and launcher flights, winner display), run every frame
-    // of the complete state; it comes with the level-end work.
+    // of the complete state: Script/OrbitControllerLevelEnd.cpp.
     void LevelCompleteStep();
+    void ReportLevelComplete();
+    void BadgeFlight();
+    void LauncherFlight();
+    void playWinnerMusic();
+    void ShowWinner();
+    // Leaves for the level screen when the winner display's "Finish" target is touched.
+    void checkButtonTouch();
+    void LevelCompleteStartTime();
+    void LevelCompleteGotoWinner();
     void GameOverWaitTime(float sec);
     void MoveSpaceships();
     void ApplyTimeAdjust();
@@ -140,4 +149,15 @@ private:
     zk::Vec3 toPosition;
     zk::Vec3 arrivedPosition;
     zk::Vec3 launcherFromPosition;
+    // Game time at which the current level-complete flight began; 0 until the first wait ends.
+    float startTime = 0.0f;
+    // World units per second, for the badge and the launcher alike.
+    float speed = 4.0f;
+    bool arrivedLevel = false;
+    bool launcherBackToBase = false;
+    // Both flights are over and the winner display is up.
+    bool allDone = false;
+    bool musicStarted = false;
+    bool levelCompleteReported = false;
+    bool winnerWaitStarted = false;
 };

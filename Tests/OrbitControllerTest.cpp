@@ -83,7 +83,8 @@ TEST_F(OrbitControllerTest, AContinueResumesAtItsCheckpointWithTheTimeLeftPlusTh
         store.SetFloat("TimeStart", timeLeft);
         LoadBattle("SixWaves.txt", 6);
         Frame();
-        EXPECT_EQ(menuTop().Timer, expected) << "with " << timeLeft << " s left";
+        EXPECT_NEAR(menuTop().Timer, expected - kFrame, 1e-4f)
+            << "with " << timeLeft << " s left, after a frame of countdown";
         EXPECT_EQ(store.GetFloat("TimeStart"), 0.0f);
         EXPECT_EQ(controller().currentWave, 3);
         EXPECT_EQ(Ufos().size(), 2u) << "only wave 3 is spawned";
@@ -110,6 +111,8 @@ TEST_F(OrbitControllerTest, ABattleEnteredWithoutLivesStandsStill) {
 TEST_F(OrbitControllerTest, TimeBonusesAreClampedAndOnlyAppliedDuringPlay) {
     LoadBattle("SixWaves.txt", 6);
     Frame();
+    // The countdown stands still, so only the controller changes the time.
+    menuTop().setEnabled(false);
     struct Case {
         float timer, adjust, expected;
     };

@@ -1,0 +1,189 @@
+#include "Script/BulletDamage.h"
+
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/ComponentRegistry.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Physics/Collider2D.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Script/BulletShot.h"
+#include "Script/HelperEffect.h"
+#include "Script/HelperGeneral.h"
+#include "Script/LaunchShoot.h"
+#include "Script/MenuTop.h"
+#include "Script/OrbitController.h"
+#include "Script/RequiredComponent.h"
+#include "Script/Tags.h"
+
+ZK_REGISTER_COMPONENT(BulletDamage);
+
+namespace {
+
+constexpr float kTimeBonus = 30.0f;
+constexpr float kHitFlashSeconds = 0.01f;
+const zk::Vec3 kHitFlashOffset{0.3f, 0.3f, 0.0f};
+
+bool ParentTagged(const zk::GameObject& object, std::string_view tag) {
+    const zk::Transform* parent = object.transform().parent();
+    return parent && parent->gameObject().CompareTag(tag);
+}
+
+zk::GameObject& CopyAt(const zk::GameObject& original, zk::Vec3 position) {
+    zk::GameObject& copy = zk::Instantiate(original);
+    copy.transform().setPosition(position);
+    copy.transform().setRotation(zk::Quat{});
+    return copy;
+}
+
+}  // namespace
+
+void BulletDamage::VisitFields(zk::FieldVisitor& v) {
+    v.Field("objectAfterEffect", objectAfterEffect);
+    v.Field("specialEffectFinal", specialEffectFinal);
+    v.Field("explodeSoundFinal", explodeSoundFinal);
+    v.Field("specialEffect", specialEffect);
+    v.Field("explodeSound", explodeSound);
+    v.Field("hp", hp);
+    v.Field("enemySprite", enemySprite);
+    v.Field("enemySprite2", enemySprite2);
+    v.Field("enemySprite3", enemySprite3);
+    v.Field("enemySprite4", enemySprite4);
+    v.Field("enemySprite5", enemySprite5);
+    v.Field("enemySprite6", enemySprite6);
+    v.Field("isEnemy", isEnemy);
+}
+
+void BulletDamage::Start() { FindBattleObjects(); }
+
+// A bullet removed at its first contact cannot touch a second target in the same step, and a
+// target shot down cannot be shot down again before it goes at the end of the frame: either
+// would take hit points twice, and a second kill would leave the live-enemy count below zero,
+// so that the wave could never end.
+void BulletDamage::OnTriggerEnter2D(zk::Collider2D& other) {
+    zk::GameObject& bullet = other.gameObject();
+    const BulletShot* shot = bullet.GetComponent<BulletShot>();
+    if (!shot || bullet.pendingDestroy() || gameObject().pendingDestroy()) return;
+    const int damage = shot->damage;
+    zk::Destroy(bullet);
+    Damage(damage);
+    if (!isEnemy) FriendShot();
+}
+
+void BulletDamage::Damage(int damageCount) {
+    hp -= damageCount;
+    if (hp > 0) {
+        SurviveHit();
+    } else {
+        Destroyed();
+    }
+}
+
+bool BulletDamage::CountsAsKill(const zk::GameObject& target) {
+    const std::string& tag = target.tag();
+    const bool timeBonus = tag == Tags::EnemyTimePlus || tag == Tags::EnemyTimeMinus;
+    return Tags::IsCountedEnemy(tag) && !(timeBonus && ParentTagged(target, Tags::Enemy));
+}
+
+void BulletDamage::SurviveHit() {
+    if (AfterObjectIsHitFlash()) FlashHit();
+    const std::string& sprite = SpriteFor(hp);
+    PlayEffect(specialEffect);
+    PlaySound(explodeSound);
+    RequiredComponent<zk::SpriteRenderer>(gameObject()).sprite = sprite;
+}
+
+// The removal takes effect at the end of the frame, so the steps after it still see the
+// target, its tag and its parent.
+void BulletDamage::Destroyed() {
+    const std::string tag = gameObject().tag();
+    if (CountsAsKill(gameObject())) --Battle().enemyCurrent;
+    GiveTimeBonus(tag);
+    SwitchOffBossAttack(tag);
+    PlayEffect(specialEffectFinal);
+    PlaySound(explodeSoundFinal);
+    Remove(tag);
+    if (objectAfterEffect && !AfterObjectIsHitFlash()) LeaveAfterObject();
+}
+
+// The friend rule holds whether or not the friend survived the hit.
+void BulletDamage::FriendShot() {
+    PlaySound(explodeSound);
+    if (!launcher) FindBattleObjects();
+    RequiredComponent<LaunchShoot>(*launcher).isPlayState = false;
+    Battle().isGameOverState = true;
+}
+
+// The flash is removed by the effect spawner, so that it goes even when the target goes first.
+void BulletDamage::FlashHit() const {
+    zk::GameObject& flash = CopyAt(*objectAfterEffect, transform().position() + kHitFlashOffset);
+    HelperGeneral::showAndDestroy(&flash, kHitFlashSeconds).StartOn(HelperEffect::Instance());
+}
+
+void BulletDamage::GiveTimeBonus(const std::string& tag) {
+    const bool plus = tag == Tags::EnemyTimePlus;
+    if (!plus && tag != Tags::EnemyTimeMinus) return;
+    OrbitController& battle = Battle();
+    battle.timeAdjust = plus ? kTimeBonus : -kTimeBonus;
+    MenuTop& menuTop = RequiredComponent<MenuTop>(*battle.menuBar);
+    (plus ? menuTop.TimerPlusHit : menuTop.TimerMinusHit) = true;
+}
+
+void BulletDamage::SwitchOffBossAttack(const std::string& tag) {
+    if (tag == Tags::EnemyBoss) Battle().pfBossAttack->SetActive(false);
+    if (tag == Tags::EnemyBossPower) Battle().pfBossPowerAttack->SetActive(false);
+}
+
+// Boss attack objects are never removed by hits: they go with their boss. A trap inside a
+// trapped-friend holder takes its holder with it.
+void BulletDamage::Remove(const std::string& tag) {
+    if (tag == Tags::BossAttack || tag == Tags::BossPowerAttack) return;
+    zk::Destroy(gameObject());
+    if (tag == Tags::EnemyTrapFriend && ParentTagged(gameObject(), Tags::EnemyTrapFriend))
+        zk::Destroy(transform().parent()->gameObject());
+}
+
+// What is left behind lives by its own components; it stands in the battle's plane.
+void BulletDamage::LeaveAfterObject() const {
+    const zk::Vec3 at = transform().position();
+    CopyAt(*objectAfterEffect, {at.x, at.y, 0.0f});
+}
+
+void BulletDamage::PlayEffect(const zk::ObjectRef& effect) const {
+    if (effect) HelperEffect::Instance().Explosion(*effect, transform().position());
+}
+
+void BulletDamage::PlaySound(const std::string& clip) const {
+    if (!clip.empty()) zk::AudioSource::PlayClipAtPoint(clip, transform().position());
+}
+
+const std::string& BulletDamage::SpriteFor(int hitPointsLeft) const {
+    switch (hitPointsLeft) {
+        case 2:
+            return enemySprite2;
+        case 3:
+            return enemySprite3;
+        case 4:
+            return enemySprite4;
+        case 5:
+            return enemySprite5;
+        case 6:
+            return enemySprite6;
+        default:
+            return enemySprite;
+    }
+}
+
+bool BulletDamage::AfterObjectIsHitFlash() const {
+    return objectAfterEffect && objectAfterEffect->CompareTag(Tags::HitEffect);
+}
+
+void BulletDamage::FindBattleObjects() {
+    launcher = zk::GameObject::FindWithTag(Tags::Player);
+    orbitManager = zk::GameObject::FindWithTag(Tags::GameController);
+}
+
+// A target can be hit in the physics step before its own first frame; it then finds the
+// battle at that moment.
+OrbitController& BulletDamage::Battle() {
+    if (!orbitManager) FindBattleObjects();
+    return RequiredComponent<OrbitController>(*orbitManager);
+}
