@@ -121,6 +121,12 @@ TEST_F(SceneFilesTest, ABadFileNamesItselfAndLeavesTheCurrentSceneAlone) {
     WriteAsset("Scenes/Loop.json", R"({"objects": [{"name": "A", "template": "Loop"}]})");
     WriteAsset("Templates/Loop.json",
                R"({"name": "L", "children": [{"name": "C", "template": "Loop"}]})");
+    // Deep enough to overflow the stack of a reader that followed it.
+    std::string deep = R"({"objects": [)";
+    for (int level = 0; level < 20000; ++level) deep += R"({"name": "A", "children": [)";
+    deep += R"({"name": "Leaf"})";
+    for (int level = 0; level < 20000; ++level) deep += "]}";
+    WriteAsset("Scenes/Deep.json", deep + "]}");
     engine.LoadSceneNow("Good");
 
     const struct {
@@ -140,6 +146,7 @@ TEST_F(SceneFilesTest, ABadFileNamesItselfAndLeavesTheCurrentSceneAlone) {
          "Scenes/Link.json: object \"A\", component RecordingComponent: field \"link\": links to "
          "no object \"B\""},
         {"Loop", "Templates/Loop.json: template includes itself"},
+        {"Deep", "Scenes/Deep.json: object \"A\": objects nest deeper than 100 levels"},
         {"Missing", "asset not found: Scenes/Missing.json"},
         {"../Scenes/Good", "asset not found: Scenes/../Scenes/Good.json"},
     };

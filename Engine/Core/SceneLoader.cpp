@@ -25,6 +25,10 @@ const std::set<std::string, std::less<>> kNodeKeys{"name",     "tag",      "laye
                                                    "position", "rotation", "scale", "components",
                                                    "children", "template"};
 
+// Walks over object trees recurse, so a runaway nesting (a damaged or generated file) is refused
+// while reading rather than overflowing the stack later; real scenes nest a handful of levels.
+constexpr int kMaxDepth = 100;
+
 std::string FilePath(std::string_view folder, std::string_view name) {
     return std::string(folder) + "/" + std::string(name) + ".json";
 }
@@ -118,10 +122,10 @@ private:
         std::string file;
     };
 
-    GameObject& Build(const std::string& file, const json& node, Transform* parent) {
+    GameObject& Build(const std::string& file, const json& node, Transform* parent, int depth = 1) {
         const std::string name = node.value("name", "");
         try {
-            return BuildChecked(file, node, parent);
+            return BuildChecked(file, node, parent, depth);
         } catch (const std::exception& e) {
             const std::string where = file + ": object \"" + name + "\": ";
             if (std::string_view(e.what()).starts_with(file)) throw;
@@ -129,8 +133,13 @@ private:
         }
     }
 
-    GameObject& BuildChecked(const std::string& file, const json& node, Transform* parent) {
+    GameObject& BuildChecked(const std::string& file, const json& node, Transform* parent,
+                             int depth) {
         if (!node.is_object()) throw std::runtime_error("an object entry must be a JSON object");
+        if (depth > kMaxDepth) {
+            throw std::runtime_error("objects nest deeper than " + std::to_string(kMaxDepth) +
+                                     " levels");
+        }
         for (const auto& [key, unused] : node.items()) {
             if (!kNodeKeys.contains(key)) throw std::runtime_error("unknown key \"" + key + "\"");
         }
@@ -146,7 +155,7 @@ private:
             pending_.push_back({&component, &entry, file});
         }
         for (const json& child : Member(node, "children", json::value_t::array, kEmpty)) {
-            Build(file, child, &object.transform());
+            Build(file, child, &object.transform(), depth + 1);
         }
         return object;
     }
