@@ -13,6 +13,7 @@
 // counters are per-frame averages read from the engine's own profile.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <random>
 
@@ -127,6 +128,7 @@ void RunFrames(benchmark::State& state, zk::Engine& engine) {
     double updateMs = 0.0;
     long long bodies = 0;
     long long pairs = 0;
+    const auto begin = std::chrono::steady_clock::now();
     for (auto _ : state) {
         engine.Frame(kFrame);
         physicsMs += engine.profile().physics;
@@ -135,9 +137,10 @@ void RunFrames(benchmark::State& state, zk::Engine& engine) {
         bodies += engine.physics().profile().bodyCount;
         pairs += engine.physics().profile().contactCount;
     }
+    const double elapsedMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
     const double frames = static_cast<double>(state.iterations());
-    state.counters["frame_ms"] = benchmark::Counter(
-        frames / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["frame_ms"] = elapsedMs / frames;
     state.counters["physics_ms"] = physicsMs / frames;
     state.counters["fixed_ms"] = fixedMs / frames;
     state.counters["update_ms"] = updateMs / frames;
