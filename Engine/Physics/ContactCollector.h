@@ -8,9 +8,9 @@
 
 namespace zk {
 
-// Notes the contacts Box2D begins during a step; the filter lets only trigger pairs touch. Nothing
-// is called from inside the step, where the world is locked: the engine delivers the notes after
-// it.
+// Notes the contacts Box2D begins during a step (the filter lets only trigger pairs touch).
+// Nothing is called from inside the step, where the world is locked: the engine delivers the
+// notes after it.
 class ContactCollector : public b2ContactListener {
 public:
     void BeginContact(b2Contact* contact) override;

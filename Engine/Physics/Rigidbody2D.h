@@ -11,8 +11,8 @@ enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
 // Makes its object's colliders one physics body of the chosen type. Dynamic bodies move by
 // their velocity under gravity (scaled by gravityScale), kinematic ones by their velocity
 // alone, static ones not at all; each step moves the transform (x, y), which game code may
-// also move at will. Only dynamic bodies touch triggers of kinematic and static ones.
-// Solid colliders never push one another: the game uses triggers only.
+// also move at will. A trigger contact needs a dynamic body on one side; solid colliders
+// never push one another, as the game uses triggers only.
 class Rigidbody2D : public Component {
     ZK_COMPONENT(Rigidbody2D)
 public:
