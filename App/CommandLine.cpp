@@ -35,12 +35,13 @@ double Seconds(std::string_view flag, std::string_view text) {
     return seconds;
 }
 
+// Checked as the float it is kept in: a tiny positive number there is 0, a frame that never ends.
 float FrameDuration(std::string_view flag, std::string_view text) {
-    const double dt = Number(flag, text);
-    if (!(dt > 0.0 && dt <= 1.0)) {
+    const auto dt = static_cast<float>(Number(flag, text));
+    if (!(dt > 0.0f && dt <= 1.0f)) {
         Bad(flag, "expected a duration above 0 and at most 1 s, got '" + std::string(text) + "'");
     }
-    return static_cast<float>(dt);
+    return dt;
 }
 
 [[noreturn]] void BadSetting(std::string_view flag, std::string_view text) {

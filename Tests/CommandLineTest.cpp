@@ -85,6 +85,8 @@ TEST(CommandLineTest, BadArgumentsAreUsageErrorsNamingTheFlag) {
         {{"--fixed-dt", "0"}, "--fixed-dt: expected a duration above 0 and at most 1 s, got '0'"},
         {{"--fixed-dt", "1.5"},
          "--fixed-dt: expected a duration above 0 and at most 1 s, got '1.5'"},
+        {{"--fixed-dt", "1e-50"},
+         "--fixed-dt: expected a duration above 0 and at most 1 s, got '1e-50'"},
         {{"--fixed-dt", "nan"}, "--fixed-dt: expected a number, got 'nan'"},
         {{"--set", "LifeNumber=4"},
          "--set: expected TYPE:KEY=VALUE with TYPE int, float or text, got 'LifeNumber=4'"},
