@@ -157,6 +157,8 @@ TEST_F(GameServiceTest, DamagedFileIsReportedKeptAsideAndAFreshOneStarted) {
     const Case cases[] = {
         {"syntax", "{\"zelvik-leaderboards\": 1,\n \"leaderboards\": {\n  \"a\": oops}}", "line 3"},
         {"version", R"({"zelvik-leaderboards": 2, "leaderboards": {}})", "version 1"},
+        {"fractional version", R"({"zelvik-leaderboards": 1.5, "leaderboards": {}})", "version 1"},
+        {"huge version", R"({"zelvik-leaderboards": 1e67, "leaderboards": {}})", "version 1"},
         {"no boards", R"({"zelvik-leaderboards": 1})", "\"leaderboards\""},
         {"best",
          R"({"zelvik-leaderboards": 1, "leaderboards": {"a": {"best": 4, "reports": [)" + good +

@@ -128,6 +128,8 @@ TEST_F(StoreFileTest, DamagedFileIsKeptAsideAndTheBackupUsed) {
         {"broken JSON", "{\"zelvik-store\": 1,\n\"entries\": {\n\"LifeNumber\" {", "line 3"},
         {"empty file", "", "prefs.json"},
         {"wrong version", R"({"zelvik-store": 2, "entries": {}})", "version"},
+        {"fractional version", R"({"zelvik-store": 1.5, "entries": {}})", "version"},
+        {"huge version", R"({"zelvik-store": 2e56, "entries": {}})", "version"},
         {"not an object", "[1, 2]", "version"},
         {"no entries", R"({"zelvik-store": 1})", "entries"},
         {"int too big", R"({"zelvik-store": 1, "entries": {"A": {"int": "2147483648"}}})", "\"A\""},

@@ -80,7 +80,9 @@ std::vector<ScoreReport> DecodeBoard(const std::string& id, const json& board) {
 LeaderboardHistory Decode(const std::string& bytes) {
     // Parse errors carry the line and column in their message.
     const json document = json::parse(bytes);
-    if (!document.is_object() || document.value(kFormatKey, 0) != kFormatVersion) {
+    // Compared as JSON: made an int, a fractional marker would round to the version and a huge
+    // one would be undefined.
+    if (!document.is_object() || document.value(kFormatKey, json()) != kFormatVersion) {
         throw std::runtime_error("not a version " + std::to_string(kFormatVersion) +
                                  " leaderboards file");
     }

@@ -46,7 +46,9 @@ StoreValue DecodeValue(const std::string& key, const json& entry) {
 StoreMap Decode(const std::string& bytes) {
     // Parse errors carry the line and column in their message.
     const json document = json::parse(bytes);
-    if (!document.is_object() || document.value(kFormatKey, 0) != kFormatVersion) {
+    // Compared as JSON: made an int, a fractional marker would round to the version and a huge
+    // one would be undefined.
+    if (!document.is_object() || document.value(kFormatKey, json()) != kFormatVersion) {
         throw std::runtime_error("not a version " + std::to_string(kFormatVersion) + " store file");
     }
     const auto entries = document.find("entries");
