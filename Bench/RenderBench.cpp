@@ -12,8 +12,7 @@
 // counts and is noisy on a busy machine: repeat and compare medians. Run a release build under
 // a display large enough for the big window, e.g.
 //   Xvfb :56 -screen 0 1200x2000x24 &
-//   DISPLAY=:56 build/bench_RenderBench --benchmark_repetitions=10 \
-//       --benchmark_report_aggregates_only=true
+//   DISPLAY=:56 build/bench_RenderBench --benchmark_repetitions=10
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
