@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/ComponentRegistry.h"
 #include "Engine/Core/GameObject.h"
+#include "Script/RequiredComponent.h"
 #include "Script/Tags.h"
 
 ZK_REGISTER_COMPONENT(GameMusicPlayer);
@@ -10,9 +11,7 @@ ZK_REGISTER_COMPONENT(GameMusicPlayer);
 zk::AudioSource& GameMusicPlayer::TaggedSource() {
     zk::GameObject* music = zk::GameObject::FindWithTag(Tags::Music);
     if (!music) throw zk::NullReference("no object tagged \"Music\"");
-    auto* source = music->GetComponent<zk::AudioSource>();
-    if (!source) throw zk::NullReference("the object tagged \"Music\" has no AudioSource");
-    return *source;
+    return RequiredComponent<zk::AudioSource>(*music);
 }
 
 void GameMusicPlayer::MuteWith(const zk::GameObject& screen) {

@@ -18,6 +18,7 @@
 #include "Script/HelperGeneral.h"
 #include "Script/LifeClock.h"
 #include "Script/MenuTouch.h"
+#include "Script/RequiredComponent.h"
 #include "Script/SceneNames.h"
 #include "Script/SortingOrder.h"
 #include "Script/StoredKeys.h"
@@ -44,12 +45,6 @@ std::string PlanetSprite(int levelNumber) {
     char name[32];
     std::snprintf(name, sizeof name, "Item/Planet%02d", planet);
     return name;
-}
-
-zk::SpriteRenderer& SpriteOf(const zk::GameObject& object) {
-    auto* renderer = object.GetComponent<zk::SpriteRenderer>();
-    if (!renderer) throw zk::NullReference("\"" + object.path() + "\" has no SpriteRenderer");
-    return *renderer;
 }
 
 zk::GameObject& FirstChild(const zk::GameObject& object) {
@@ -104,8 +99,8 @@ void LevelStart::Start() {
     gameScore = zk::Prefs::GetInt(StoredKeys::GameScore(levelNumber));
     gameState = zk::Prefs::GetString(StoredKeys::GameState);
     if (gameState.empty()) gameState = HelperGeneral::stateNewGame;
-    SpriteOf(*pfLevelPlanet).sprite = PlanetSprite(levelNumber);
-    SpriteOf(*pfLevelFriend).sprite = "Item/UfoFriend01";
+    RequiredComponent<zk::SpriteRenderer>(*pfLevelPlanet).sprite = PlanetSprite(levelNumber);
+    RequiredComponent<zk::SpriteRenderer>(*pfLevelFriend).sprite = "Item/UfoFriend01";
     lifeNumber = zk::Prefs::GetInt(StoredKeys::LifeNumber);
     if (lifeNumber < HelperGeneral::lifeNumber) addLifeOnReturn();
 }

@@ -5,6 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Services/Advertising.h"
 #include "Engine/Services/Services.h"
+#include "Script/RequiredComponent.h"
 #include "Script/RewardedAdsButton.h"
 
 ZK_REGISTER_COMPONENT(RewardedAdsInitialise);
@@ -23,9 +24,7 @@ void RewardedAdsInitialise::InitializeAds() {
 void RewardedAdsInitialise::OnInitialisationComplete() {
     zk::Log::Info("initialise awake complete ");
     zk::Log::Info("Advertising initialisation complete.");
-    auto* button = GetComponent<RewardedAdsButton>();
-    if (!button) throw zk::NullReference("no RewardedAdsButton beside RewardedAdsInitialise");
-    button->LoadAd();
+    RequiredComponent<RewardedAdsButton>(gameObject()).LoadAd();
 }
 
 void RewardedAdsInitialise::OnInitialisationFailed(zk::AdvertError error,
