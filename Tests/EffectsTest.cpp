@@ -161,6 +161,16 @@ TEST_F(AnimatorTest, LoopingClipKeepsPlaying) {
     EXPECT_NEAR(right.x, -1.0f, 1e-3f) << "half a turn into the third loop";
 }
 
+TEST_F(AnimatorTest, StartTriggerPlaysAsTheObjectStarts) {
+    zk::GameObject& o = engine_.world().CreateObject("Idle");
+    auto& idle = o.AddComponent<zk::Animator>();
+    idle.controller = "TestPop";
+    idle.startTrigger = "Spin";
+    EXPECT_FALSE(idle.isPlaying());
+    engine_.Frame(0.02f);
+    EXPECT_EQ(idle.playingClip(), "Spin");
+}
+
 TEST_F(AnimatorTest, UnknownTriggerOrControllerWarnsOnce) {
     zk::LogCapture log;
     animator_->SetTrigger("Explode");

@@ -16,7 +16,14 @@ ZK_REGISTER_COMPONENT(Animator);
 Animator::Animator() = default;
 Animator::~Animator() = default;
 
-void Animator::VisitFields(FieldVisitor& v) { v.Field("controller", controller); }
+void Animator::VisitFields(FieldVisitor& v) {
+    v.Field("controller", controller);
+    v.Field("startTrigger", startTrigger);
+}
+
+void Animator::Start() {
+    if (!startTrigger.empty()) SetTrigger(startTrigger);
+}
 
 const AnimationSet* Animator::Set() {
     if (controller != loadedController_) {

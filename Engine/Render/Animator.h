@@ -28,6 +28,7 @@ class AnimationSet;
 // it was when the clip began, and colour and sprite to its SpriteRenderer; when a clip that
 // does not loop ends, the object is left as its last keys say. A trigger set while a clip plays
 // starts its clip from the beginning. A trigger the controller lacks logs a warning once.
+// `startTrigger`, when set, is triggered as the object starts (an idle loop, say).
 class Animator : public Component {
     ZK_COMPONENT(Animator)
 public:
@@ -35,8 +36,10 @@ public:
     ~Animator() override;
 
     std::string controller;
+    std::string startTrigger;
 
     void VisitFields(FieldVisitor& v) override;
+    void Start() override;
     void Update() override;
 
     void SetTrigger(std::string_view name);
