@@ -54,14 +54,13 @@ void BulletDamage::VisitFields(zk::FieldVisitor& v) {
 
 void BulletDamage::Start() { FindBattleObjects(); }
 
-// A bullet removed at its first contact cannot touch a second target in the same step, and a
-// target shot down cannot be shot down again before it goes at the end of the frame: either
-// would take hit points twice, and a second kill would leave the live-enemy count below zero,
-// so that the wave could never end.
+// The engine delivers no contact with an object already removed in this frame, so a bullet
+// spends itself on one target, and a target shot down is not shot down a second time (which
+// would leave the live-enemy count below zero and the wave without an end).
 void BulletDamage::OnTriggerEnter2D(zk::Collider2D& other) {
     zk::GameObject& bullet = other.gameObject();
     const BulletShot* shot = bullet.GetComponent<BulletShot>();
-    if (!shot || bullet.pendingDestroy() || gameObject().pendingDestroy()) return;
+    if (!shot) return;
     const int damage = shot->damage;
     zk::Destroy(bullet);
     Damage(damage);

@@ -1,0 +1,96 @@
+#include "Engine/Render/Animator.h"
+#include "Tests/CombatFixture.h"
+
+namespace {
+
+class LauncherTest : public CombatFixture {
+protected:
+    void SetUp() override {
+        LoadBattle(kStill, 1);
+        Frame();
+    }
+    static zk::Vec2 VelocityOf(const zk::GameObject& bullet) {
+        return bullet.GetComponent<zk::Rigidbody2D>()->velocity();
+    }
+    static const zk::Animator& Barrel() {
+        return *Object("Launcher/Barrel").GetComponent<zk::Animator>();
+    }
+};
+
+TEST_F(LauncherTest, APressFiresOneBulletFromTheLauncherTowardsItAtTheSameSpeedAnywhere) {
+    const struct {
+        const char* what;
+        zk::Vec3 at;
+    } presses[] = {
+        {"next to the launcher", {0.3f, -3.6f, 0}},
+        {"at the top-right edge", {5.3f, 9.5f, 0}},
+        {"level to the left", {-5.0f, -4.0f, 0}},
+        {"on the countdown in the top bar", {4.4f, 9.0f, 0}},
+    };
+    for (const auto& press : presses) {
+        const std::size_t before = Bullets().size();
+        Tap(press.at);
+        const std::vector<zk::GameObject*> bullets = Bullets();
+        ASSERT_EQ(bullets.size(), before + 1) << press.what;
+        const zk::Vec2 v = VelocityOf(*bullets.back());
+        const zk::Vec3 expected = (press.at - kLauncher).Normalized() * 20.0f;
+        EXPECT_NEAR(v.x, expected.x, 1e-4f) << press.what;
+        EXPECT_NEAR(v.y, expected.y, 1e-4f) << press.what;
+        EXPECT_NEAR(std::hypot(v.x, v.y), 20.0f, 1e-4f) << press.what;
+    }
+}
+
+TEST_F(LauncherTest, OnlyTheMomentOfPressingFires) {
+    const zk::Vec3 at{2, 2, 0};
+    Press(at);
+    Frame();
+    EXPECT_EQ(Bullets().size(), 1u);
+    EXPECT_EQ(Barrel().playingClip(), "launchedBullet");
+    Advance(0.2f);
+    EXPECT_EQ(Bullets().size(), 1u) << "holding the finger fires nothing more";
+    Release(at);
+    Advance(0.1f);
+    EXPECT_EQ(Bullets().size(), 1u) << "releasing fires nothing";
+}
+
+TEST_F(LauncherTest, EveryPressFiresHoweverFastAndBulletsInFlightAreNotLimited) {
+    for (int press = 1; press <= 15; ++press) {
+        Tap({-1, 3, 0});
+        EXPECT_EQ(Bullets().size(), static_cast<std::size_t>(press)) << "press " << press;
+    }
+    for (int shot = 0; shot < 300; ++shot) launchBullet().Attack({1, 5, 0}, kLauncher);
+    EXPECT_EQ(Bullets().size(), 315u);
+}
+
+TEST_F(LauncherTest, NothingFiresOrSwingsOncePlayHasStopped) {
+    launchShoot().isPlayState = false;
+    Tap({2, 2, 0});
+    EXPECT_TRUE(Bullets().empty());
+    EXPECT_FALSE(Barrel().isPlaying());
+}
+
+TEST_F(LauncherTest, ABulletGoesWhenItsLifetimeEndsAndItsSoundPlaysWhereItIsMade) {
+    Press({-3, -4, 0});
+    Frame();
+    ASSERT_EQ(Bullets().size(), 1u);
+    Frame();
+    EXPECT_EQ(Named("One shot audio").size(), 1u) << "the shot's sound";
+    Advance(0.65f);
+    EXPECT_EQ(Bullets().size(), 1u) << "0.7 s of life";
+    Advance(0.1f);
+    EXPECT_TRUE(Bullets().empty());
+}
+
+TEST_F(LauncherTest, BulletsFlyInThePlaneOfTheBattleAndAPressOnTheLauncherGivesAStillOne) {
+    Object("Launcher").transform().setPosition({0, -4, 3});
+    Tap({0, -4, 0});
+    ASSERT_EQ(Bullets().size(), 1u);
+    zk::GameObject& still = *Bullets().front();
+    EXPECT_EQ(VelocityOf(still).x, 0.0f);
+    EXPECT_EQ(VelocityOf(still).y, 0.0f);
+    Advance(0.3f);
+    EXPECT_EQ(still.transform().position(), (zk::Vec3{0, -4, 0}))
+        << "at depth 0, where it was made";
+}
+
+}  // namespace
