@@ -66,6 +66,8 @@ public:
 
     int Loop() {
         const bool vsync = HasVsync(renderer_);
+        // Events queued before this window existed (an earlier run's) are not this run's.
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         engine_.SetRenderer([this] { scene_.Render(engine_.world()); });
         ReplayPlayer replay(options_.replay);
         Uint64 last = SDL_GetPerformanceCounter();
@@ -97,14 +99,20 @@ private:
             if (input_.Handle(event, window_)) continue;
             if (event.type == SDL_QUIT) {
                 engine_.Quit();
-            } else if (event.type == SDL_WINDOWEVENT) {
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_.SetPaused(true);
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.SetPaused(false);
+            } else if (event.type == SDL_WINDOWEVENT &&
+                       event.window.windowID == SDL_GetWindowID(window_)) {
+                WindowEvent(event.window.event);
             } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 &&
                        !event.key.repeat) {
                 ToggleFullScreen(window_);
             }
         }
+    }
+
+    void WindowEvent(Uint8 kind) {
+        if (kind == SDL_WINDOWEVENT_CLOSE) engine_.Quit();
+        if (kind == SDL_WINDOWEVENT_FOCUS_LOST) engine_.SetPaused(true);
+        if (kind == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.SetPaused(false);
     }
 
     static void Pace(Uint64 frameStart) {

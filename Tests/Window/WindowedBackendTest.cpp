@@ -180,14 +180,18 @@ TEST_F(WindowedBackendTest, FocusPausesWithoutSteppingAndClosingQuits) {
     std::thread later;
     options.autoplay = [&](zk::Engine&) {
         if (zk::Time::frameCount() != 3) return;
+        // The accelerated renderer draws with GL, so its window is the current GL one.
+        const Uint32 window = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
         SDL_Event lost{};
         lost.type = SDL_WINDOWEVENT;
+        lost.window.windowID = window;
         lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
         SDL_PushEvent(&lost);
-        later = std::thread([] {
+        later = std::thread([window] {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             SDL_Event gained{};
             gained.type = SDL_WINDOWEVENT;
+            gained.window.windowID = window;
             gained.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
             SDL_PushEvent(&gained);
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
