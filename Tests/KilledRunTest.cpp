@@ -26,8 +26,9 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kKills = 200;
-// Runs that end before their kill arrives do not count; this bounds the attempts.
-constexpr int kMaxRuns = 2 * kKills;
+// Game seconds of a run that is to be killed: headless frames come as fast as the machine
+// allows, and this keeps the program busy long after any kill has landed.
+constexpr const char* kLongRun = "100000";
 // Set by the first run only: every later write must carry it along.
 constexpr std::int32_t kKept = 7;
 
@@ -58,12 +59,12 @@ struct Tally {
 // stores its number in every key it sets.
 class KilledRunTest : public ::testing::Test {
 protected:
-    pid_t Start(int n, bool keepKey) {
+    pid_t Start(int n, const char* seconds, bool keepKey = false) {
         std::vector<std::string> args{ZELVIK_BINARY, "--headless",
                                       "--data-dir",  data.string(),
                                       "--assets",    ZELVIK_SOURCE_DIR "/Tests/data/Assets",
                                       "--scene",     "CliLayout",
-                                      "--seconds",   "0.2",
+                                      "--seconds",   seconds,
                                       "--set",       "int:Counter=" + std::to_string(n),
                                       "--set",       "text:Name=" + NameOf(n),
                                       "--set",       "float:Ratio=" + std::to_string(RatioOf(n))};
@@ -147,12 +148,12 @@ protected:
 // A kill can land before, during or after the run's store write: whatever it hits, the file
 // holds the whole previous or the whole new state, and the backup the state before that.
 TEST_F(KilledRunTest, EveryKeyHoldsTheOldOrTheNewValueAfterAKillAtAnyMoment) {
-    // Whole runs bound the moments worth killing at; the first one, on a cold cache and an empty
-    // data folder, is slower than the rest.
+    // Whole runs without frames end just after their store write, which bounds the moments
+    // worth killing at; the first one, on a cold cache and an empty data folder, is slower.
     std::vector<long> runTimes;
     for (int n = 0; n < 3; ++n) {
         const auto begin = Clock::now();
-        ASSERT_EQ(Wait(Start(n, n == 0)), 0) << "an unkilled run exits with 0";
+        ASSERT_EQ(Wait(Start(n, "0", n == 0)), 0) << "an unkilled run exits with 0";
         runTimes.push_back(
             std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - begin).count());
         ASSERT_EQ(RunIn(data / "prefs.json"), n);
@@ -168,13 +169,14 @@ TEST_F(KilledRunTest, EveryKeyHoldsTheOldOrTheNewValueAfterAKillAtAnyMoment) {
     long aim = runTime / 2;
     Tally tally;
     int stored = 2;
-    for (int n = 3; n < 3 + kMaxRuns && tally.kills < kKills; ++n) {
+    for (int n = 3; n < 3 + kKills; ++n) {
         const auto started = fs::file_time_type::clock::now();
-        const pid_t child = Start(n, false);
+        const pid_t child = Start(n, kLongRun);
         std::this_thread::sleep_for(
-            std::chrono::microseconds(std::clamp(aim + jitter(random), 0L, runTime)));
+            std::chrono::microseconds(std::clamp(aim + jitter(random), 0L, 2 * runTime)));
         ::kill(child, SIGKILL);
-        const bool killed = WIFSIGNALED(Wait(child));
+        const int status = Wait(child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "run " << n << " ended before its kill";
 
         const int found = RunIn(data / "prefs.json");
         ASSERT_TRUE(found == n || found == stored)
@@ -187,14 +189,12 @@ TEST_F(KilledRunTest, EveryKeyHoldsTheOldOrTheNewValueAfterAKillAtAnyMoment) {
         }
         ASSERT_EQ(DamagedFiles(), 0) << "run " << n << " found its store damaged";
         stored = found;
-        if (!killed) continue;
+        aim = std::clamp(aim + (found == n ? -1 : 1) * runTime / 50, 0L, 2 * runTime);
         tally.Count(found == n, WroteSince(started));
-        aim = std::clamp(aim + (found == n ? -1 : 1) * runTime / 50, 0L, runTime);
     }
     std::cout << tally.kills << " kills over runs of " << runTime / 1000
               << " ms: " << tally.beforeWrite << " before the store write, " << tally.midWrite
               << " in the middle of it, " << tally.afterWrite << " after it\n";
-    EXPECT_EQ(tally.kills, kKills) << "expected " << kKills << " runs killed within " << kMaxRuns;
     EXPECT_GT(tally.afterWrite, 0) << "no kill came after a store write";
     EXPECT_GT(tally.beforeWrite, 0) << "no kill came before a store write";
 }
