@@ -4,7 +4,6 @@
 // an error naming the file and line.
 
 #include <cmath>
-#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -23,6 +22,8 @@ namespace {
 constexpr float kGoalX = 0.5f;
 constexpr float kGoalY = -4.0f;
 
+// The test battle, loaded once: reading a wave file changes only the wave tables. Its
+// components read the store when they wake.
 struct Battle {
     FuzzFolder folder{"zelvik-fuzz-waves"};
     zk::Store store;
@@ -68,11 +69,11 @@ void CheckTables() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const auto battle = std::make_unique<Battle>();
-    battle->folder.Empty();
-    battle->folder.Write("Waves/Fuzz.txt", FuzzText(data, size));
+    static const Battle battle;
+    battle.folder.Empty();
+    battle.folder.Write("Waves/Fuzz.txt", FuzzText(data, size));
     try {
-        battle->waveImport->PopulateWaves(kGoalX, kGoalY);
+        battle.waveImport->PopulateWaves(kGoalX, kGoalY);
     } catch (const std::runtime_error& e) {
         FuzzCheck(std::string(e.what()).starts_with("Waves/Fuzz.txt:"), "errors name the file");
     }
