@@ -86,6 +86,8 @@ void MenuTop::Start() {
     continueNumber = zk::Prefs::GetInt(StoredKeys::ContinueNumber(levelNumber));
     SetupMenu();
     pfScoreEffect->SetActive(false);
+    // The engine's first physics step comes before this, so the start value is shown here.
+    FixedUpdate();
 }
 
 // Every camera looks at the world origin, so half the visible extent is also the corner.
