@@ -14,7 +14,6 @@
 #include <thread>
 #include <vector>
 
-#include "Engine/Core/Log.h"
 #include "Engine/Store/StoreFile.h"
 #include "Tests/TempFolder.h"
 
@@ -98,7 +97,6 @@ protected:
         fs::remove_all(probe);
         fs::create_directories(probe);
         fs::copy_file(file, probe / "prefs.json");
-        const zk::LogCapture quiet;
         return zk::StoreFile(probe / "prefs.json").Load();
     }
 
@@ -185,7 +183,8 @@ TEST_F(KilledRunTest, EveryKeyHoldsTheOldOrTheNewValueAfterAKillAtAnyMoment) {
         if (fs::exists(data / "prefs.json.bak")) {
             const int backup = RunIn(data / "prefs.json.bak");
             ASSERT_TRUE(backup >= 0 && backup <= found)
-                << "the backup holds run " << backup << ", newer than the file's " << found;
+                << "after run " << n << " the backup holds run " << backup
+                << " (-1: unreadable), the file run " << found;
         }
         ASSERT_EQ(DamagedFiles(), 0) << "run " << n << " found its store damaged";
         stored = found;
