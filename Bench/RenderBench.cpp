@@ -10,8 +10,7 @@
 // within 1.2 times the bare loop on each renderer. Both loops run on one prepared stage (see
 // Stage). Mesa's OpenGL rasterises on threads of its own, so the wall time ("Time") is what
 // counts and is noisy on a busy machine: repeat, interleave and compare medians. Run a release
-// build under
-// a display large enough for the big window, e.g.
+// build under a display large enough for the big window, e.g.
 //   Xvfb :56 -screen 0 1200x2000x24 &
 //   DISPLAY=:56 build/bench_RenderBench --benchmark_repetitions=10
 //       --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
