@@ -30,6 +30,19 @@ TEST_F(LevelLoadingTest, WithNoStoredLevelTheHomeSceneOpensATenthOfASecondLater)
     EXPECT_EQ(Scene(), "Scene0");
 }
 
+TEST_F(LevelLoadingTest, TheStoredLevelOpensItsBattle) {
+    const struct {
+        int level;
+        const char* scene;
+    } cases[] = {{12, "Scene12"}, {-1, "Scene_1"}};
+    for (const auto& c : cases) {
+        zk::Prefs::SetInt(StoredKeys::LevelNumber, c.level);
+        Open("Loading");
+        Wait(0.15f);
+        EXPECT_EQ(Scene(), c.scene) << "level " << c.level;
+    }
+}
+
 TEST_F(LevelLoadingTest, TheStoredLevelIsReadWhenTheScreenStarts) {
     zk::Prefs::SetInt(StoredKeys::LevelNumber, 0);
     Open("Loading");
