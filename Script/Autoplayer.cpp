@@ -1,0 +1,179 @@
+#include "Script/Autoplayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Physics/Collider2D.h"
+#include "Engine/Platform/Autoplay.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Screen.h"
+#include "Script/BulletDamage.h"
+#include "Script/BulletShot.h"
+#include "Script/LaunchBullet.h"
+#include "Script/LaunchShoot.h"
+#include "Script/RequiredComponent.h"
+#include "Script/ShotPath.h"
+#include "Script/Tags.h"
+
+namespace {
+
+constexpr float kDefaultFrameSeconds = 1.0f / 60.0f;
+// Room kept between a bullet and a friend beyond their touching distance, for the friend's
+// turns and speed changes that the motion seen does not foretell.
+constexpr float kFriendMargin = 0.4f;
+// Aim points and controls this far inside the screen's edge are ones a person could touch.
+constexpr float kScreenMargin = 0.2f;
+// A bullet that has not met its target this long after the expected time has missed it.
+constexpr float kMeetingSlack = 0.1f;
+
+const zk::Autoplay::Step kStep = [player = std::make_shared<Autoplayer>()](zk::Engine&) {
+    player->Step();
+};
+struct AutoplayerRegistrar {
+    AutoplayerRegistrar() { zk::Autoplay::Register(kStep); }
+};
+const AutoplayerRegistrar kRegistrar;
+
+float RadiusOf(const zk::GameObject& object) {
+    const auto* collider = object.GetComponent<zk::Collider2D>();
+    if (!collider) return 0.0f;
+    const zk::Vec3 scale = object.transform().lossyScale();
+    const zk::ColliderShape shape = collider->Shape({scale.x, scale.y});
+    return shape.kind == zk::ColliderShape::Kind::Circle
+               ? shape.halfSize.x
+               : std::hypot(shape.halfSize.x, shape.halfSize.y);
+}
+
+bool Touchable(const zk::GameObject& object) {
+    const auto* collider = object.GetComponent<zk::Collider2D>();
+    return object.activeInHierarchy() && !object.pendingDestroy() && collider &&
+           collider->enabled();
+}
+
+bool OnScreen(zk::Vec3 world) {
+    const zk::Camera& camera = zk::Camera::main();
+    const zk::Vec3 low = camera.ScreenToWorldPoint({0.0f, 0.0f, 0.0f});
+    const zk::Vec3 high = camera.ScreenToWorldPoint(
+        {static_cast<float>(zk::Screen::width()), static_cast<float>(zk::Screen::height()), 0.0f});
+    return world.x > low.x + kScreenMargin && world.x < high.x - kScreenMargin &&
+           world.y > low.y + kScreenMargin && world.y < high.y - kScreenMargin;
+}
+
+const LaunchShoot* FindLauncher() {
+    const zk::GameObject* launcher = zk::GameObject::FindWithTag(Tags::Player);
+    return launcher ? launcher->GetComponent<LaunchShoot>() : nullptr;
+}
+
+}  // namespace
+
+void Autoplayer::Step() {
+    const long long frame = zk::Time::frameCount();
+    if (frame != lastFrame_ + 1) {
+        seen_.clear();
+        inFlight_.clear();
+        tapped_ = false;
+    }
+    lastFrame_ = frame;
+    const float frameSeconds =
+        zk::Time::deltaTime() > 0.0f ? zk::Time::deltaTime() : kDefaultFrameSeconds;
+    Observe(frameSeconds);
+    if (tapped_) {
+        tapped_ = false;
+        return;
+    }
+    if (TapControl(Tags::Finish) || TapControl(Tags::Continue)) return;
+    const LaunchShoot* launcher = FindLauncher();
+    if (launcher && launcher->isPlayState) Shoot(*launcher, frameSeconds);
+}
+
+// Enemies that need shooting down for the wave to end, and every friend, with the motion each
+// showed since the previous step. An enemy seen for the first time is left for the next step,
+// when its motion is known; a friend is avoided at once, as if it stood still.
+void Autoplayer::Observe(float frameSeconds) {
+    enemies_.clear();
+    friends_.clear();
+    std::unordered_map<zk::ObjectId, zk::Vec3> seen;
+    for (const zk::GameObject* object : zk::World::Current().liveObjects()) {
+        const auto* damage = object->GetComponent<BulletDamage>();
+        if (!damage || !Touchable(*object)) continue;
+        const zk::Vec3 position = object->transform().position();
+        const auto before = seen_.find(object->id());
+        const zk::Vec3 lastStep = before == seen_.end() ? zk::Vec3{} : position - before->second;
+        seen.emplace(object->id(), position);
+        const Target target{object, damage, TargetMotion::Of(*object, lastStep, frameSeconds),
+                            RadiusOf(*object)};
+        if (!damage->isEnemy) {
+            friends_.push_back(target);
+        } else if (before != seen_.end() && BulletDamage::CountsAsKill(*object)) {
+            enemies_.push_back(target);
+        }
+    }
+    seen_ = std::move(seen);
+}
+
+bool Autoplayer::TapControl(std::string_view tag) {
+    const zk::GameObject* control = zk::GameObject::FindWithTag(tag);
+    if (!control || !OnScreen(control->transform().position())) return false;
+    Tap(control->transform().position());
+    return true;
+}
+
+// Of the enemies a bullet can reach while they are on the screen, the one it meets soonest
+// along a path clear of friends.
+void Autoplayer::Shoot(const LaunchShoot& launcher, float frameSeconds) {
+    const LaunchBullet& gun = RequiredComponent<LaunchBullet>(launcher.gameObject());
+    const zk::GameObject& bullet = *gun.bulletPrefab;
+    const BulletShot& shot = RequiredComponent<BulletShot>(bullet);
+    // The bullet moves from the frame after the press; its life may be a frame longer or
+    // shorter than its lifetime, so meetings are planned a frame short of it and friends are
+    // kept clear of it a frame beyond.
+    const float reach = shot.shotDuration - frameSeconds;
+    const float life = shot.shotDuration + frameSeconds;
+    const zk::Vec3 muzzle = launcher.transform().position();
+    std::vector<std::pair<ShotPath, const Target*>> shots;
+    for (const Target& enemy : enemies_) {
+        if (Covered(enemy, shot.damage)) continue;
+        const auto path = ShotPath::Towards(enemy.motion, muzzle, gun.speed, frameSeconds, life);
+        if (!path || path->meetingTime() - frameSeconds > reach) continue;
+        if (OnScreen(enemy.motion.At(path->meetingTime()))) shots.emplace_back(*path, &enemy);
+    }
+    std::sort(shots.begin(), shots.end(), [](const auto& a, const auto& b) {
+        return a.first.meetingTime() < b.first.meetingTime();
+    });
+    const float bulletRadius = RadiusOf(bullet);
+    const auto clear = std::find_if(shots.begin(), shots.end(),
+                                    [&](const auto& s) { return Safe(s.first, bulletRadius); });
+    if (clear == shots.end()) return;
+    const auto& [path, enemy] = *clear;
+    inFlight_[enemy->object->id()].push_back(zk::Time::time() + path.meetingTime() + kMeetingSlack);
+    Tap(enemy->motion.At(path.meetingTime()));
+}
+
+// Bullets on their way already take all the enemy's hit points.
+bool Autoplayer::Covered(const Target& enemy, int damagePerBullet) {
+    const auto found = inFlight_.find(enemy.object->id());
+    if (found == inFlight_.end()) return false;
+    std::vector<float>& meetings = found->second;
+    const float now = zk::Time::time();
+    std::erase_if(meetings, [now](float meeting) { return meeting < now; });
+    return static_cast<int>(meetings.size()) * damagePerBullet >= enemy.damage->hp;
+}
+
+bool Autoplayer::Safe(const ShotPath& path, float bulletRadius) const {
+    return std::none_of(friends_.begin(), friends_.end(), [&](const Target& friendly) {
+        return path.Passes(friendly.motion, friendly.radius + bulletRadius + kFriendMargin);
+    });
+}
+
+void Autoplayer::Tap(zk::Vec3 world) {
+    const zk::Vec3 screen = zk::Camera::main().WorldToScreenPoint(world);
+    zk::Input::PointerDown(0, {screen.x, screen.y});
+    zk::Input::PointerUp(0, {screen.x, screen.y});
+    tapped_ = true;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "Engine/Core/ObjectRef.h"
+#include "Engine/Core/Vec3.h"
+#include "Script/TargetMotion.h"
+
+class BulletDamage;
+class LaunchShoot;
+class ShotPath;
+
+namespace zk {
+class GameObject;
+}
+
+// The built-in player behind --autoplay, for demonstrations, level tests and benchmarks. Before
+// every frame it looks at the scene and touches the screen as a person would, through the
+// engine's pointer events only: it taps "Finish" once the winner display is up, "Continue" once
+// the checkpoint menu offers it, and otherwise, while play runs, fires at a live counted enemy,
+// leading a moving one so that the bullet meets it, and never along a path that would hit a
+// friend.
+class Autoplayer {
+public:
+    // Feeds this frame's touch, if any. Runs once before every frame of a run; a step that does
+    // not follow the frame after the previous one starts afresh (another run or engine).
+    void Step();
+
+private:
+    struct Target {
+        const zk::GameObject* object;
+        const BulletDamage* damage;
+        TargetMotion motion;
+        float radius;
+    };
+
+    void Observe(float frameSeconds);
+    bool TapControl(std::string_view tag);
+    void Shoot(const LaunchShoot& launcher, float frameSeconds);
+    bool Covered(const Target& enemy, int damagePerBullet);
+    bool Safe(const ShotPath& path, float bulletRadius) const;
+    void Tap(zk::Vec3 world);
+
+    std::vector<Target> enemies_;
+    std::vector<Target> friends_;
+    // Where each target stood at the previous step.
+    std::unordered_map<zk::ObjectId, zk::Vec3> seen_;
+    // For each enemy fired at, the game times by which its bullets should have met it.
+    std::unordered_map<zk::ObjectId, std::vector<float>> inFlight_;
+    long long lastFrame_ = -1;
+    // The previous step tapped: the tap's release takes the coming frame, and a new press in
+    // it would be lost.
+    bool tapped_ = false;
+};
