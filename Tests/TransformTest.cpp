@@ -58,6 +58,16 @@ TEST(GameObjectTest, ARemovedObjectAnswersUntilTheEndOfTheFrame) {
     EXPECT_TRUE(world.liveObjects().empty());
 }
 
+TEST(GameObjectTest, AChildRemovedBeforeItsParentIsRemovedOnce) {
+    zk::World world;
+    auto& parent = world.CreateObject("parent");
+    auto& child = world.CreateObject("child", &parent.transform());
+    zk::Destroy(child);
+    zk::Destroy(parent);
+    world.FlushDestroyed();
+    EXPECT_TRUE(world.liveObjects().empty());
+}
+
 TEST(GameObjectTest, FindByTagSeesLiveActiveObjectsInCreationOrder) {
     zk::World world;
     auto& a = world.CreateObject("a");

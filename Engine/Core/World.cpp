@@ -71,10 +71,14 @@ void World::FlushDestroyed() {
     while (!destroyQueue_.empty()) {
         const auto queue = std::move(destroyQueue_);
         destroyQueue_.clear();
+        // A child removed on its own and then again with its parent is listed once.
         std::vector<GameObject*> doomed;
+        std::unordered_set<GameObject*> listed;
         for (ObjectId id : queue) {
             if (GameObject* root = Resolve(id))
-                ForSubtree(*root, [&](GameObject& o) { doomed.push_back(&o); });
+                ForSubtree(*root, [&](GameObject& o) {
+                    if (listed.insert(&o).second) doomed.push_back(&o);
+                });
         }
         for (GameObject* object : doomed) {
             const bool wasActive = object->activeInHierarchy();
@@ -97,7 +101,7 @@ void World::Erase(const std::vector<GameObject*>& doomed) {
             object->transform().SetParent(nullptr, false);
     }
     std::erase_if(live_, [&](GameObject* o) { return gone.contains(o); });
-    // Children before parents, so no object outlives the parent it points to.
+    // Deleted last, once no doomed object will look at its parent again.
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) objects_.erase((*it)->id());
 }
 
