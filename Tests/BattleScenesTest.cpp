@@ -17,6 +17,7 @@
 #include "Engine/Physics/CircleCollider2D.h"
 #include "Engine/Render/Animator.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Store/Prefs.h"
 #include "Script/BulletDamage.h"
@@ -229,6 +230,32 @@ TEST_F(BattleScenesTest, TrappedFriendOutlivesItsTrapAndFliesHomeWhenTheWaveEnds
         Near(friendRef->transform().position(), controller.Launcher->transform().position()))
         << "expected the friend at the launcher, got (" << friendRef->transform().position().x
         << ", " << friendRef->transform().position().y << ")";
+}
+
+// Effects are copied from templates that stand off the screen and are moved to the target
+// afterwards, so their particles must start where the target is, not where the template was.
+TEST_F(BattleScenesTest, HitsSparkAndKillsExplodeWhereTheUfoIs) {
+    OpenBattle("Scene2");
+    Wait(3.0f);
+    BulletDamage* diamond = nullptr;
+    for (zk::GameObject* object : zk::GameObject::FindGameObjectsWithTag(Tags::Enemy)) {
+        auto* target = object->GetComponent<BulletDamage>();
+        if (!diamond && target && target->hp == 2) diamond = target;
+    }
+    ASSERT_NE(diamond, nullptr) << "wave 1 of planet 2 holds diamonds";
+    const zk::Vec3 at = diamond->transform().position();
+    for (const char* effect : {"HitSpark", "Explosion"}) {
+        SCOPED_TRACE(effect);
+        diamond->Damage(1);
+        Step(2);
+        const auto* particles = Object(effect).GetComponent<zk::ParticleSystem>();
+        ASSERT_GT(particles->particleCount(), 0) << "no particles two frames after the hit";
+        for (const zk::ParticleSystem::Particle& p : particles->particles()) {
+            EXPECT_LT(std::hypot(p.position.x - at.x, p.position.y - at.y), 1.0f)
+                << "a particle at (" << p.position.x << ", " << p.position.y << "), the UFO at ("
+                << at.x << ", " << at.y << ")";
+        }
+    }
 }
 
 TEST_F(BattleScenesTest, BossAttacksTakeBulletsWithoutGoingOrCounting) {
