@@ -21,8 +21,8 @@ public:
     // "MM:SS" of a remaining time that is not negative: its minutes and seconds parts, the
     // hours dropped.
     static std::string Countdown(std::int64_t remainingTicks);
-    // Lives earned by a deadline this long overdue: whole intervals of the rounded seconds, and
-    // at least one.
+    // Lives earned by a deadline this long overdue: whole intervals of the rounded seconds, at
+    // least one and never more than the full lives, however far the clock has moved.
     static int LivesEarned(std::int64_t overdueTicks);
 
     // What the level and home screens do when the application is paused, resumed or quits:
