@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/ProjectSettings.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Physics/CircleCollider2D.h"
 #include "Engine/Physics/Rigidbody2D.h"
@@ -44,12 +45,13 @@ protected:
     }
     static std::vector<zk::GameObject*> Bullets() { return Named("Bullet"); }
 
-    // A still target of its own, with a sprite for each count of hit points left ("hp1" for 1
-    // and for 7 or more).
+    // A still target of its own on the targets' layer, with a sprite for each count of hit points
+    // left ("hp1" for 1 and for 7 or more).
     zk::GameObject& MakeTarget(const std::string& tag, int hp, zk::Vec3 at,
                                zk::Transform* parent = nullptr) {
         zk::GameObject& target = engine.world().CreateObject("Target", parent);
         target.setTag(tag);
+        target.setLayer(*zk::ProjectSettings::Get().PhysicsLayer("Target"));
         target.transform().setPosition(at);
         target.AddComponent<zk::SpriteRenderer>().sprite = "intact";
         target.AddComponent<zk::CircleCollider2D>().isTrigger = true;
