@@ -17,8 +17,10 @@
 #include "Engine/Physics/CircleCollider2D.h"
 #include "Engine/Render/Animator.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/FontLibrary.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/TextMesh.h"
 #include "Engine/Store/Prefs.h"
 #include "Script/BulletDamage.h"
 #include "Script/BulletShot.h"
@@ -32,6 +34,8 @@
 #include "Script/WaveOrbit.h"
 #include "Tests/FrontEndScenario.h"
 #include "Tests/WaveTemplateFacts.h"
+#include "TranslationImporter/GameLanguage.h"
+#include "TranslationImporter/Localizer.h"
 
 namespace {
 
@@ -255,6 +259,24 @@ TEST_F(BattleScenesTest, HitsSparkAndKillsExplodeWhereTheUfoIs) {
                 << "a particle at (" << p.position.x << ", " << p.position.y << "), the UFO at ("
                 << at.x << ", " << at.y << ")";
         }
+    }
+}
+
+TEST_F(BattleScenesTest, TheBattlesTranslatedTextsAreDrawnInTheLanguagesFont) {
+    for (const zk::DeviceLanguage language :
+         {zk::DeviceLanguage::Japanese, zk::DeviceLanguage::Korean, zk::DeviceLanguage::Russian}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        GameLanguage::SelectedLanguage(language);
+        OpenBattle("Scene1");
+        int translated = 0;
+        for (zk::GameObject* object : zk::World::Current().liveObjects()) {
+            const auto* text = object->GetComponent<zk::TextMesh>();
+            if (!text || !object->GetComponent<Localizer>()) continue;
+            ++translated;
+            EXPECT_TRUE(zk::FontLibrary::CoversText("Fonts/" + text->font, text->text))
+                << object->path() << ": \"" << text->text << "\" is not covered by " << text->font;
+        }
+        EXPECT_GT(translated, 0);
     }
 }
 
