@@ -48,8 +48,8 @@ constexpr Spot kLauncher{0, -7.5};
 // The bullet's reach with the template defaults, 20 units/s for 0.4 s: every enemy comes
 // within it, so a level stays winnable whatever lifetime the battle scene gives its bullets.
 constexpr double kReach = 8.0;
-// A bullet of radius 0.2 passing a friend of radius 0.55.
-constexpr double kFriendClearance = 0.75;
+// A bullet of radius 0.2 passing a friend of radius 0.55, with 0.4 to spare for a tap's aim.
+constexpr double kFriendClearance = 1.15;
 // Seen on a narrow phone, below the top bar and above the launcher.
 constexpr double kVisibleHalfWidth = 4.4;
 constexpr double kVisibleTop = 7.9;
@@ -182,8 +182,6 @@ struct ClearShots {
     double share = 0;
 };
 
-constexpr double kWatch = 20.0;
-
 // In the bullet's reach (a larger target's edge is met sooner than a scout's) and in sight.
 bool InReachAndSight(Spot at, const WaveTemplateFacts& facts) {
     constexpr double kScoutRadius = 0.55;
@@ -193,48 +191,93 @@ bool InReachAndSight(Spot at, const WaveTemplateFacts& facts) {
            at.y >= kVisibleBottom;
 }
 
-ClearShots Watch(const WaveLine& enemy, const std::vector<WaveLine>& wave,
-                 double degreesPerSecond) {
-    constexpr double kStep = 0.02;
-    ClearShots shots;
-    int open = 0;
-    for (double t = 0; t < kWatch; t += kStep) {
-        const Spot at = PositionAt(enemy, t, degreesPerSecond);
-        if (!InReachAndSight(at, Facts(enemy))) continue;
-        std::vector<Spot> friends;
-        for (const WaveLine& other : wave) {
-            if (&other != &enemy && Facts(other).friendLine()) {
-                friends.push_back(PositionAt(other, t, degreesPerSecond));
+// Every UFO of a wave, followed through the watch: at least 20 s and two whole turns of the
+// waiting patterns, so that a slow wheel shows all of its lanes.
+class WaveWatch {
+public:
+    static constexpr double kStep = 0.05;
+
+    WaveWatch(const std::vector<WaveLine>& wave, double degreesPerSecond)
+        : wave_(wave), degreesPerSecond_(degreesPerSecond) {
+        const int steps = static_cast<int>(std::max(20.0, 720.0 / degreesPerSecond) / kStep);
+        for (const WaveLine& line : wave) {
+            std::vector<Spot>& track = tracks_.emplace_back();
+            for (int i = 0; i < steps; ++i) {
+                track.push_back(PositionAt(line, i * kStep, degreesPerSecond));
             }
         }
-        if (!LaneIsClear(kLauncher, at, friends, kFriendClearance)) continue;
-        ++open;
-        if (shots.first < 0) shots.first = t;
     }
-    shots.share = open * kStep / kWatch;
-    return shots;
-}
+
+    // The fewest clear shots the enemy gets: with the trapped friends of its wave still in
+    // their cages, or with any one of them left, where its cage broke, at any point of the
+    // cage's waiting pattern.
+    ClearShots WorstFor(std::size_t enemy) const {
+        constexpr int kPointsPerTurn = 8;
+        ClearShots worst = Watch(enemy, wave_.size(), {});
+        for (std::size_t cage = 0; cage < wave_.size(); ++cage) {
+            if (cage == enemy || wave_[cage].templateName != "pfTrapFriend") continue;
+            for (int k = 0; k < kPointsPerTurn; ++k) {
+                const double t =
+                    FlightSeconds(wave_[cage]) + 360.0 / degreesPerSecond_ * k / kPointsPerTurn;
+                const ClearShots shots =
+                    Watch(enemy, cage, PositionAt(wave_[cage], t, degreesPerSecond_));
+                if (shots.first < 0 || (worst.first >= 0 && shots.first > worst.first)) {
+                    worst.first = shots.first;
+                }
+                worst.share = std::min(worst.share, shots.share);
+            }
+        }
+        return worst;
+    }
+
+private:
+    // With the friend of cage `freed` (none when it is the wave's size) standing at `freedAt`.
+    ClearShots Watch(std::size_t enemy, std::size_t freed, Spot freedAt) const {
+        ClearShots shots;
+        const std::vector<Spot>& track = tracks_[enemy];
+        int open = 0;
+        std::vector<Spot> friends;
+        for (std::size_t i = 0; i < track.size(); ++i) {
+            if (!InReachAndSight(track[i], Facts(wave_[enemy]))) continue;
+            friends.clear();
+            for (std::size_t other = 0; other < wave_.size(); ++other) {
+                if (other == enemy || !Facts(wave_[other]).friendLine()) continue;
+                friends.push_back(other == freed ? freedAt : tracks_[other][i]);
+            }
+            if (!LaneIsClear(kLauncher, track[i], friends, kFriendClearance)) continue;
+            ++open;
+            if (shots.first < 0) shots.first = i * kStep;
+        }
+        shots.share = static_cast<double>(open) / static_cast<double>(track.size());
+        return shots;
+    }
+
+    const std::vector<WaveLine>& wave_;
+    double degreesPerSecond_;
+    std::vector<std::vector<Spot>> tracks_;
+};
 
 // Every counted enemy must come, soon and often, where a bullet reaches it on a lane that no
-// friend of its wave stands in (trapped friends counted as friends, wherever their cage flies),
-// so that a player who never risks a friend can still clear the wave. The turning speed of the
-// waiting patterns is the templates'; the lanes must hold across the range they use.
+// friend of its wave stands in, so that a player who never risks a friend can still clear the
+// wave. The turning speed of the waiting patterns is the templates'; the lanes must hold across
+// the range they use.
 TEST_P(WaveFileTest, EveryCountedEnemyGetsClearShotsSoonAndOften) {
     constexpr double kFirstShotBy = 8.0;
     constexpr double kOpenShare = 0.2;
     for (const double degreesPerSecond : {30.0, 60.0, 120.0}) {
         for (const auto& [wave, members] : ByWave(lines)) {
-            for (const WaveLine& enemy : members) {
-                if (!Facts(enemy).counted()) continue;
-                const ClearShots shots = Watch(enemy, members, degreesPerSecond);
+            const WaveWatch watch(members, degreesPerSecond);
+            for (std::size_t i = 0; i < members.size(); ++i) {
+                if (!Facts(members[i]).counted()) continue;
+                const ClearShots shots = watch.WorstFor(i);
                 EXPECT_TRUE(shots.first >= 0 && shots.first <= kFirstShotBy)
-                    << Where(enemy) << " turning at " << degreesPerSecond
+                    << Where(members[i]) << " turning at " << degreesPerSecond
                     << " deg/s: expected a clear shot within " << kFirstShotBy << " s, got "
                     << (shots.first < 0 ? "none" : std::to_string(shots.first) + " s");
                 EXPECT_GE(shots.share, kOpenShare)
-                    << Where(enemy) << " turning at " << degreesPerSecond
+                    << Where(members[i]) << " turning at " << degreesPerSecond
                     << " deg/s: expected clear shots for at least " << kOpenShare * 100
-                    << "% of the first " << kWatch << " s, got " << shots.share * 100 << "%";
+                    << "% of the watch, got " << shots.share * 100 << "%";
             }
         }
     }
@@ -274,7 +317,7 @@ std::string LevelName(const ::testing::TestParamInfo<Level>& info) {
 INSTANTIATE_TEST_SUITE_P(Levels, WaveFileTest, ::testing::ValuesIn(kLevels), LevelName);
 
 // From level to level there is more to shoot: more hit points, never fewer counted enemies,
-// and UFOs that fly in no slower on average. Planets 11 and 12 keep rising although they hold
+// and enemies that fly in no slower on average. Planets 11 and 12 keep rising although they hold
 // fewer friends.
 TEST(WaveFilesDifficulty, RisesFromLevelToLevel) {
     int previousHitPoints = 0;
@@ -287,8 +330,10 @@ TEST(WaveFilesDifficulty, RisesFromLevelToLevel) {
         const long counted = std::count_if(lines.begin(), lines.end(),
                                            [](const WaveLine& l) { return Facts(l).counted(); });
         double speed = 0;
-        for (const WaveLine& line : lines) speed += line.speed;
-        speed /= static_cast<double>(lines.size());
+        for (const WaveLine& line : lines) {
+            if (Facts(line).counted()) speed += line.speed;
+        }
+        speed /= static_cast<double>(counted);
         EXPECT_GT(hitPoints, previousHitPoints) << level.file << ": expected more hit points than "
                                                 << previousHitPoints << ", got " << hitPoints;
         EXPECT_GE(counted, previousCounted)
