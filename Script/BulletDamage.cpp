@@ -11,6 +11,7 @@
 #include "Script/LaunchShoot.h"
 #include "Script/MenuTop.h"
 #include "Script/OrbitController.h"
+#include "Script/PlacedCopy.h"
 #include "Script/RequiredComponent.h"
 #include "Script/Tags.h"
 
@@ -25,13 +26,6 @@ const zk::Vec3 kHitFlashOffset{0.3f, 0.3f, 0.0f};
 bool ParentTagged(const zk::GameObject& object, std::string_view tag) {
     const zk::Transform* parent = object.transform().parent();
     return parent && parent->gameObject().CompareTag(tag);
-}
-
-zk::GameObject& CopyAt(const zk::GameObject& original, zk::Vec3 position) {
-    zk::GameObject& copy = zk::Instantiate(original);
-    copy.transform().setPosition(position);
-    copy.transform().setRotation(zk::Quat{});
-    return copy;
 }
 
 }  // namespace
@@ -113,7 +107,8 @@ void BulletDamage::FriendShot() {
 
 // The flash is removed by the effect spawner, so that it goes even when the target goes first.
 void BulletDamage::FlashHit() const {
-    zk::GameObject& flash = CopyAt(*objectAfterEffect, transform().position() + kHitFlashOffset);
+    zk::GameObject& flash =
+        PlacedCopy::Make(*objectAfterEffect, transform().position() + kHitFlashOffset);
     HelperGeneral::showAndDestroy(&flash, kHitFlashSeconds).StartOn(HelperEffect::Instance());
 }
 
@@ -143,7 +138,7 @@ void BulletDamage::Remove(const std::string& tag) {
 // What is left behind lives by its own components; it stands in the battle's plane.
 void BulletDamage::LeaveAfterObject() const {
     const zk::Vec3 at = transform().position();
-    CopyAt(*objectAfterEffect, {at.x, at.y, 0.0f});
+    PlacedCopy::Make(*objectAfterEffect, {at.x, at.y, 0.0f});
 }
 
 void BulletDamage::PlayEffect(const zk::ObjectRef& effect) const {

@@ -5,6 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "Script/HelperGeneral.h"
+#include "Script/PlacedCopy.h"
 #include "Script/RequiredComponent.h"
 
 ZK_REGISTER_COMPONENT(HelperEffect);
@@ -31,9 +32,7 @@ void HelperEffect::Explosion(const zk::GameObject& effect, zk::Vec3 position) {
 }
 
 zk::GameObject& HelperEffect::instantiate(const zk::GameObject& effect, zk::Vec3 position) {
-    zk::GameObject& copy = zk::Instantiate(effect);
-    copy.transform().setPosition(position);
-    copy.transform().setRotation(zk::Quat{});
+    zk::GameObject& copy = PlacedCopy::Make(effect, position);
     const float lifetime = RequiredComponent<zk::ParticleSystem>(copy).startLifetime;
     HelperGeneral::showAndDestroy(&copy, lifetime).StartOn(*this);
     return copy;

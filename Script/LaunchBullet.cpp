@@ -5,6 +5,7 @@
 #include "Engine/Core/ComponentRegistry.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Physics/Rigidbody2D.h"
+#include "Script/PlacedCopy.h"
 #include "Script/RequiredComponent.h"
 
 ZK_REGISTER_COMPONENT(LaunchBullet);
@@ -15,8 +16,9 @@ void LaunchBullet::VisitFields(zk::FieldVisitor& v) {
 }
 
 void LaunchBullet::Attack(zk::Vec3 targetPos, zk::Vec3 fromPos) {
-    zk::GameObject& bullet = zk::Instantiate(*bulletPrefab);
-    bullet.transform().setPosition({fromPos.x, fromPos.y, 0.0f});
+    const zk::GameObject& original = *bulletPrefab;
+    zk::GameObject& bullet =
+        PlacedCopy::Make(original, {fromPos.x, fromPos.y, 0.0f}, original.transform().rotation());
     const zk::Vec2 direction = Direction(targetPos, fromPos);
     RequiredComponent<zk::Rigidbody2D>(bullet).setVelocity(
         {direction.x * speed, direction.y * speed});

@@ -195,7 +195,11 @@ TEST_F(BulletDamageTest, EffectsPlayOverTheUfosAndGoAfterTheirParticlesLifetime)
     const auto effects = Named("Explosion");
     ASSERT_EQ(effects.size(), 1u);
     EXPECT_EQ(effects[0]->transform().position(), kAt);
-    EXPECT_EQ(effects[0]->GetComponent<zk::ParticleSystem>()->sortingOrder, 10);
+    const auto& particles = *effects[0]->GetComponent<zk::ParticleSystem>();
+    EXPECT_EQ(particles.sortingOrder, 10);
+    ASSERT_EQ(particles.particleCount(), 14) << "its burst";
+    for (const auto& particle : particles.particles())
+        EXPECT_LT(zk::Distance(particle.position, kAt), 0.01f) << "burst where it is played";
     Advance(0.55f);
     EXPECT_EQ(Named("Explosion").size(), 1u);
     Advance(0.1f);
