@@ -6,8 +6,8 @@
 
 namespace zk {
 
-// A collider's geometry in Box2D's terms. Fixtures have no density: nothing here is weighed,
-// and Box2D would abort the process weighing a box scaled to no area.
+// A collider's geometry in Box2D's terms, for its bounds and Box2D's exact overlap and point
+// tests. Nothing is weighed: Box2D would abort the process weighing a box scaled to no area.
 class Box2DShape {
 public:
     explicit Box2DShape(const ColliderShape& shape);
@@ -15,9 +15,7 @@ public:
     Box2DShape& operator=(const Box2DShape&) = delete;
 
     const b2Shape& shape() const;
-    // Gives a fixture of the same kind new geometry in place: remaking it would end its
-    // contacts and let every trigger it overlaps begin again.
-    static void Reshape(b2Fixture& fixture, const ColliderShape& shape);
+    void Reshape(const ColliderShape& shape);
 
 private:
     static void Fill(b2CircleShape& circle, const ColliderShape& shape);

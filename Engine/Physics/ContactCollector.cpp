@@ -4,13 +4,12 @@
 #include <utility>
 
 #include "Engine/Core/GameObject.h"
-#include "Engine/Physics/FixtureCollider.h"
+#include "Engine/Physics/Collider2D.h"
 
 namespace zk {
 
-void ContactCollector::BeginContact(b2Contact* contact) {
-    TriggerContact found{&FixtureCollider(*contact->GetFixtureA()), 0,
-                         &FixtureCollider(*contact->GetFixtureB()), 0};
+void ContactCollector::Begin(const FixturePair& pair) {
+    TriggerContact found{&pair.first->collider(), 0, &pair.second->collider(), 0};
     found.firstId = found.first->gameObject().id();
     found.secondId = found.second->gameObject().id();
     if (found.secondId < found.firstId) {
@@ -22,7 +21,7 @@ void ContactCollector::BeginContact(b2Contact* contact) {
 
 std::vector<TriggerContact> ContactCollector::Take() {
     std::vector<TriggerContact> taken = std::exchange(begun_, {});
-    // Box2D's order follows its broad phase; creation order is one a reader can predict.
+    // The search's order follows serials; creation order is one a reader can predict.
     std::stable_sort(taken.begin(), taken.end(),
                      [](const TriggerContact& x, const TriggerContact& y) {
                          return std::pair(x.firstId, x.secondId) < std::pair(y.firstId, y.secondId);

@@ -1,19 +1,17 @@
 #pragma once
 
-#include <box2d/box2d.h>
-
 #include <vector>
 
+#include "Engine/Physics/FixturePair.h"
 #include "Engine/Physics/TriggerContact.h"
 
 namespace zk {
 
-// Notes the contacts Box2D begins during a step (the filter lets only trigger pairs touch).
-// Nothing is called from inside the step, where the world is locked: the engine delivers the
-// notes after it.
-class ContactCollector : public b2ContactListener {
+// Notes the contacts that begin during a step. Nothing is called from inside the step, while
+// bodies are being searched: the engine delivers the notes after it.
+class ContactCollector {
 public:
-    void BeginContact(b2Contact* contact) override;
+    void Begin(const FixturePair& pair);
     // The contacts begun since the last call, ordered by object creation.
     std::vector<TriggerContact> Take();
     std::size_t pending() const { return begun_.size(); }

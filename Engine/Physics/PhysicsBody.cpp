@@ -2,22 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <stdexcept>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Physics/Box2DShape.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/Rigidbody2D.h"
+#include "Engine/Physics/StandingTree.h"
 
 namespace zk {
 
 namespace {
 
-b2BodyType TypeOf(const Rigidbody2D* rigidbody) {
-    const bool dynamic = rigidbody && rigidbody->bodyType == RigidbodyType2D::Dynamic;
-    return dynamic ? b2_dynamicBody : b2_staticBody;
+bool IsDynamic(const Rigidbody2D* rigidbody) {
+    return rigidbody && rigidbody->bodyType == RigidbodyType2D::Dynamic;
 }
 
 // The turn about z of a 3D orientation: where it points the object's x axis in the plane.
@@ -33,19 +31,17 @@ Vec2 PlaneScale(const Transform& t) {
 
 }  // namespace
 
-PhysicsBody::PhysicsBody(b2World& world, GameObject& object) : world_(&world), object_(&object) {
-    const Transform& t = object.transform();
-    const Vec3 p = t.position();
-    b2BodyDef def;
-    def.type = b2_staticBody;
-    def.position.Set(p.x, p.y);
-    def.angle = PlaneAngle(t.rotation());
-    body_ = world.CreateBody(&def);
-    syncedPosition_ = {p.x, p.y};
-    syncedAngle_ = def.angle;
+PhysicsBody::PhysicsBody(StandingTree& standing, GameObject& object)
+    : standing_(&standing), object_(&object) {
+    pose_.SetIdentity();
+    SyncFromTransform();
 }
 
-PhysicsBody::~PhysicsBody() { world_->DestroyBody(body_); }
+PhysicsBody::~PhysicsBody() {
+    for (const auto& fixture : fixtures_) {
+        if (!moving_) standing_->Remove(*fixture);
+    }
+}
 
 void PhysicsBody::SetRigidbody(Rigidbody2D* rigidbody) {
     if (rigidbody && rigidbody_ && rigidbody != rigidbody_) {
@@ -55,16 +51,19 @@ void PhysicsBody::SetRigidbody(Rigidbody2D* rigidbody) {
     ApplyType();
 }
 
-void PhysicsBody::AddCollider(Collider2D& collider) {
+void PhysicsBody::AddCollider(Collider2D& collider, std::uint64_t serial) {
     const ColliderShape shape = collider.Shape(PlaneScale(object_->transform()));
-    fixtures_.push_back({&collider, CreateFixture(collider, shape), shape});
+    auto& fixture = *fixtures_.emplace_back(
+        std::make_unique<PhysicsFixture>(*this, collider, shape, serial, pose_));
+    if (!moving_) standing_->Insert(fixture);
 }
 
 void PhysicsBody::RemoveCollider(Collider2D& collider) {
-    const auto it = std::find_if(fixtures_.begin(), fixtures_.end(),
-                                 [&](const Fixture& f) { return f.collider == &collider; });
+    const auto it = std::find_if(fixtures_.begin(), fixtures_.end(), [&](const auto& fixture) {
+        return &fixture->collider() == &collider;
+    });
     if (it == fixtures_.end()) return;
-    body_->DestroyFixture(it->fixture);
+    if (!moving_) standing_->Remove(**it);
     fixtures_.erase(it);
 }
 
@@ -80,13 +79,14 @@ void PhysicsBody::SyncFromTransform() {
         angle == syncedAngle_) {
         return;
     }
-    // Also refreshes the broad-phase bounds of reshaped fixtures.
-    body_->SetTransform(b2Vec2(p.x, p.y), angle);
+    pose_.Set(b2Vec2(p.x, p.y), angle);
     syncedPosition_ = {p.x, p.y};
     syncedAngle_ = angle;
+    PlaceFixtures();
 }
 
-// Box2D aborts the process on a NaN or infinite bound, so such a transform is not taken over.
+// Non-finite bounds would corrupt the standing tree (and made Box2D abort the process), so
+// such a transform is not taken over.
 bool PhysicsBody::PoseIsFinite(Vec3 position, float angle, Vec2 scale) {
     const bool finite = std::isfinite(position.x) && std::isfinite(position.y) &&
                         std::isfinite(angle) && std::isfinite(scale.x) && std::isfinite(scale.y);
@@ -104,29 +104,31 @@ void PhysicsBody::Advance(float dt) {
 }
 
 void PhysicsBody::ApplyType() {
-    const b2BodyType type = TypeOf(rigidbody_);
-    if (body_->GetType() != type) body_->SetType(type);
+    const bool moving = IsDynamic(rigidbody_);
+    if (moving == moving_) return;
+    moving_ = moving;
+    for (const auto& fixture : fixtures_) {
+        if (moving_) {
+            standing_->Remove(*fixture);
+        } else {
+            standing_->Insert(*fixture);
+        }
+    }
 }
 
 bool PhysicsBody::SyncShapes(Vec2 scale) {
     bool changed = false;
-    for (Fixture& f : fixtures_) {
-        const ColliderShape shape = f.collider->Shape(scale);
-        if (shape == f.shape) continue;
-        Box2DShape::Reshape(*f.fixture, shape);
-        f.shape = shape;
-        changed = true;
+    for (const auto& fixture : fixtures_) {
+        changed = fixture->Reshape(fixture->collider().Shape(scale)) || changed;
     }
     return changed;
 }
 
-b2Fixture* PhysicsBody::CreateFixture(Collider2D& collider, const ColliderShape& shape) {
-    const Box2DShape geometry(shape);
-    b2FixtureDef def;
-    def.shape = &geometry.shape();
-    def.isSensor = shape.sensor;
-    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
-    return body_->CreateFixture(&def);
+void PhysicsBody::PlaceFixtures() {
+    for (const auto& fixture : fixtures_) {
+        fixture->Place(pose_);
+        if (!moving_) standing_->Move(*fixture);
+    }
 }
 
 }  // namespace zk

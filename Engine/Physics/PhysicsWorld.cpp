@@ -1,38 +1,31 @@
 #include "Engine/Physics/PhysicsWorld.h"
 
-#include <box2d/box2d.h>
-
 #include <stdexcept>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/ContactCollector.h"
-#include "Engine/Physics/LayerContactFilter.h"
+#include "Engine/Physics/ContactSearch.h"
 #include "Engine/Physics/PhysicsBody.h"
 #include "Engine/Physics/PointQuery.h"
 #include "Engine/Physics/Rigidbody2D.h"
+#include "Engine/Physics/StandingTree.h"
+#include "Engine/Physics/TouchingPairs.h"
 #include "Engine/Physics/TriggerDelivery.h"
 
 namespace zk {
 
 namespace {
-
 PhysicsWorld* gCurrent = nullptr;
-
-// Box2D's solver never runs (see Step), so its iteration counts do not matter.
-constexpr int kVelocityIterations = 1;
-constexpr int kPositionIterations = 1;
-
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
     : contacts_(std::make_unique<ContactCollector>()),
-      filter_(std::make_unique<LayerContactFilter>()),
-      world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))),
+      search_(std::make_unique<ContactSearch>()),
+      touching_(std::make_unique<TouchingPairs>()),
+      standing_(std::make_unique<StandingTree>()),
       previous_(gCurrent) {
-    world_->SetContactListener(contacts_.get());
-    world_->SetContactFilter(filter_.get());
     gCurrent = this;
 }
 
@@ -45,16 +38,15 @@ PhysicsWorld& PhysicsWorld::Current() {
 
 PhysicsWorld* PhysicsWorld::CurrentOrNull() { return gCurrent; }
 
-// Bodies are moved here, and Box2D is stepped with no time at all: that runs only its contact
-// search and update, which is all a world of triggers needs. Its own integration would
-// stretch every moving body's broad-phase bounds four steps ahead and so multiply the pairs
-// it tests. Triggers get no continuous collision either way: a body's travel per step must
-// stay below the size of the triggers it should notice (20 units/s × 0.02 s = 0.4 for bullets).
+// Triggers get no continuous collision: a body's travel per step must stay below the size of
+// the triggers it should notice (20 units/s × 0.02 s = 0.4 for bullets).
 void PhysicsWorld::Step(float dt) {
     for (const auto& body : bodies_) body->Advance(dt);
-    world_->Step(0.0f, kVelocityIterations, kPositionIterations);
-    profile_.bodyCount = world_->GetBodyCount();
-    profile_.contactCount = world_->GetContactCount();
+    GatherMoving();
+    std::vector<FixturePair>& touching = search_->Run(moving_, *standing_);
+    for (const FixturePair& pair : touching_->Update(touching)) contacts_->Begin(pair);
+    profile_.bodyCount = static_cast<int>(bodies_.size());
+    profile_.contactCount = search_->candidateCount();
     profile_.triggerCount = static_cast<int>(contacts_->pending());
 }
 
@@ -81,7 +73,7 @@ void PhysicsWorld::Detach(Rigidbody2D& rigidbody) {
 }
 
 void PhysicsWorld::Attach(Collider2D& collider) {
-    BodyFor(collider.gameObject()).AddCollider(collider);
+    BodyFor(collider.gameObject()).AddCollider(collider, nextSerial_++);
 }
 
 void PhysicsWorld::Detach(Collider2D& collider) {
@@ -98,13 +90,17 @@ PhysicsBody* PhysicsWorld::BodyOf(const GameObject& object) const {
 
 std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vec2 point, unsigned layerMask) {
     SyncFromTransforms();
-    return PointQuery(b2Vec2(point.x, point.y), layerMask).Run(*world_);
+    GatherMoving();
+    PointQuery query(b2Vec2(point.x, point.y), layerMask);
+    standing_->Query(query.box(), [&](const PhysicsFixture& fixture) { query.Consider(fixture); });
+    for (const PhysicsFixture* fixture : moving_) query.Consider(*fixture);
+    return query.Sorted();
 }
 
 PhysicsBody& PhysicsWorld::BodyFor(GameObject& object) {
     if (PhysicsBody* body = BodyOf(object)) return *body;
     index_.emplace(&object, bodies_.size());
-    return *bodies_.emplace_back(std::make_unique<PhysicsBody>(*world_, object));
+    return *bodies_.emplace_back(std::make_unique<PhysicsBody>(*standing_, object));
 }
 
 // The last body takes the leaver's place, which keeps removal cheap and the order
@@ -123,6 +119,14 @@ void PhysicsWorld::DropIfEmpty(const GameObject& object) {
 
 void PhysicsWorld::SyncFromTransforms() {
     for (const auto& body : bodies_) body->SyncFromTransform();
+}
+
+void PhysicsWorld::GatherMoving() {
+    moving_.clear();
+    for (const auto& body : bodies_) {
+        if (!body->moving()) continue;
+        for (const auto& fixture : body->fixtures()) moving_.push_back(fixture.get());
+    }
 }
 
 }  // namespace zk

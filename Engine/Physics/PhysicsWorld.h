@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -7,22 +8,23 @@
 #include "Engine/Core/Vec3.h"
 #include "Engine/Physics/PhysicsProfile.h"
 
-class b2World;
-
 namespace zk {
 
 class Collider2D;
 class ContactCollector;
+class ContactSearch;
 class GameObject;
-class LayerContactFilter;
 class PhysicsBody;
+class PhysicsFixture;
 class Rigidbody2D;
+class StandingTree;
+class TouchingPairs;
 
-// The 2D physics of the live scene (over Box2D). Colliders and rigidbodies register with it
-// while they are enabled; each object with any of them has one body. The engine steps it in
-// each fixed step and then delivers the trigger contacts the step collected. Scene changes
-// remove bodies through the components' OnDisable; the world itself lasts as long as its
-// engine.
+// The 2D physics of the live scene (Box2D's shapes, overlap tests and tree under a contact
+// search of its own). Colliders and rigidbodies register with it while they are enabled; each
+// object with any of them has one body. The engine steps it in each fixed step and then
+// delivers the trigger contacts the step collected. Scene changes remove bodies through the
+// components' OnDisable; the world itself lasts as long as its engine.
 class PhysicsWorld {
 public:
     PhysicsWorld();
@@ -56,15 +58,19 @@ private:
     PhysicsBody& BodyFor(GameObject& object);
     void DropIfEmpty(const GameObject& object);
     void SyncFromTransforms();
+    void GatherMoving();
 
-    // Declared so that bodies go before the Box2D world, and the world before the listener
-    // its bodies report their last contacts to.
     std::unique_ptr<ContactCollector> contacts_;
-    std::unique_ptr<LayerContactFilter> filter_;
-    std::unique_ptr<b2World> world_;
+    std::unique_ptr<ContactSearch> search_;
+    std::unique_ptr<TouchingPairs> touching_;
+    // Declared before the bodies, which take their fixtures out of it as they go.
+    std::unique_ptr<StandingTree> standing_;
     // In registration order, so steps do not depend on where objects happen to lie in memory.
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;
     std::unordered_map<const GameObject*, std::size_t> index_;
+    // The fixtures of dynamic bodies, gathered after the bodies have moved.
+    std::vector<PhysicsFixture*> moving_;
+    std::uint64_t nextSerial_ = 0;
     PhysicsProfile profile_;
     PhysicsWorld* previous_;
 };

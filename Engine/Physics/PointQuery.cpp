@@ -4,7 +4,8 @@
 #include <tuple>
 
 #include "Engine/Core/GameObject.h"
-#include "Engine/Physics/FixtureCollider.h"
+#include "Engine/Physics/Collider2D.h"
+#include "Engine/Physics/PhysicsFixture.h"
 
 namespace zk {
 
@@ -12,20 +13,13 @@ namespace {
 bool InMask(int layer, unsigned mask) { return layer >= 0 && layer < 32 && (mask >> layer) & 1u; }
 }  // namespace
 
-bool PointQuery::ReportFixture(b2Fixture* fixture) {
-    Collider2D& collider = FixtureCollider(*fixture);
-    if (InMask(collider.gameObject().layer(), layerMask_) && fixture->TestPoint(point_)) {
-        hits_.push_back(&collider);
+void PointQuery::Consider(const PhysicsFixture& fixture) {
+    if (InMask(fixture.layer(), layerMask_) && fixture.Contains(point_)) {
+        hits_.push_back(&fixture.collider());
     }
-    return true;
 }
 
-std::vector<Collider2D*> PointQuery::Run(const b2World& world) {
-    hits_.clear();
-    b2AABB box;
-    box.lowerBound = point_;
-    box.upperBound = point_;
-    world.QueryAABB(this, box);
+std::vector<Collider2D*> PointQuery::Sorted() {
     const auto key = [](const Collider2D* c) {
         return std::tuple(c->transform().position().z, c->gameObject().id());
     };

@@ -7,16 +7,18 @@
 namespace zk {
 
 class Collider2D;
+class PhysicsFixture;
 
-// The colliders whose shape contains a point, on the layers of a mask: Box2D's bounds query
-// narrowed by each fixture's exact point test.
-class PointQuery : public b2QueryCallback {
+// The colliders whose shape contains a point, on the layers of a mask, by each candidate
+// fixture's exact point test.
+class PointQuery {
 public:
     PointQuery(b2Vec2 point, unsigned layerMask) : point_(point), layerMask_(layerMask) {}
 
-    bool ReportFixture(b2Fixture* fixture) override;
+    b2AABB box() const { return {point_, point_}; }
+    void Consider(const PhysicsFixture& fixture);
     // The hits by rising world z (nearest the camera first), then by object creation.
-    std::vector<Collider2D*> Run(const b2World& world);
+    std::vector<Collider2D*> Sorted();
 
 private:
     b2Vec2 point_;
