@@ -17,6 +17,7 @@
 #include "Script/BulletShot.h"
 #include "Script/LaunchBullet.h"
 #include "Script/LaunchShoot.h"
+#include "Script/OrbitController.h"
 #include "Script/RequiredComponent.h"
 #include "Script/ShotPath.h"
 #include "Script/Tags.h"
@@ -24,13 +25,20 @@
 namespace {
 
 constexpr float kDefaultFrameSeconds = 1.0f / 60.0f;
-// Room kept between a bullet and a friend beyond their touching distance, for the friend's
-// turns and speed changes that the motion seen does not foretell.
-constexpr float kFriendMargin = 0.4f;
+// Room kept between a bullet and a friend beyond their touching distance: a little for one
+// standing still, more for one moving, whose turns and speed changes the motion seen does not
+// foretell.
+constexpr float kStillFriendMargin = 0.1f;
+constexpr float kMovingFriendMargin = 0.4f;
 // Aim points and controls this far inside the screen's edge are ones a person could touch.
 constexpr float kScreenMargin = 0.2f;
 // A bullet that has not met its target this long after the expected time has missed it.
 constexpr float kMeetingSlack = 0.1f;
+// A friend released when its wave ends sets off home two frames later; one still waiting after
+// this long stays where it is.
+constexpr float kReleaseWait = 0.25f;
+// Movement below this in a frame is standing still.
+constexpr float kStillStep = 1e-4f;
 
 const zk::Autoplay::Step kStep = [player = std::make_shared<Autoplayer>()](zk::Engine&) {
     player->Step();
@@ -56,6 +64,12 @@ bool Touchable(const zk::GameObject& object) {
            collider->enabled();
 }
 
+bool LeavesAFriend(const BulletDamage& target) {
+    const zk::GameObject* left = target.objectAfterEffect.get();
+    const auto* leftDamage = left ? left->GetComponent<BulletDamage>() : nullptr;
+    return leftDamage && !leftDamage->isEnemy;
+}
+
 bool OnScreen(zk::Vec3 world) {
     const zk::Camera& camera = zk::Camera::main();
     const zk::Vec3 low = camera.ScreenToWorldPoint({0.0f, 0.0f, 0.0f});
@@ -74,22 +88,27 @@ const LaunchShoot* FindLauncher() {
 
 void Autoplayer::Step() {
     const long long frame = zk::Time::frameCount();
-    if (frame != lastFrame_ + 1) {
-        seen_.clear();
-        inFlight_.clear();
-        tapped_ = false;
-    }
+    if (frame != lastFrame_ + 1) StartAfresh();
     lastFrame_ = frame;
     const float frameSeconds =
         zk::Time::deltaTime() > 0.0f ? zk::Time::deltaTime() : kDefaultFrameSeconds;
     Observe(frameSeconds);
+    WatchHomecomings();
     if (tapped_) {
         tapped_ = false;
         return;
     }
     if (TapControl(Tags::Finish) || TapControl(Tags::Continue)) return;
     const LaunchShoot* launcher = FindLauncher();
-    if (launcher && launcher->isPlayState) Shoot(*launcher, frameSeconds);
+    if (launcher && launcher->isPlayState && homecomings_.empty()) Shoot(*launcher, frameSeconds);
+}
+
+void Autoplayer::StartAfresh() {
+    seen_.clear();
+    inFlight_.clear();
+    homecomings_.clear();
+    wave_ = -1;
+    tapped_ = false;
 }
 
 // Enemies that need shooting down for the wave to end, and every friend, with the motion each
@@ -107,14 +126,39 @@ void Autoplayer::Observe(float frameSeconds) {
         const zk::Vec3 lastStep = before == seen_.end() ? zk::Vec3{} : position - before->second;
         seen.emplace(object->id(), position);
         const Target target{object, damage, TargetMotion::Of(*object, lastStep, frameSeconds),
-                            RadiusOf(*object)};
-        if (!damage->isEnemy) {
-            friends_.push_back(target);
-        } else if (before != seen_.end() && BulletDamage::CountsAsKill(*object)) {
+                            RadiusOf(*object), lastStep.SqrMagnitude() < kStillStep * kStillStep};
+        if (!damage->isEnemy || LeavesAFriend(*damage)) friends_.push_back(target);
+        if (damage->isEnemy && before != seen_.end() && BulletDamage::CountsAsKill(*object))
             enemies_.push_back(target);
-        }
     }
     seen_ = std::move(seen);
+}
+
+// A wave has ended when the battle moves on from a wave it was playing; its friends may then
+// leave their places, standing or in a pattern, for home. A homecoming is over once its friend
+// has gone (switched off at home), has come to wait again after setting off, or never set off.
+void Autoplayer::WatchHomecomings() {
+    const zk::GameObject* controller = zk::GameObject::FindWithTag(Tags::GameController);
+    const auto* battle = controller ? controller->GetComponent<OrbitController>() : nullptr;
+    if (!battle) return;
+    const bool waveEnded = wave_ >= 1 && battle->currentWave != wave_;
+    wave_ = battle->currentWave;
+    const float now = zk::Time::time();
+    std::unordered_map<zk::ObjectId, Homecoming> homecomings;
+    for (const Target& friendly : friends_) {
+        const zk::ObjectId id = friendly.object->id();
+        const bool waiting = friendly.still || friendly.motion.turning();
+        const auto found = homecomings_.find(id);
+        if (found == homecomings_.end()) {
+            if (waveEnded && waiting) homecomings.emplace(id, Homecoming{now, false});
+            continue;
+        }
+        Homecoming homecoming = found->second;
+        homecoming.started = homecoming.started || !waiting;
+        const bool over = homecoming.started ? waiting : now - homecoming.since > kReleaseWait;
+        if (!over) homecomings.emplace(id, homecoming);
+    }
+    homecomings_ = std::move(homecomings);
 }
 
 bool Autoplayer::TapControl(std::string_view tag) {
@@ -136,19 +180,21 @@ void Autoplayer::Shoot(const LaunchShoot& launcher, float frameSeconds) {
     const float reach = shot.shotDuration - frameSeconds;
     const float life = shot.shotDuration + frameSeconds;
     const zk::Vec3 muzzle = launcher.transform().position();
+    const float bulletRadius = RadiusOf(bullet);
     std::vector<std::pair<ShotPath, const Target*>> shots;
     for (const Target& enemy : enemies_) {
         if (Covered(enemy, shot.damage)) continue;
-        const auto path = ShotPath::Towards(enemy.motion, muzzle, gun.speed, frameSeconds, life);
+        const auto path = ShotPath::Towards(enemy.motion, muzzle, gun.speed, frameSeconds, life,
+                                            enemy.radius + bulletRadius);
         if (!path || path->meetingTime() - frameSeconds > reach) continue;
         if (OnScreen(enemy.motion.At(path->meetingTime()))) shots.emplace_back(*path, &enemy);
     }
     std::sort(shots.begin(), shots.end(), [](const auto& a, const auto& b) {
         return a.first.meetingTime() < b.first.meetingTime();
     });
-    const float bulletRadius = RadiusOf(bullet);
-    const auto clear = std::find_if(shots.begin(), shots.end(),
-                                    [&](const auto& s) { return Safe(s.first, bulletRadius); });
+    const auto clear = std::find_if(shots.begin(), shots.end(), [&](const auto& s) {
+        return Safe(s.first, *s.second, bulletRadius);
+    });
     if (clear == shots.end()) return;
     const auto& [path, enemy] = *clear;
     inFlight_[enemy->object->id()].push_back(zk::Time::time() + path.meetingTime() + kMeetingSlack);
@@ -165,9 +211,13 @@ bool Autoplayer::Covered(const Target& enemy, int damagePerBullet) {
     return static_cast<int>(meetings.size()) * damagePerBullet >= enemy.damage->hp;
 }
 
-bool Autoplayer::Safe(const ShotPath& path, float bulletRadius) const {
+// A trap that leaves its friend behind counts as a friend for every shot but those at itself:
+// once it breaks, a bullet on its way through its place meets the friend instead.
+bool Autoplayer::Safe(const ShotPath& path, const Target& aimedAt, float bulletRadius) const {
     return std::none_of(friends_.begin(), friends_.end(), [&](const Target& friendly) {
-        return path.Passes(friendly.motion, friendly.radius + bulletRadius + kFriendMargin);
+        const float margin = friendly.still ? kStillFriendMargin : kMovingFriendMargin;
+        return friendly.object != aimedAt.object &&
+               path.Passes(friendly.motion, friendly.radius + bulletRadius + margin);
     });
 }
 

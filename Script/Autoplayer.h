@@ -21,7 +21,8 @@ class GameObject;
 // engine's pointer events only: it taps "Finish" once the winner display is up, "Continue" once
 // the checkpoint menu offers it, and otherwise, while play runs, fires at a live counted enemy,
 // leading a moving one so that the bullet meets it, and never along a path that would hit a
-// friend.
+// friend. When a wave ends it holds its fire until the friends that were waiting have flown
+// home, as their flight home is too sudden to be foreseen from their motion.
 class Autoplayer {
 public:
     // Feeds this frame's touch, if any. Runs once before every frame of a run; a step that does
@@ -34,21 +35,34 @@ private:
         const BulletDamage* damage;
         TargetMotion motion;
         float radius;
+        bool still;
+    };
+    struct Homecoming {
+        float since;
+        bool started;
     };
 
+    void StartAfresh();
     void Observe(float frameSeconds);
+    void WatchHomecomings();
     bool TapControl(std::string_view tag);
     void Shoot(const LaunchShoot& launcher, float frameSeconds);
     bool Covered(const Target& enemy, int damagePerBullet);
-    bool Safe(const ShotPath& path, float bulletRadius) const;
+    bool Safe(const ShotPath& path, const Target& aimedAt, float bulletRadius) const;
     void Tap(zk::Vec3 world);
 
     std::vector<Target> enemies_;
+    // Friends, and traps that leave one behind when they break.
     std::vector<Target> friends_;
     // Where each target stood at the previous step.
     std::unordered_map<zk::ObjectId, zk::Vec3> seen_;
     // For each enemy fired at, the game times by which its bullets should have met it.
     std::unordered_map<zk::ObjectId, std::vector<float>> inFlight_;
+    // The battle's current wave at the previous step; -1 before the first.
+    int wave_ = -1;
+    // Friends that were waiting when their wave ended, by the time it ended: they may set off
+    // home at any moment and cross the whole field within a few frames.
+    std::unordered_map<zk::ObjectId, Homecoming> homecomings_;
     long long lastFrame_ = -1;
     // The previous step tapped: the tap's release takes the coming frame, and a new press in
     // it would be lost.

@@ -31,14 +31,15 @@ float PlaneDistance(zk::Vec3 point, const TargetMotion::Stretch& stretch) {
 ShotPath::ShotPath(zk::Vec3 muzzle, zk::Vec3 direction, float speed, float delay, float lifetime)
     : muzzle_(muzzle), direction_(direction), speed_(speed), delay_(delay), lifetime_(lifetime) {}
 
-// The meeting time t solves |target(t) - muzzle| = speed (t - delay); each round takes the
-// flight time to where the target will be at the last guess, which settles quickly for a
+// The meeting time t solves |target(t) - muzzle| - touch = speed (t - delay); each round takes
+// the flight time to where the target will be at the last guess, which settles quickly for a
 // target slower than the bullet and runs away for one that is not.
 std::optional<ShotPath> ShotPath::Towards(const TargetMotion& motion, zk::Vec3 muzzle, float speed,
-                                          float delay, float lifetime) {
+                                          float delay, float lifetime, float touch) {
     float t = delay;
     for (int round = 0; round < kMeetingRounds; ++round) {
-        const float next = delay + PlaneDistance(motion.At(t), muzzle) / speed;
+        const float flight = std::max(PlaneDistance(motion.At(t), muzzle) - touch, 0.0f);
+        const float next = delay + flight / speed;
         const bool settled = std::fabs(next - t) < kMeetingPrecision;
         t = next;
         if (!settled) continue;

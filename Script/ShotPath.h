@@ -14,9 +14,10 @@ public:
     ShotPath(zk::Vec3 muzzle, zk::Vec3 direction, float speed, float delay, float lifetime);
 
     // The direction and time at which a bullet from `muzzle` meets a target moving as `motion`
-    // says; none when it cannot within `lifetime` (too far, or too fast to catch).
+    // says, meeting being the moment the bullet comes within `touch` of the target's centre;
+    // none when it cannot within `lifetime` (too far, or too fast to catch).
     static std::optional<ShotPath> Towards(const TargetMotion& motion, zk::Vec3 muzzle, float speed,
-                                           float delay, float lifetime);
+                                           float delay, float lifetime, float touch);
 
     zk::Vec3 At(float seconds) const;
     // When the bullet meets the target it was aimed at by Towards.

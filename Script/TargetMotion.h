@@ -32,9 +32,10 @@ public:
     static constexpr float kSpeedUp = 3.0f;
     Stretch Within(float seconds) const;
 
-private:
+    // Following its waiting pattern rather than a straight flight.
     bool turning() const;
 
+private:
     zk::Vec3 position_;
     zk::Vec3 velocity_;
     zk::Vec3 point_;

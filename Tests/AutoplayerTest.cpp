@@ -29,22 +29,23 @@ protected:
 TEST(ShotPathTest, TheMeetingTimeAllowsForTheStartDelayTheTargetsMotionAndTheBulletsLife) {
     const zk::Vec3 muzzle{0, -4, 0};
     const auto still =
-        ShotPath::Towards(TargetMotion::Straight({0, 6, 0}, {}), muzzle, 20, 0.02f, 1);
+        ShotPath::Towards(TargetMotion::Straight({0, 6, 0}, {}), muzzle, 20, 0.02f, 1, 0.7f);
     ASSERT_TRUE(still.has_value());
-    EXPECT_NEAR(still->meetingTime(), 0.52f, 1e-4f) << "10 units at 20 a second, after 0.02 s";
+    EXPECT_NEAR(still->meetingTime(), 0.485f, 1e-4f)
+        << "9.3 units to touching at 20 a second, after 0.02 s";
     EXPECT_NEAR(still->direction().y, 1.0f, 1e-6f);
 
     const auto crossing =
-        ShotPath::Towards(TargetMotion::Straight({-3, 6, 0}, {6, 0, 0}), muzzle, 20, 0.0f, 1);
+        ShotPath::Towards(TargetMotion::Straight({-3, 6, 0}, {6, 0, 0}), muzzle, 20, 0.0f, 1, 0);
     ASSERT_TRUE(crossing.has_value());
     const zk::Vec3 met = crossing->At(crossing->meetingTime());
     const zk::Vec3 there{-3 + 6 * crossing->meetingTime(), 6, 0};
     EXPECT_NEAR(zk::Distance(met, there), 0.0f, 1e-3f) << "the bullet is where the target is";
 
-    EXPECT_FALSE(ShotPath::Towards(TargetMotion::Straight({0, 6, 0}, {}), muzzle, 20, 0, 0.4f))
+    EXPECT_FALSE(ShotPath::Towards(TargetMotion::Straight({0, 6, 0}, {}), muzzle, 20, 0, 0.4f, 0))
         << "out of reach within its life";
     EXPECT_FALSE(
-        ShotPath::Towards(TargetMotion::Straight({0, 6, 0}, {0, 25, 0}), muzzle, 20, 0, 10))
+        ShotPath::Towards(TargetMotion::Straight({0, 6, 0}, {0, 25, 0}), muzzle, 20, 0, 10, 0))
         << "faster than the bullet";
 }
 
@@ -101,6 +102,27 @@ TEST_F(AutoplayerTest, ItFiresBetweenThePassesOfACirclingFriendWithoutHittingIt)
     EXPECT_EQ(shots, 2) << "two hit points, two bullets";
     EXPECT_EQ(store.GetString("GameState"), "COMPLETED");
     EXPECT_EQ(store.GetInt("LifeNumber"), 5) << "the friend was never hit";
+}
+
+TEST_F(AutoplayerTest, ItHoldsItsFireWhileTheFriendsOfAClearedWaveFlyHome) {
+    LoadBattle("Score.txt", 2);
+    Frame();
+    std::vector<zk::ObjectRef> friends;
+    for (zk::GameObject* ufo : Ufos()) {
+        if (ufo->CompareTag("Friend")) friends.push_back(ufo);
+    }
+    ASSERT_EQ(friends.size(), 2u) << "one to wait still, one to circle";
+    while (controller().currentWave < 2) PlayFrame();
+    const auto flying = [&] {
+        return std::any_of(friends.begin(), friends.end(),
+                           [](const zk::ObjectRef& f) { return f && f->activeSelf(); });
+    };
+    ASSERT_TRUE(flying());
+    shots = 0;
+    while (flying()) PlayFrame();
+    EXPECT_EQ(shots, 0) << "none while they fly home across the field";
+    Play(1.5f);
+    EXPECT_GT(shots, 0) << "at wave 2 once they are home";
 }
 
 TEST_F(AutoplayerTest, ItTouchesFinishOnceTheWinnerIsUp) {
