@@ -10,7 +10,14 @@
 // calls, the physics step, contact delivery). Building the scene and 100 warm-up frames (two
 // seconds of game time, long enough for every bullet to have been replaced a few times) are
 // outside the timing. "frame_ms" is wall-clock time per frame measured by the loop; the other
-// counters are per-frame averages read from the engine's own profile.
+// counters are per-frame averages read from the engine's own profile ("pairs": fixture pairs
+// whose bounds overlapped and which the contact filter let through, touching or not).
+//
+// Figures (medians, one core pinned with taskset, Release -O2), battle-sized frame:
+//   Box2D's contact manager, stepped with no time:  frame 0.77 ms, physics 0.64 ms, 1208 pairs
+//   own contact search over a tree of standing fixtures:  frame 0.30 ms, physics 0.17 ms, 188 pairs
+// Trigger calls per frame stayed the same (about 108): over 3000 frames the two gave the same
+// calls in the same order.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -3,6 +3,7 @@
 #include "Engine/Core/Assets.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/ProjectSettings.h"
+#include "Engine/Physics/Collider2D.h"
 #include "Tests/PhysicsScene.h"
 #include "Tests/TempFolder.h"
 
@@ -77,6 +78,47 @@ TEST_F(CollisionMatrixTest, BulletsPassThroughLayersTheirLayerIgnores) {
     scene.Bullet("bullet", {0, 0, 0}, {20, 0}).setLayer(Layer("Bullet"));
     scene.Steps(20);
     EXPECT_EQ(scene.TakeJournal(), (Journal{"ufo<-bullet", "bullet<-ufo"}));
+}
+
+TEST_F(CollisionMatrixTest, MovingTriggersMeetOnlyWhereTheirLayersTouch) {
+    LoadSettings(R"(, "collisionMatrix": {"Bullet": ["Target"]})");
+    const struct {
+        int left;
+        int right;
+        bool meet;
+    } cases[] = {
+        {Layer("Bullet"), Layer("Bullet"), false},
+        {Layer("Bullet"), Layer("Target"), true},
+        {Layer("Default"), Layer("Default"), true},
+        {40, Layer("Bullet"), true},
+    };
+    for (const auto& c : cases) {
+        PhysicsScene scene;
+        zk::GameObject& left = scene.Bullet("left", {-1, 0, 0}, {10, 0});
+        left.GetComponent<zk::Collider2D>()->isTrigger = true;
+        left.setLayer(c.left);
+        scene.Bullet("right", {1, 0, 0}, {-10, 0}).setLayer(c.right);
+        scene.Steps(20);
+        const Journal expected = c.meet ? Journal{"left<-right", "right<-left"} : Journal{};
+        EXPECT_EQ(scene.TakeJournal(), expected) << "layers " << c.left << " and " << c.right;
+    }
+}
+
+TEST_F(CollisionMatrixTest, AnObjectMovedToALayerThatTouchesBeginsAtTheNextStep) {
+    LoadSettings(R"(, "collisionMatrix": {"Bullet": ["Target"]})");
+    PhysicsScene scene;
+    scene.Box("ufo", {0, 0, 0}, {1, 1});
+    zk::GameObject& bullet = scene.Bullet("bullet", {0, 0, 0}, {0, 0});
+    bullet.setLayer(Layer("Bullet"));
+    scene.Steps(2);
+    EXPECT_EQ(scene.TakeJournal(), Journal{}) << "the layer Bullet ignores Default";
+    for (int round = 0; round < 2; ++round) {
+        bullet.setLayer(Layer("Target"));
+        scene.Steps(1);
+        EXPECT_EQ(scene.TakeJournal(), (Journal{"ufo<-bullet", "bullet<-ufo"})) << round;
+        bullet.setLayer(Layer("Bullet"));
+        scene.Steps(1);
+    }
 }
 
 }  // namespace

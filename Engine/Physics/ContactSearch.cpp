@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/ProjectSettings.h"
 #include "Engine/Physics/LayerContactFilter.h"
 #include "Engine/Physics/StandingTree.h"
 
@@ -30,9 +31,7 @@ void ContactSearch::AgainstStanding(const Mover& mover, const StandingTree& stan
 // Sweep and prune: sorted by their left edges, each fixture meets only those that begin
 // before it ends.
 void ContactSearch::AmongMoving() {
-    const bool anySensor =
-        std::any_of(movers_.begin(), movers_.end(), [](const Mover& m) { return m.sensor; });
-    if (!anySensor) return;
+    if (!MoversMayMeet()) return;
     std::sort(movers_.begin(), movers_.end(), [](const Mover& a, const Mover& b) {
         return a.bounds.lowerBound.x < b.bounds.lowerBound.x;
     });
@@ -45,6 +44,26 @@ void ContactSearch::AmongMoving() {
             Test(*a, *b->fixture, b->sensor, b->layer);
         }
     }
+}
+
+// The game's bullets are all triggers on one layer that does not touch itself, so by their
+// layers alone no two of them can make a contact, and sorting them would be wasted.
+bool ContactSearch::MoversMayMeet() const {
+    unsigned sensorLayers = 0;
+    unsigned layers = 0;
+    for (const Mover& mover : movers_) {
+        if (mover.layer < 0 || mover.layer >= 32) return true;
+        const unsigned bit = 1u << mover.layer;
+        layers |= bit;
+        if (mover.sensor) sensorLayers |= bit;
+    }
+    for (int a = 0; a < 32; ++a) {
+        if (!((sensorLayers >> a) & 1u)) continue;
+        for (int b = 0; b < 32; ++b) {
+            if ((layers >> b) & 1u && ProjectSettings::Get().LayersCollide(a, b)) return true;
+        }
+    }
+    return false;
 }
 
 void ContactSearch::Test(const Mover& mover, PhysicsFixture& other, bool otherSensor,

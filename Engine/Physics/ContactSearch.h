@@ -33,6 +33,9 @@ private:
 
     void AgainstStanding(const Mover& mover, const StandingTree& standing);
     void AmongMoving();
+    // False if no trigger among the moving fixtures is on a layer that touches the layer of
+    // another moving fixture.
+    bool MoversMayMeet() const;
     void Test(const Mover& mover, PhysicsFixture& other, bool otherSensor, int otherLayer);
 
     std::vector<Mover> movers_;

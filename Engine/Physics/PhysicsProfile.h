@@ -5,7 +5,8 @@ namespace zk {
 // What the last physics step and contact delivery handled; tests and benchmarks read it.
 struct PhysicsProfile {
     int bodyCount = 0;
-    // Box2D contacts after the step: fixture pairs whose bounds overlap, touching or not.
+    // Fixture pairs of the step whose bounds overlap and which the contact filter let through,
+    // touching or not.
     int contactCount = 0;
     // Trigger contacts begun in the step.
     int triggerCount = 0;
