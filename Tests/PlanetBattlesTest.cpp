@@ -63,6 +63,23 @@ TEST_P(PlanetBattlesTest, TheAutoplayerCompletesTheBattleRescuingEveryFriend) {
     EXPECT_EQ(Prefs::GetInt(StoredKeys::LifeNumber), 5);
 }
 
+// Left alone, a real planet's battle is lost to the countdown: nothing in the level data ends a
+// battle in the player's favour by itself.
+TEST_P(PlanetBattlesTest, WithoutInputTheBattleIsLostWhenTheCountdownRunsOut) {
+    const int level = GetParam();
+    Prefs::SetInt(StoredKeys::LevelNumber, level);
+    Prefs::SetInt(StoredKeys::LifeNumber, 5);
+    Prefs::SetInt(StoredKeys::ContinueNumber(level), 1);
+    Open(SceneOf(level));
+    const double start = zk::Time::timeExact();
+    while (Scene() == SceneOf(level) && zk::Time::timeExact() < start + 182.0) Step();
+    EXPECT_EQ(Scene(), "Level") << "no checkpoint was reached, so the level screen follows";
+    EXPECT_NEAR(zk::Time::timeExact() - start, 181.0, 0.1) << "180 s of countdown, then 1 s";
+    EXPECT_EQ(Prefs::GetString(StoredKeys::GameState), "GAMEOVER");
+    EXPECT_EQ(Prefs::GetInt(StoredKeys::LifeNumber), 4);
+    EXPECT_EQ(Prefs::GetInt(StoredKeys::GameScore(level)), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryBattle, PlanetBattlesTest,
                          ::testing::Values(-1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12),
                          [](const auto& info) {
