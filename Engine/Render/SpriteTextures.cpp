@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "Engine/Core/Assets.h"
+#include "Engine/Render/SvgAspect.h"
 #include "Engine/Render/WarnOnce.h"
 
 namespace zk {
@@ -33,6 +36,11 @@ SDL_Surface* LoadSvg(const std::string& file, int width, int height) {
     return surface;
 }
 
+std::string ReadFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 }  // namespace
 
 SpriteTextures::~SpriteTextures() {
@@ -48,13 +56,22 @@ const SpriteTextures::Source& SpriteTextures::SourceOf(const std::string& sprite
     if (png) {
         source.file = png->string();
         source.svg = svg.has_value();
-        SDL_Surface* probe =
-            source.svg ? LoadSvg(source.file, 0, 0) : IMG_Load(source.file.c_str());
-        if (probe && probe->h > 0) {
-            source.aspect = float(probe->w) / float(probe->h);
+        // Drawing an SVG at its own size to learn its shape costs more than the drawing that
+        // follows (tens of milliseconds for a full-screen background), so its root element is
+        // asked first.
+        const auto stated = source.svg ? SvgAspect(ReadFile(source.file)) : std::nullopt;
+        if (stated) {
+            source.aspect = *stated;
             source.ok = true;
+        } else {
+            SDL_Surface* probe =
+                source.svg ? LoadSvg(source.file, 0, 0) : IMG_Load(source.file.c_str());
+            if (probe && probe->h > 0) {
+                source.aspect = float(probe->w) / float(probe->h);
+                source.ok = true;
+            }
+            SDL_FreeSurface(probe);
         }
-        SDL_FreeSurface(probe);
     }
     if (!source.ok) {
         WarnOnce(

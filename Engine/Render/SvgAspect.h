@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace zk {
+
+// Width over height of an SVG picture as its root element states it: each side from the
+// `width` / `height` attribute, or from the `viewBox` when the attribute is absent, as SDL_image's
+// reader sizes the picture. Empty when a side is stated in a unit other than px, or not at all:
+// then only drawing the picture tells its size.
+std::optional<float> SvgAspect(std::string_view document);
+
+}  // namespace zk
