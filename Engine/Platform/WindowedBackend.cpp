@@ -42,6 +42,13 @@ bool HasVsync(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
 }
 
+// Named in the log so that a measurement or a bug report says which driver drew the frames.
+void LogRenderer(SDL_Renderer* renderer, bool vsync) {
+    SDL_RendererInfo info{};
+    const char* name = SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "unknown";
+    Log::Info(std::string("renderer \"") + name + (vsync ? "\" with vsync" : "\" without vsync"));
+}
+
 void ToggleFullScreen(SDL_Window* window) {
     const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
@@ -66,6 +73,7 @@ public:
 
     int Loop() {
         const bool vsync = HasVsync(renderer_);
+        LogRenderer(renderer_, vsync);
         // Events queued before this window existed (an earlier run's) are not this run's.
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         engine_.SetRenderer([this] { scene_.Render(engine_.world()); });
@@ -84,8 +92,11 @@ public:
             UpdateScreenSize(renderer_);
             replay.FeedDue(Screen::height());
             if (options_.autoplay) options_.autoplay(engine_);
+            // A scene load asked for in this frame happens after its drawing.
+            const std::string drawn = SceneManager::activeSceneName();
             engine_.Frame(options_.FrameDuration(measured));
             SDL_RenderPresent(renderer_);
+            NoteFirstFrame(drawn);
             if (!vsync) Pace(now);
         }
         engine_.SetRenderer({});
@@ -115,6 +126,13 @@ private:
         if (kind == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.SetPaused(false);
     }
 
+    // Start-up benchmarks (Bench/startup.sh) time the arrival of this line.
+    void NoteFirstFrame(const std::string& scene) {
+        if (scene == drawnScene_) return;
+        drawnScene_ = scene;
+        Log::Info("first frame of \"" + scene + "\" presented");
+    }
+
     static void Pace(Uint64 frameStart) {
         const double ms = double(SDL_GetPerformanceCounter() - frameStart) * 1000.0 /
                           double(SDL_GetPerformanceFrequency());
@@ -139,6 +157,7 @@ private:
     SDL_Renderer* renderer_;
     SceneRenderer scene_;
     WindowInput input_;
+    std::string drawnScene_;
 };
 
 }  // namespace
