@@ -14,24 +14,7 @@ jobs=$(nproc)
 failures=()
 
 # Window tests need an X server; without one, a private Xvfb is started on a free display.
-start_xvfb() {
-    local display_file
-    display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-    xvfb_pid=$!
-    trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null' EXIT
-    for _ in $(seq 100); do
-        [[ -s "$display_file" ]] && break
-        sleep 0.1
-    done
-    if [[ ! -s "$display_file" ]]; then
-        echo "test.sh: Xvfb did not start" >&2
-        rm -f "$display_file"
-        return 1
-    fi
-    export DISPLAY=":$(head -n 1 "$display_file")"
-    rm -f "$display_file"
-}
+source scripts/xvfb.sh
 
 build_and_test() {
     local dir=$1

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Start-up time and peak memory of the windowed game, on a private Xvfb with Mesa's OpenGL.
+#
+#   bash Bench/startup.sh [BUILD_DIR] [RUNS]      (defaults: build, 10)
+#
+# Each run starts the game as a player does (scene "Loading", which opens the home screen
+# "Scene0"), with a fresh data folder and the dummy sound driver, and reads the time at which
+# the windowed back end logs 'first frame of "<scene>" presented': right after the first
+# SDL_RenderPresent of that scene. The clock starts just before the process is started (through
+# /usr/bin/time, which also gives the peak resident memory, ru_maxrss). One warm-up run first,
+# not counted, so that every counted run finds the files in the page cache.
+#
+# Three kinds of run, RUNS of each, medians and maxima printed:
+#   home       the home screen for 1.5 s of game time;
+#   languages  the home screen with the language menu opened at 1 s, which draws every
+#              language's name in its own font (every CJK face of the collection opened);
+#   empty      an empty scene: the memory taken by SDL, the X client and the OpenGL driver
+#              before the game draws anything, for comparison.
+# Goals: home screen's first frame within 300 ms; peak memory below 40 MB.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+source scripts/xvfb.sh
+
+build=${1:-build}
+runs=${2:-10}
+zelvik="$build/zelvik"
+[[ -x "$zelvik" ]] || { echo "startup.sh: no $zelvik; build it first" >&2; exit 1; }
+
+# Mesa's OpenGL (llvmpipe) is the accelerated renderer under Xvfb; forcing software would not be.
+unset LIBGL_ALWAYS_SOFTWARE
+export SDL_AUDIODRIVER=dummy
+work=$(mktemp -d)
+trap 'stop_xvfb; rm -rf "$work"' EXIT
+start_xvfb
+
+# The language button of the home screen in a 540 x 960 window, from the top-left corner.
+printf '1.0 down 240 925\n1.05 up 240 925\n' >"$work/languages.replay"
+
+# One run; prints "<ms to Loading's first frame> <ms to the home screen's> <peak KB> <renderer>",
+# with "-" for a scene never drawn.
+run_once() {
+    local data="$work/data" start
+    rm -rf "$data"
+    start=$EPOCHREALTIME
+    /usr/bin/time -f %M -o "$work/rss" "$zelvik" --data-dir "$data" "$@" 2>&1 >/dev/null |
+        while IFS= read -r line; do printf '%s %s\n' "$EPOCHREALTIME" "$line"; done >"$work/lines"
+    awk -v start="$start" -v rss="$(tail -n 1 "$work/rss")" '
+        / first frame of "Loading" presented$/ && !loading { loading = ($1 - start) * 1000 }
+        / first frame of "Scene0" presented$/ && !home { home = ($1 - start) * 1000 }
+        / renderer "/ { split($0, q, "\""); renderer = q[2] }
+        END {
+            printf "%s %s %s %s\n", loading ? sprintf("%.0f", loading) : "-",
+                home ? sprintf("%.0f", home) : "-", rss, renderer ? renderer : "-"
+        }' "$work/lines"
+}
+
+# Median and maximum of a column of numbers ("-" counts as missing).
+summary() {
+    grep -v '^-$' | sort -n | awk '{ v[NR] = $1 } END {
+        if (NR == 0) { print "none"; exit }
+        printf "median %s, max %s (%d runs)\n", v[int((NR + 1) / 2)], v[NR], NR }'
+}
+
+measure() {
+    local name=$1
+    shift
+    : >"$work/$name"
+    for _ in $(seq "$runs"); do run_once "$@" >>"$work/$name"; done
+    echo "$name: renderer $(cut -d' ' -f4 "$work/$name" | sort -u | paste -sd,)"
+    echo "  first frame of Loading (ms): $(cut -d' ' -f1 "$work/$name" | summary)"
+    echo "  first frame of home (ms):    $(cut -d' ' -f2 "$work/$name" | summary)"
+    echo "  peak resident memory (KB):   $(cut -d' ' -f3 "$work/$name" | summary)"
+}
+
+run_once --seconds 1.5 >/dev/null
+measure home --seconds 1.5
+measure languages --seconds 2.5 --replay "$work/languages.replay"
+measure empty --seconds 1.5 --assets Tests/data/Assets --scene Level
