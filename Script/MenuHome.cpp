@@ -9,8 +9,6 @@
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Render/Camera.h"
-#include "Engine/Render/Screen.h"
 #include "Engine/Render/Text.h"
 #include "Engine/Services/Device.h"
 #include "Engine/Services/GameService.h"
@@ -18,9 +16,9 @@
 #include "Engine/Store/Prefs.h"
 #include "Script/GameMusicPlayer.h"
 #include "Script/HelperGeneral.h"
-#include "Script/LifeClock.h"
 #include "Script/MenuTouch.h"
 #include "Script/SceneNames.h"
+#include "Script/ScreenView.h"
 #include "Script/StoredKeys.h"
 #include "TranslationImporter/GameLanguage.h"
 
@@ -122,21 +120,11 @@ void MenuHome::Update() {
     checkButtonTouch();
 }
 
-void MenuHome::OnApplicationPause(bool) { LifeClock::SaveOnExit(lifeNumber); }
-
-void MenuHome::OnApplicationQuit() { LifeClock::SaveOnExit(lifeNumber); }
-
 void MenuHome::setupMenu() {
-    const zk::Camera& camera = zk::Camera::main();
-    const int width = zk::Screen::width();
-    const int height = zk::Screen::height();
-    const zk::Vec3 centre = camera.ScreenToWorldPoint(
-        {static_cast<float>(width / 2), static_cast<float>(height / 2), 10.0f});
-    const zk::Vec3 corner =
-        camera.ScreenToWorldPoint({static_cast<float>(width), static_cast<float>(height), 10.0f});
-    const float hy = corner.y - centre.y;
+    const ScreenView view = ScreenView::Main();
+    const zk::Vec3 centre = view.centre;
     const float z = centre.z;
-    const float row = 0.5f - (hy - 0.2f);
+    const float row = 0.5f - (view.halfHeight - 0.2f);
 
     MoveTo(pfTitle, {0.0f, 5.0f, 0.0f});
     MoveTo(pfLanguage, {centre.x - 0.6f, row, z});

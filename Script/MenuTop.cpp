@@ -7,14 +7,13 @@
 #include "Engine/Core/ComponentRegistry.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
-#include "Engine/Render/Camera.h"
-#include "Engine/Render/Screen.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/Text.h"
 #include "Engine/Store/Prefs.h"
 #include "Script/HelperGeneral.h"
 #include "Script/OrbitController.h"
 #include "Script/RequiredComponent.h"
+#include "Script/ScreenView.h"
 #include "Script/SortingOrder.h"
 #include "Script/StoredKeys.h"
 
@@ -92,25 +91,16 @@ void MenuTop::Start() {
 
 // Every camera looks at the world origin, so half the visible extent is also the corner.
 void MenuTop::SetupMenu() {
-    constexpr float kDepth = 10.0f;
     constexpr float kCornerGap = 0.2f;
     constexpr float kBoardHalfWidth = 0.8f;
     constexpr float kBoardHalfHeight = 0.4f;
     constexpr float kGoalLeft = 0.4f;
     constexpr float kScoreRight = 0.45f;
-    const zk::Camera& camera = zk::Camera::main();
-    const int width = zk::Screen::width();
-    const int height = zk::Screen::height();
-    const zk::Vec3 centre = camera.ScreenToWorldPoint(
-        {static_cast<float>(width / 2), static_cast<float>(height / 2), kDepth});
-    const zk::Vec3 corner =
-        camera.ScreenToWorldPoint({static_cast<float>(width), static_cast<float>(height), kDepth});
-    const float hx = corner.x - centre.x;
-    const float hy = corner.y - centre.y;
-    const float z = centre.z;
-    const float rightX = hx - kCornerGap - kBoardHalfWidth;
-    const float leftX = -hx + kCornerGap + kBoardHalfWidth;
-    const float topY = hy - kCornerGap - kBoardHalfHeight;
+    const ScreenView view = ScreenView::Main();
+    const float z = view.centre.z;
+    const float rightX = view.halfWidth - kCornerGap - kBoardHalfWidth;
+    const float leftX = -view.halfWidth + kCornerGap + kBoardHalfWidth;
+    const float topY = view.halfHeight - kCornerGap - kBoardHalfHeight;
 
     PlaceAt(*pfScoreBoard1, {rightX, topY, z});
     PlaceOverBoard(*tmDuration, {rightX, topY, z});
