@@ -118,10 +118,6 @@ void LevelStart::Update() {
     checkButtonTouch();
 }
 
-void LevelStart::OnApplicationPause(bool) { LifeClock::SaveOnExit(lifeNumber); }
-
-void LevelStart::OnApplicationQuit() { LifeClock::SaveOnExit(lifeNumber); }
-
 void LevelStart::MuteMusicAdIsOn() { GameMusicPlayer::MuteWith(gameObject()); }
 
 void LevelStart::showEndMenu(const std::string& menuState) {

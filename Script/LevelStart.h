@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Engine/Core/Component.h"
 #include "Engine/Core/ObjectRef.h"
+#include "Script/LivesScreen.h"
 
 // The level screen, shown before a planet is played and after each play. It opens in the state
 // the battle left in "GameState" (a fresh start when empty), shows the planet, the friends to
@@ -13,7 +13,7 @@
 //
 // Every control and state picture starts outside the visible area; a face is shown by moving
 // its pieces in.
-class LevelStart : public zk::Component {
+class LevelStart : public LivesScreen {
     ZK_COMPONENT(LevelStart)
 public:
     zk::ObjectRef pfLevelNumber;
@@ -38,8 +38,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
 
     // Silences the menu music and this screen's own sources, for a caller that plays an advert.
     void MuteMusicAdIsOn();
@@ -64,7 +62,6 @@ private:
     int levelNumber = 0;
     std::string gameState;
     int gameScore = 0;
-    int lifeNumber = 0;
     bool menuOpened = false;
     // The countdown's working values, in 100-ns ticks of the local wall clock.
     std::int64_t lifeTimer = 0;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Engine/Core/Component.h"
 #include "Engine/Core/ObjectRef.h"
+#include "Script/LivesScreen.h"
 
 // The home screen: the title, the planet list on its canvas, and a row of buttons along the
 // bottom edge for the leaderboards, the language menu, sound effects and music. It owns the
@@ -11,7 +11,7 @@
 // game service each time it starts.
 //
 // Its buttons are world objects on the "CameraMenu" layer, recognised by object name.
-class MenuHome : public zk::Component {
+class MenuHome : public LivesScreen {
     ZK_COMPONENT(MenuHome)
 public:
     zk::ObjectRef gaCanvas;
@@ -49,8 +49,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
 
     void setupMenu();
     void languageMenu();
@@ -70,5 +68,4 @@ private:
     bool menuOpened = false;
     bool closeLanguageMenu = false;
     std::string menuName;
-    int lifeNumber = 0;
 };
