@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Core/Component.h"
 #include "Engine/Core/Vec3.h"
+#include "Script/Registered.h"
 
 namespace zk {
 class GameObject;
@@ -9,22 +9,14 @@ class GameObject;
 
 // The battle scene's single effect spawner: it plays the particle effects of hits and kills,
 // each copy removed once its particles have lived their start lifetime.
-class HelperEffect : public zk::Component {
+class HelperEffect : public Registered<HelperEffect> {
     ZK_COMPONENT(HelperEffect)
 public:
     static constexpr int kEffectSortingOrder = 10;
-
-    // The registered spawner; throws zk::NullReference while none is registered.
-    static HelperEffect& Instance();
-
-    ~HelperEffect() override;
-    void Awake() override;
 
     // Plays one copy of the particle effect template at the position, over the UFOs.
     void Explosion(const zk::GameObject& effect, zk::Vec3 position);
 
 private:
     zk::GameObject& instantiate(const zk::GameObject& effect, zk::Vec3 position);
-
-    static inline HelperEffect* instance_ = nullptr;
 };

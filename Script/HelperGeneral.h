@@ -4,14 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/Component.h"
 #include "Engine/Core/ObjectRef.h"
 #include "Engine/Core/Vec3.h"
+#include "Script/Registered.h"
 #include "Script/WaitingRoutine.h"
 
 // Game-wide constants and the small helpers many screens share. Scenes whose components call
 // GetTotalFriend or posHide hold one, reachable through Instance().
-class HelperGeneral : public zk::Component {
+class HelperGeneral : public Registered<HelperGeneral> {
     ZK_COMPONENT(HelperGeneral)
 public:
     // How a UFO moves while it waits at its position on the path.
@@ -42,12 +42,6 @@ public:
     // read from the settings asset on first use.
     static const std::string& leaderB(int planet);
 
-    // The registered helper; throws zk::NullReference while none is registered.
-    static HelperGeneral& Instance();
-
-    ~HelperGeneral() override;
-    void Awake() override;
-
     // Friends to rescue in the level; any level number outside 1 … 12 and -1 gives the previous
     // answer.
     int GetTotalFriend(int currentLevel);
@@ -62,7 +56,5 @@ private:
     static constexpr std::array<int, totalLevel> kPlanetFriends{
         level01Friend, level02Friend, level03Friend, level04Friend, level05Friend, level06Friend,
         level07Friend, level08Friend, level09Friend, level10Friend, level11Friend, level12Friend};
-
-    static inline HelperGeneral* instance_ = nullptr;
     int levelTotalFriend = 0;
 };

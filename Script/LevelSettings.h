@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Engine/Core/Component.h"
+#include "Script/Registered.h"
 
 // The per-battle-scene values the battle controller reads, reachable through Instance(): the
 // level settings of the scene created last.
-class LevelSettings : public zk::Component {
+class LevelSettings : public Registered<LevelSettings> {
     ZK_COMPONENT(LevelSettings)
 public:
     // The scene's planet, for the scene's own record; the game takes the planet from the
@@ -12,13 +12,5 @@ public:
     int levelNumber = 1;
     int levelTotalWave = 6;
 
-    // Throws zk::NullReference while no level settings are registered.
-    static LevelSettings& Instance();
-
-    ~LevelSettings() override;
     void VisitFields(zk::FieldVisitor& v) override;
-    void Awake() override;
-
-private:
-    static inline LevelSettings* instance_ = nullptr;
 };
