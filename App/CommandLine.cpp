@@ -77,34 +77,40 @@ struct Flag {
     void (*apply)(CommandLineOptions&, std::string_view flag, std::string_view value);
 };
 
+using Options = CommandLineOptions;
+
+template <bool Options::*option>
+void Switch(Options& o, std::string_view, std::string_view) {
+    o.*option = true;
+}
+
+template <auto option, auto read>
+void Read(Options& o, std::string_view flag, std::string_view value) {
+    o.*option = read(flag, value);
+}
+
 const std::array<Flag, 14> kFlags{{
-    {"--headless", "", "run without window or audio",
-     [](CommandLineOptions& o, auto, auto) { o.headless = true; }},
+    {"--headless", "", "run without window or audio", Switch<&Options::headless>},
     {"--data-dir", "DIR", "folder of the store, logs and analytics",
-     [](CommandLineOptions& o, auto f, auto v) { o.dataDir = NonEmpty(f, v); }},
-    {"--scene", "NAME", "first scene instead of \"Loading\"",
-     [](CommandLineOptions& o, auto f, auto v) { o.scene = NonEmpty(f, v); }},
+     Read<&Options::dataDir, NonEmpty>},
+    {"--scene", "NAME", "first scene instead of \"Loading\"", Read<&Options::scene, NonEmpty>},
     {"--assets", "DIR", "folder whose files take precedence over the game's assets",
-     [](CommandLineOptions& o, auto f, auto v) { o.assetsDir = NonEmpty(f, v); }},
-    {"--seconds", "S", "quit after S seconds of game time",
-     [](CommandLineOptions& o, auto f, auto v) { o.seconds = Seconds(f, v); }},
+     Read<&Options::assetsDir, NonEmpty>},
+    {"--seconds", "S", "quit after S seconds of game time", Read<&Options::seconds, Seconds>},
     {"--fixed-dt", "DT", "frame duration in seconds (headless default 1/60)",
-     [](CommandLineOptions& o, auto f, auto v) { o.fixedDt = FrameDuration(f, v); }},
+     Read<&Options::fixedDt, FrameDuration>},
     {"--replay", "FILE", "timed input, one 'TIME down|up|move X Y' a line",
-     [](CommandLineOptions& o, auto f, auto v) { o.replay = NonEmpty(f, v); }},
-    {"--autoplay", "", "the built-in player taps at live enemies",
-     [](CommandLineOptions& o, auto, auto) { o.autoplay = true; }},
+     Read<&Options::replay, NonEmpty>},
+    {"--autoplay", "", "the built-in player taps at live enemies", Switch<&Options::autoplay>},
     {"--set", "TYPE:KEY=VALUE", "store a value before the first frame (int, float, text)",
-     [](CommandLineOptions& o, auto f, auto v) { o.settings.push_back(Setting(f, v)); }},
+     [](Options& o, auto f, auto v) { o.settings.push_back(Setting(f, v)); }},
     {"--dump-store", "", "at exit, print KEY<TAB>TYPE<TAB>VALUE for every stored key",
-     [](CommandLineOptions& o, auto, auto) { o.dumpStore = true; }},
+     Switch<&Options::dumpStore>},
     {"--dump-scene", "", "at exit, print the scene name, then PATH<TAB>TAG<TAB>ACTIVE<TAB>X,Y,Z",
-     [](CommandLineOptions& o, auto, auto) { o.dumpScene = true; }},
-    {"--screenshot", "FILE", "write the last frame as PNG",
-     [](CommandLineOptions& o, auto f, auto v) { o.screenshot = NonEmpty(f, v); }},
-    {"--help", "", "show this help", [](CommandLineOptions& o, auto, auto) { o.help = true; }},
-    {"--version", "", "show the version",
-     [](CommandLineOptions& o, auto, auto) { o.version = true; }},
+     Switch<&Options::dumpScene>},
+    {"--screenshot", "FILE", "write the last frame as PNG", Read<&Options::screenshot, NonEmpty>},
+    {"--help", "", "show this help", Switch<&Options::help>},
+    {"--version", "", "show the version", Switch<&Options::version>},
 }};
 
 const Flag& FindFlag(std::string_view name) {
