@@ -21,6 +21,7 @@
 #include "Engine/Services/Services.h"
 #include "Engine/Store/Prefs.h"
 #include "Engine/Store/Store.h"
+#include "Tests/CliLayoutDump.h"
 #include "Tests/TempFolder.h"
 
 namespace {
@@ -174,12 +175,7 @@ TEST_F(HeadlessRunTest, SetValuesAreStoredBeforeTheFirstFrameAndDumpedSorted) {
 TEST_F(HeadlessRunTest, DumpSceneListsLiveObjectsInCreationOrder) {
     const Outcome o = Run({"--scene", "CliLayout", "--seconds", "0.1", "--dump-scene"});
     EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.out,
-              "CliLayout\n"
-              "Root\tUntagged\t1\t1.000,2.000,0.000\n"
-              "Root/Child\tPlayer\t1\t1.500,1.750,3.000\n"
-              "Root/Off\tUntagged\t0\t0.000,2.000,0.000\n"
-              "Camera\tMainCamera\t1\t0.000,0.000,-10.000\n");
+    EXPECT_EQ(o.out, kCliLayoutDump);
 }
 
 TEST_F(HeadlessRunTest, SceneThatFailsToLoadEndsWithStatusOne) {

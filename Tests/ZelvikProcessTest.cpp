@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Tests/CliLayoutDump.h"
 #include "Tests/TempFolder.h"
 
 extern char** environ;
@@ -61,12 +62,7 @@ protected:
 TEST_F(ZelvikProcessTest, DumpSceneListsTheSceneAfterTheRun) {
     const Outcome o = Run({"--scene", "CliLayout", "--seconds", "0.5", "--dump-scene"});
     EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.out,
-              "CliLayout\n"
-              "Root\tUntagged\t1\t1.000,2.000,0.000\n"
-              "Root/Child\tPlayer\t1\t1.500,1.750,3.000\n"
-              "Root/Off\tUntagged\t0\t0.000,2.000,0.000\n"
-              "Camera\tMainCamera\t1\t0.000,0.000,-10.000\n");
+    EXPECT_EQ(o.out, kCliLayoutDump);
 }
 
 TEST_F(ZelvikProcessTest, StoredValuesSurviveARestart) {
