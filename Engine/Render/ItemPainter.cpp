@@ -81,7 +81,7 @@ void ItemPainter::Sprite(const SpriteRenderer& r) {
         h = w / aspect;
     }
     const float ppu = quads_.pixelsPerUnit();
-    const SpritePicture picture =
+    const TexturePicture picture =
         sprites_.Get(r.sprite, std::abs(w * scale.x) * ppu, std::abs(h * scale.y) * ppu);
     if (!picture.texture) return;
     SDL_FPoint corners[4];
@@ -94,7 +94,7 @@ void ItemPainter::Mesh(const TextMesh& text) {
     const float em = text.fontSize * text.characterSize / 10.0f;
     const int pixels = TextPixels(em * std::abs(t.lossyScale().y) * quads_.pixelsPerUnit());
     const TextStyle style{text.font, pixels, text.color, {}, 0, text.alignment};
-    const TextPicture picture = texts_.Get(text.text, style);
+    const TexturePicture picture = texts_.Get(text.text, style);
     if (!picture.texture) return;
     const float unit = em / pixels;
     SDL_FPoint corners[4];
@@ -108,7 +108,7 @@ void ItemPainter::Pro(const TextMeshPro& text) {
     const Vec3 box = text.rectSize;
     const float em = ProFontSize(text, box.x, box.y, kProEmPerSize) * kProEmPerSize;
     const int pixels = TextPixels(em * std::abs(t.lossyScale().y) * quads_.pixelsPerUnit());
-    const TextPicture picture = texts_.Get(text.text, ProStyle(text, pixels));
+    const TexturePicture picture = texts_.Get(text.text, ProStyle(text, pixels));
     if (!picture.texture) return;
     const float unit = em / pixels;
     SDL_FPoint corners[4];
@@ -119,11 +119,11 @@ void ItemPainter::Pro(const TextMeshPro& text) {
 }
 
 void ItemPainter::Particles(const ParticleSystem& system) {
-    const SpritePicture dot = system.sprite.empty() ? sprites_.Dot() : SpritePicture{};
+    const TexturePicture dot = system.sprite.empty() ? sprites_.Dot() : TexturePicture{};
     for (const auto& p : system.particles()) {
         const float size = system.SizeAt(p);
         const float px = size * quads_.pixelsPerUnit();
-        const SpritePicture picture = dot.texture ? dot : sprites_.Get(system.sprite, px, px);
+        const TexturePicture picture = dot.texture ? dot : sprites_.Get(system.sprite, px, px);
         if (!picture.texture) return;
         SDL_FPoint corners[4];
         quads_.Corners(p.position, Quat::Identity(), {1, 1, 1},
@@ -139,14 +139,14 @@ void ItemPainter::UIImage(const Image& image, SDL_FRect box, Color tint) {
         return;
     }
     const SDL_FRect drawn = image.preserveAspect ? Fit(box, sprites_.Aspect(image.sprite)) : box;
-    const SpritePicture picture = sprites_.Get(image.sprite, drawn.w, drawn.h);
+    const TexturePicture picture = sprites_.Get(image.sprite, drawn.w, drawn.h);
     if (picture.texture) quads_.DrawBox(picture.texture, drawn, color);
 }
 
 void ItemPainter::UIText(const TextMeshPro& text, SDL_FRect box, float scale) {
     const float size = ProFontSize(text, box.w / scale, box.h / scale, 1.0f);
     const int pixels = TextPixels(size * scale);
-    const TextPicture picture = texts_.Get(text.text, ProStyle(text, pixels));
+    const TexturePicture picture = texts_.Get(text.text, ProStyle(text, pixels));
     if (!picture.texture) return;
     const float w = static_cast<float>(picture.width);
     const float h = static_cast<float>(picture.height);

@@ -15,7 +15,6 @@ namespace zk {
 
 namespace {
 
-constexpr long long kKeepFrames = 300;
 constexpr int kMinPixels = 4;
 constexpr int kMaxPixels = 2048;
 constexpr float kStep = 1.1f;
@@ -44,7 +43,6 @@ std::string ReadFile(const std::string& file) {
 }  // namespace
 
 SpriteTextures::~SpriteTextures() {
-    for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.picture.texture);
     if (dot_.texture) SDL_DestroyTexture(dot_.texture);
 }
 
@@ -83,39 +81,25 @@ const SpriteTextures::Source& SpriteTextures::SourceOf(const std::string& sprite
 
 float SpriteTextures::Aspect(const std::string& sprite) { return SourceOf(sprite).aspect; }
 
-SpritePicture SpriteTextures::Make(SDL_Surface* surface) {
-    if (!surface) return {};
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SpritePicture picture{texture, surface->w, surface->h};
-    SDL_FreeSurface(surface);
-    if (!texture) return {};
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return picture;
-}
-
-SpritePicture SpriteTextures::Get(const std::string& sprite, float widthPx, float heightPx) {
+TexturePicture SpriteTextures::Get(const std::string& sprite, float widthPx, float heightPx) {
     const Source& source = SourceOf(sprite);
     if (!source.ok) return {};
     // Rasterise along the side that limits the fit, so the other follows the aspect.
     const bool byWidth = widthPx / std::max(heightPx, 1e-3f) <= source.aspect;
     const int size = source.svg ? Bucket(byWidth ? widthPx : heightPx) : 0;
-    const auto key = std::make_tuple(sprite, byWidth, size);
-    auto it = textures_.find(key);
-    if (it == textures_.end()) {
+    return textures_.Get(std::make_tuple(sprite, byWidth, size), [&] {
         SDL_Surface* surface = source.svg
                                    ? LoadSvg(source.file, byWidth ? size : 0, byWidth ? 0 : size)
                                    : IMG_Load(source.file.c_str());
-        it = textures_.emplace(key, Entry{Make(surface), frame_}).first;
-        if (!it->second.picture.texture) {
+        const TexturePicture picture = MakeTexturePicture(renderer_, surface);
+        if (!picture.texture) {
             WarnOnce("sprite \"" + sprite + "\" cannot be drawn: " + SDL_GetError());
         }
-    }
-    it->second.lastUsed = frame_;
-    return it->second.picture;
+        return picture;
+    });
 }
 
-SpritePicture SpriteTextures::Dot() {
+TexturePicture SpriteTextures::Dot() {
     if (dot_.texture) return dot_;
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, kDotSize, kDotSize, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -129,17 +113,8 @@ SpritePicture SpriteTextures::Dot() {
             pixels[y * (surface->pitch / 4) + x] = (Uint32(a * 255.0f) << 24) | 0xFFFFFFu;
         }
     }
-    dot_ = Make(surface);
+    dot_ = MakeTexturePicture(renderer_, surface);
     return dot_;
-}
-
-void SpriteTextures::EndFrame() {
-    ++frame_;
-    std::erase_if(textures_, [this](auto& item) {
-        if (frame_ - item.second.lastUsed <= kKeepFrames) return false;
-        SDL_DestroyTexture(item.second.picture.texture);
-        return true;
-    });
 }
 
 }  // namespace zk

@@ -11,8 +11,6 @@ namespace zk {
 
 namespace {
 
-constexpr long long kKeepFrames = 120;
-
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
@@ -67,10 +65,6 @@ int LineX(TextAlignment alignment, int blockWidth, int lineWidth) {
 
 }  // namespace
 
-TextTextures::~TextTextures() {
-    for (auto& [key, entry] : blocks_) SDL_DestroyTexture(entry.picture.texture);
-}
-
 bool TextTextures::Measure(const std::string& text, const std::string& font, int pixelSize,
                            int& width, int& height) {
     TTF_Font* face = FontFaces::Get().Open(font, pixelSize);
@@ -87,7 +81,7 @@ bool TextTextures::Measure(const std::string& text, const std::string& font, int
     return true;
 }
 
-TextPicture TextTextures::Rasterise(const std::string& text, const TextStyle& style) {
+TexturePicture TextTextures::Rasterise(const std::string& text, const TextStyle& style) {
     TTF_Font* face = FontFaces::Get().Open(style.font, style.pixelSize);
     if (!face || text.empty()) return {};
     ++rasterised_;
@@ -114,18 +108,12 @@ TextPicture TextTextures::Rasterise(const std::string& text, const TextStyle& st
         SDL_FreeSurface(line);
     }
     if (!block) return {};
-    TextPicture picture{SDL_CreateTextureFromSurface(renderer_, block), block->w, block->h};
-    SDL_FreeSurface(block);
-    if (!picture.texture) {
-        WarnOnce(std::string("text cannot be drawn: ") + SDL_GetError());
-        return {};
-    }
-    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
+    const TexturePicture picture = MakeTexturePicture(renderer_, block);
+    if (!picture.texture) WarnOnce(std::string("text cannot be drawn: ") + SDL_GetError());
     return picture;
 }
 
-TextPicture TextTextures::Get(const std::string& text, const TextStyle& style) {
+TexturePicture TextTextures::Get(const std::string& text, const TextStyle& style) {
     Key key{text,
             style.font,
             style.pixelSize,
@@ -133,20 +121,7 @@ TextPicture TextTextures::Get(const std::string& text, const TextStyle& style) {
             Pack(style.outline),
             style.outlinePixels,
             static_cast<int>(style.alignment)};
-    auto it = blocks_.find(key);
-    if (it == blocks_.end())
-        it = blocks_.emplace(std::move(key), Entry{Rasterise(text, style), frame_}).first;
-    it->second.lastUsed = frame_;
-    return it->second.picture;
-}
-
-void TextTextures::EndFrame() {
-    ++frame_;
-    std::erase_if(blocks_, [this](auto& item) {
-        if (frame_ - item.second.lastUsed <= kKeepFrames) return false;
-        SDL_DestroyTexture(item.second.picture.texture);
-        return true;
-    });
+    return blocks_.Get(std::move(key), [&] { return Rasterise(text, style); });
 }
 
 }  // namespace zk

@@ -2,12 +2,13 @@
 
 #include <SDL.h>
 
-#include <map>
 #include <string>
 #include <tuple>
 
 #include "Engine/Core/Color.h"
 #include "Engine/Render/TextAlignment.h"
+#include "Engine/Render/TextureCache.h"
+#include "Engine/Render/TexturePicture.h"
 
 namespace zk {
 
@@ -21,27 +22,17 @@ struct TextStyle {
     TextAlignment alignment = TextAlignment::Center;
 };
 
-// The rasterised block: a texture and its size in pixels.
-struct TextPicture {
-    SDL_Texture* texture = nullptr;
-    int width = 0;
-    int height = 0;
-};
-
 // Whole text blocks rasterised with SDL2_ttf, once while the text and its style stay the
 // same; blocks not drawn for a while are freed, so a countdown changing every second does not
 // pile up textures. Lines split at '\n', each aligned within the block. Back-end private.
 class TextTextures {
 public:
-    explicit TextTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
-    ~TextTextures();
-    TextTextures(const TextTextures&) = delete;
-    TextTextures& operator=(const TextTextures&) = delete;
+    explicit TextTextures(SDL_Renderer* renderer) : renderer_(renderer), blocks_(kKeepFrames) {}
 
     // Null texture for an empty text or a font that cannot be opened.
-    TextPicture Get(const std::string& text, const TextStyle& style);
-    void EndFrame();
-    int textureCount() const { return static_cast<int>(blocks_.size()); }
+    TexturePicture Get(const std::string& text, const TextStyle& style);
+    void EndFrame() { blocks_.EndFrame(); }
+    int textureCount() const { return blocks_.size(); }
     // Number of blocks rasterised so far (benchmarks check that drawing reuses them).
     long long rasterised() const { return rasterised_; }
 
@@ -50,16 +41,13 @@ public:
                         int& height);
 
 private:
+    static constexpr long long kKeepFrames = 120;
     using Key = std::tuple<std::string, std::string, int, Uint32, Uint32, int, int>;
-    struct Entry {
-        TextPicture picture;
-        long long lastUsed = 0;
-    };
-    TextPicture Rasterise(const std::string& text, const TextStyle& style);
+
+    TexturePicture Rasterise(const std::string& text, const TextStyle& style);
 
     SDL_Renderer* renderer_;
-    std::map<Key, Entry> blocks_;
-    long long frame_ = 0;
+    TextureCache<Key> blocks_;
     long long rasterised_ = 0;
 };
 
