@@ -76,7 +76,7 @@ public:
         LogRenderer(renderer_, vsync);
         // Events queued before this window existed (an earlier run's) are not this run's.
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-        engine_.SetRenderer([this] { scene_.Render(engine_.world()); });
+        engine_.SetRenderer([this] { drawn_ = scene_.RenderChanged(engine_.world()); });
         ReplayPlayer replay(options_.replay);
         Uint64 last = SDL_GetPerformanceCounter();
         while (!options_.Finished(engine_)) {
@@ -93,11 +93,14 @@ public:
             replay.FeedDue(Screen::height());
             if (options_.autoplay) options_.autoplay(engine_);
             // A scene load asked for in this frame happens after its drawing.
-            const std::string drawn = SceneManager::activeSceneName();
+            const std::string scene = SceneManager::activeSceneName();
+            drawn_ = false;
             engine_.Frame(options_.FrameDuration(measured));
-            SDL_RenderPresent(renderer_);
-            NoteFirstFrame(drawn);
-            if (!vsync) Pace(now);
+            // An unchanged picture is left on the screen: presenting it again would only cost
+            // the drawing, and the vsync wait that paces the loop goes with it.
+            if (drawn_) SDL_RenderPresent(renderer_);
+            NoteFirstFrame(scene);
+            if (!vsync || !drawn_) Pace(now);
         }
         engine_.SetRenderer({});
         return options_.screenshotPath ? Screenshot() : 0;
@@ -122,6 +125,7 @@ private:
 
     void WindowEvent(Uint8 kind) {
         if (kind == SDL_WINDOWEVENT_CLOSE) engine_.Quit();
+        if (kind == SDL_WINDOWEVENT_EXPOSED) scene_.Invalidate();
         if (kind == SDL_WINDOWEVENT_FOCUS_LOST) engine_.SetPaused(true);
         if (kind == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.SetPaused(false);
     }
@@ -158,6 +162,8 @@ private:
     SceneRenderer scene_;
     WindowInput input_;
     std::string drawnScene_;
+    // Whether the renderer drew the frame being stepped.
+    bool drawn_ = false;
 };
 
 }  // namespace

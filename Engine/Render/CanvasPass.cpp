@@ -21,8 +21,8 @@ namespace {
 
 class CanvasWalk {
 public:
-    CanvasWalk(ItemPainter& painter, SDL_Renderer* renderer, int height, float scale)
-        : painter_(painter), renderer_(renderer), height_(height), scale_(scale) {}
+    CanvasWalk(ItemPainter& painter, int height, float scale)
+        : painter_(painter), height_(height), scale_(scale) {}
 
     void Visit(const GameObject& object, const SDL_Rect* clip) {
         if (!object.activeSelf()) return;
@@ -42,10 +42,10 @@ public:
             clip = &inner;
         }
         for (const Transform* child : object.transform().children()) {
-            SDL_RenderSetClipRect(renderer_, clip);
+            painter_.Clip(clip);
             Visit(child->gameObject(), clip);
         }
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        painter_.Clip(nullptr);
     }
 
 private:
@@ -65,7 +65,6 @@ private:
     }
 
     ItemPainter& painter_;
-    SDL_Renderer* renderer_;
     int height_;
     float scale_;
 };
@@ -86,7 +85,7 @@ void DrawCanvases(const World& world, ItemPainter& painter, int screenHeight) {
         return a->sortingOrder < b->sortingOrder;
     });
     for (const Canvas* canvas : canvases) {
-        CanvasWalk walk(painter, painter.renderer(), screenHeight, canvas->scaleFactor());
+        CanvasWalk walk(painter, screenHeight, canvas->scaleFactor());
         walk.Visit(canvas->gameObject(), nullptr);
     }
 }

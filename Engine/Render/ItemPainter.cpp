@@ -66,7 +66,7 @@ SDL_FRect Fit(SDL_FRect box, float aspect) {
 
 }  // namespace
 
-SDL_Renderer* ItemPainter::renderer() const { return quads_.renderer(); }
+void ItemPainter::Clip(const SDL_Rect* rect) { quads_.Clip(rect); }
 
 void ItemPainter::Sprite(const SpriteRenderer& r) {
     if (r.sprite.empty()) return;

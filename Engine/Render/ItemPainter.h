@@ -21,7 +21,8 @@ public:
     ItemPainter(const QuadPainter& quads, SpriteTextures& sprites, TextTextures& texts)
         : quads_(quads), sprites_(sprites), texts_(texts) {}
 
-    SDL_Renderer* renderer() const;
+    // Items that follow are clipped to this rectangle in SDL pixels; null: not clipped.
+    void Clip(const SDL_Rect* rect);
 
     void Sprite(const SpriteRenderer& renderer);
     void Mesh(const TextMesh& text);

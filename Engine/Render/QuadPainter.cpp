@@ -5,15 +5,9 @@
 
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/Camera.h"
-#include "Engine/Render/WarnOnce.h"
+#include "Engine/Render/DrawList.h"
 
 namespace zk {
-
-namespace {
-
-constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
-
-}  // namespace
 
 SDL_Color ToSdlColor(Color c) {
     const auto channel = [](float v) {
@@ -24,8 +18,8 @@ SDL_Color ToSdlColor(Color c) {
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-QuadPainter::QuadPainter(SDL_Renderer* renderer, int width, int height)
-    : renderer_(renderer),
+QuadPainter::QuadPainter(DrawList& list, int width, int height)
+    : list_(list),
       height_(height),
       halfWidth_(width * 0.5f),
       halfHeight_(height * 0.5f),
@@ -52,13 +46,10 @@ void QuadPainter::Draw(SDL_Texture* texture, const SDL_FPoint c[4], Color tint, 
     const SDL_Color color = ToSdlColor(tint);
     const float u0 = flipX ? 1.0f : 0.0f;
     const float u1 = 1.0f - u0;
-    const SDL_Vertex v[4] = {{c[0], color, {u0, 0}},
-                             {c[1], color, {u1, 0}},
-                             {c[2], color, {u1, 1}},
-                             {c[3], color, {u0, 1}}};
-    if (SDL_RenderGeometry(renderer_, texture, v, 4, kQuadIndices, 6) != 0) {
-        WarnOnce(std::string("this renderer cannot draw quads: ") + SDL_GetError());
-    }
+    list_.Quad(texture, {{{c[0], color, {u0, 0}},
+                          {c[1], color, {u1, 0}},
+                          {c[2], color, {u1, 1}},
+                          {c[3], color, {u0, 1}}}});
 }
 
 void QuadPainter::DrawBox(SDL_Texture* texture, SDL_FRect b, Color tint) const {
@@ -66,5 +57,7 @@ void QuadPainter::DrawBox(SDL_Texture* texture, SDL_FRect b, Color tint) const {
         {b.x, b.y}, {b.x + b.w, b.y}, {b.x + b.w, b.y + b.h}, {b.x, b.y + b.h}};
     Draw(texture, c, tint);
 }
+
+void QuadPainter::Clip(const SDL_Rect* rect) const { list_.Clip(rect); }
 
 }  // namespace zk

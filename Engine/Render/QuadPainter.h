@@ -9,16 +9,16 @@
 
 namespace zk {
 
+class DrawList;
 class Transform;
 
-// Turns world points into the renderer's pixels for one frame: the main camera's
+// Turns world points into the target's pixels for one frame: the main camera's
 // orthographic projection (z is dropped after the 3D transform), y flipped to SDL's top-left
-// origin. Draws textured quads with SDL_RenderGeometry. Back-end private.
+// origin. Adds textured quads to the frame's draw list. Back-end private.
 class QuadPainter {
 public:
-    QuadPainter(SDL_Renderer* renderer, int width, int height);
+    QuadPainter(DrawList& list, int width, int height);
 
-    SDL_Renderer* renderer() const { return renderer_; }
     float pixelsPerUnit() const { return ppu_; }
     SDL_FPoint ToScreen(Vec3 world) const;
 
@@ -30,9 +30,11 @@ public:
               bool flipX = false) const;
     // An upright rectangle in SDL pixels (interface pictures).
     void DrawBox(SDL_Texture* texture, SDL_FRect box, Color tint) const;
+    // Quads that follow are clipped to this rectangle in SDL pixels; null: not clipped.
+    void Clip(const SDL_Rect* rect) const;
 
 private:
-    SDL_Renderer* renderer_;
+    DrawList& list_;
     int height_;
     float halfWidth_;
     float halfHeight_;

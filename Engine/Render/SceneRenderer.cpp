@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "Engine/Core/World.h"
 #include "Engine/Render/CanvasPass.h"
@@ -23,19 +24,34 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::Render(const World& world) {
+    Record(world);
+    DrawNext();
+}
+
+bool SceneRenderer::RenderChanged(const World& world) {
+    Record(world);
+    if (valid_ && next_ == drawn_) return false;
+    DrawNext();
+    return true;
+}
+
+void SceneRenderer::Record(const World& world) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderClear(renderer_);
-    const QuadPainter quads(renderer_, width, height);
+    next_.Reset(width, height);
+    const QuadPainter quads(next_, width, height);
     ItemPainter painter(quads, *sprites_, *texts_);
     DrawWorld(world, painter);
     DrawCanvases(world, painter, height);
     sprites_->EndFrame();
     texts_->EndFrame();
+}
+
+void SceneRenderer::DrawNext() {
+    next_.Draw(renderer_);
+    std::swap(drawn_, next_);
+    valid_ = true;
 }
 
 void SceneRenderer::SavePng(const std::filesystem::path& file) const {

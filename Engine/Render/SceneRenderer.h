@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "Engine/Render/DrawList.h"
+
 struct SDL_Renderer;
 
 namespace zk {
@@ -23,6 +25,11 @@ public:
 
     // Clears the target and draws the frame; the caller presents it.
     void Render(const World& world);
+    // Draws the frame only when its picture differs from the one drawn last, and tells whether
+    // it drew: a window showing an unchanged screen needs no new drawing or presenting.
+    bool RenderChanged(const World& world);
+    // The target lost its picture (a window uncovered): the next RenderChanged draws.
+    void Invalidate() { valid_ = false; }
     // Writes what the target holds now as a PNG; throws std::runtime_error on failure.
     void SavePng(const std::filesystem::path& file) const;
 
@@ -31,9 +38,16 @@ public:
     const TextTextures& texts() const { return *texts_; }
 
 private:
+    // Lists the frame's drawing in next_ and moves the texture caches on by a frame.
+    void Record(const World& world);
+    void DrawNext();
+
     SDL_Renderer* renderer_;
     std::unique_ptr<SpriteTextures> sprites_;
     std::unique_ptr<TextTextures> texts_;
+    DrawList drawn_;
+    DrawList next_;
+    bool valid_ = false;
 };
 
 }  // namespace zk
