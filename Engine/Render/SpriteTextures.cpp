@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "Engine/Core/Assets.h"
-#include "Engine/Render/SvgAspect.h"
+#include "Engine/Render/SvgShape.h"
 #include "Engine/Render/WarnOnce.h"
 
 namespace zk {
@@ -57,7 +57,7 @@ const SpriteTextures::Source& SpriteTextures::SourceOf(const std::string& sprite
         // Drawing an SVG at its own size to learn its shape costs more than the drawing that
         // follows (tens of milliseconds for a full-screen background), so its root element is
         // asked first.
-        const auto stated = source.svg ? SvgAspect(ReadFile(source.file)) : std::nullopt;
+        const auto stated = source.svg ? SvgWidthOverHeight(ReadFile(source.file)) : std::nullopt;
         if (stated) {
             source.aspect = *stated;
             source.ok = true;

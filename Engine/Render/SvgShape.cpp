@@ -1,4 +1,4 @@
-#include "Engine/Render/SvgAspect.h"
+#include "Engine/Render/SvgShape.h"
 
 #include <algorithm>
 #include <charconv>
@@ -57,7 +57,7 @@ std::optional<float> ViewBoxSide(std::string_view box, int side) {
 
 }  // namespace
 
-std::optional<float> SvgAspect(std::string_view document) {
+std::optional<float> SvgWidthOverHeight(std::string_view document) {
     std::size_t open = 0;
     while ((open = document.find("<svg", open)) != std::string_view::npos) {
         const std::size_t next = open + 4;

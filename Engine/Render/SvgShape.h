@@ -9,6 +9,6 @@ namespace zk {
 // `width` / `height` attribute, or from the `viewBox` when the attribute is absent, as SDL_image's
 // reader sizes the picture. Empty when a side is stated in a unit other than px, or not at all:
 // then only drawing the picture tells its size.
-std::optional<float> SvgAspect(std::string_view document);
+std::optional<float> SvgWidthOverHeight(std::string_view document);
 
 }  // namespace zk
