@@ -1,3 +1,4 @@
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -272,6 +273,31 @@ TEST_F(AudioSourceTest, MissingClipWarnsOnceAndNeverPlays) {
                         "warning: audio clip \"Test/NoSuchClip\" cannot be loaded: no file "
                         "Audio/Test/NoSuchClip.wav"),
               1);
+}
+
+// The mixer converts every clip to its own format when it loads it; in the clips' own format
+// the copy is no larger than the file.
+TEST_F(AudioSourceTest, MixerMixesInTheFormatOfTheGamesClips) {
+    const auto music = zk::Assets::Find("Audio/Music/Menu.wav");
+    ASSERT_TRUE(music) << "the build makes the music";
+    std::ifstream in(*music, std::ios::binary);
+    std::string header(36, '\0');
+    in.read(header.data(), static_cast<std::streamsize>(header.size()));
+    ASSERT_EQ(header.substr(12, 4), "fmt ");
+    const auto byte = [&](int i) { return static_cast<unsigned char>(header[i]); };
+    const int clipChannels = byte(22) | byte(23) << 8;
+    const int clipFrequency = byte(24) | byte(25) << 8 | byte(26) << 16;
+    const int clipBits = byte(34) | byte(35) << 8;
+
+    const auto mixer = zk::MixerAudioDevice::Open();
+    ASSERT_NE(mixer, nullptr);
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    ASSERT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 1);
+    EXPECT_EQ(frequency, clipFrequency);
+    EXPECT_EQ(channels, clipChannels);
+    EXPECT_EQ(SDL_AUDIO_BITSIZE(format), clipBits);
 }
 
 TEST_F(AudioSourceTest, MixerPlaysPausesAndStopsThroughTheDummyDriver) {

@@ -13,9 +13,13 @@ namespace zk {
 
 namespace {
 
+// About 23 ms of sound per mixing pass.
+constexpr int kChunkSamples = 512;
+
 bool OpenMixer() {
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    return Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    return Mix_OpenAudio(MixerAudioDevice::kFrequency, MIX_DEFAULT_FORMAT,
+                         MixerAudioDevice::kOutputChannels, kChunkSamples) == 0;
 }
 
 bool OpenWithDummyDriver() {

@@ -31,6 +31,11 @@ public:
     int playingCount() const;
 
     static constexpr int kChannels = 32;
+    // The mixer keeps every clip converted to its own format, so it mixes in the format the
+    // game's clips are made in (Tools/Synth): at 44.1 kHz stereo each would take four times
+    // its size in memory, 38 MB for the music alone.
+    static constexpr int kFrequency = 22050;
+    static constexpr int kOutputChannels = 1;
 
 private:
     struct ChunkFree {
