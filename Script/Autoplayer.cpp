@@ -98,7 +98,9 @@ void Autoplayer::Step() {
         tapped_ = false;
         return;
     }
-    if (TapControl(Tags::Finish) || TapControl(Tags::Continue)) return;
+    if (TapControl(Tags::Finish) || TapControl(Tags::Continue) || TapControl(Tags::Next) ||
+        TapControl(Tags::Restart))
+        return;
     const LaunchShoot* launcher = FindLauncher();
     if (launcher && launcher->isPlayState && homecomings_.empty()) Shoot(*launcher, frameSeconds);
 }

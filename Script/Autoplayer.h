@@ -16,13 +16,15 @@ namespace zk {
 class GameObject;
 }
 
-// The built-in player behind --autoplay, for demonstrations, level tests and benchmarks. Before
-// every frame it looks at the scene and touches the screen as a person would, through the
-// engine's pointer events only: it taps "Finish" once the winner display is up, "Continue" once
-// the checkpoint menu offers it, and otherwise, while play runs, fires at a live counted enemy,
-// leading a moving one so that the bullet meets it, and never along a path that would hit a
-// friend. When a wave ends it holds its fire until the friends that were waiting have flown
-// home, as their flight home is too sudden to be foreseen from their motion.
+// The built-in player behind --autoplay, for demonstrations, level tests, benchmarks and the
+// soak. Before every frame it looks at the scene and touches the screen as a person would,
+// through the engine's pointer events only: it taps "Finish" once the winner display is up,
+// "Continue" once the checkpoint menu offers it, and on the level screen "Next" or else
+// "Restart", so that an unattended run goes on from planet to planet and then replays the last.
+// Otherwise, while play runs, it fires at a live counted enemy, leading a moving one so that the
+// bullet meets it, and never along a path that would hit a friend. When a wave ends it holds its
+// fire until the friends that were waiting have flown home, as their flight home is too sudden
+// to be foreseen from their motion.
 class Autoplayer {
 public:
     // Feeds this frame's touch, if any. Runs once before every frame of a run; a step that does

@@ -23,6 +23,8 @@ public:
     static constexpr std::string_view BossPowerAttack = "BossPowerAttack";
     static constexpr std::string_view Finish = "Finish";
     static constexpr std::string_view Continue = "Continue";
+    static constexpr std::string_view Next = "Next";
+    static constexpr std::string_view Restart = "Restart";
     static constexpr std::string_view AdVideo = "AdVideo";
 
     // Objects with these tags hold their wave open until they are shot down.

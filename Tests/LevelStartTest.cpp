@@ -6,6 +6,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Store/Prefs.h"
+#include "Script/Autoplayer.h"
 #include "Script/GameMusicPlayer.h"
 #include "Script/StoredKeys.h"
 #include "Tests/FrontEndScenario.h"
@@ -162,6 +163,22 @@ TEST_F(LevelStartTest, OtherLevelNumbersBorrowPlanetElevensPicture) {
         EXPECT_EQ(Object("pfLevelPlanet").GetComponent<zk::SpriteRenderer>()->sprite, c.sprite)
             << "level " << c.level;
     }
+}
+
+// An unattended run goes on to the next planet, and after the last one plays it again.
+TEST_F(LevelStartTest, TheAutoplayerTapsNextOrElseRestart) {
+    Autoplayer player;
+    OpenLevel(4, "COMPLETED", 16);
+    player.Step();
+    Step();
+    EXPECT_EQ(Scene(), "Loading");
+    EXPECT_EQ(Prefs::GetInt(StoredKeys::LevelNumber), 5);
+
+    OpenLevel(12, "COMPLETED", 15);
+    player.Step();
+    Step();
+    EXPECT_EQ(Scene(), "Loading");
+    EXPECT_EQ(Prefs::GetInt(StoredKeys::LevelNumber), 12);
 }
 
 }  // namespace
