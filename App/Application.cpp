@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "App/CommandLine.h"
+#include "App/LevelRound.h"
 #include "App/LocalServices.h"
 #include "App/StateDump.h"
 #include "App/TranslationImportCommand.h"
@@ -85,6 +86,12 @@ std::optional<int> PrepareRun(const CommandLineOptions& options, zk::RunOptions&
             return 1;
         }
         run.autoplay = zk::Autoplay::registered();
+    }
+    if (!options.levels.empty()) {
+        run.autoplay = [round = std::make_shared<LevelRound>(options.levels),
+                        player = run.autoplay](zk::Engine& engine) {
+            if (!round->Step() && player) player(engine);
+        };
     }
     run.seconds = options.seconds;
     run.fixedDt = options.fixedDt;

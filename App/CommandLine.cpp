@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "Engine/Store/StoreFile.h"
+#include "Script/HelperGeneral.h"
 
 namespace {
 
@@ -42,6 +43,26 @@ float FrameDuration(std::string_view flag, std::string_view text) {
         Bad(flag, "expected a duration above 0 and at most 1 s, got '" + std::string(text) + "'");
     }
     return dt;
+}
+
+// Level numbers separated by commas: 1 to the last planet, or -1 for the extra level.
+std::vector<int> Levels(std::string_view flag, std::string_view text) {
+    std::vector<int> levels;
+    std::size_t at = 0;
+    while (true) {
+        const std::size_t comma = std::min(text.find(',', at), text.size());
+        const std::string_view item = text.substr(at, comma - at);
+        int level = 0;
+        const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), level);
+        if (error != std::errc() || end != item.data() + item.size() || level == 0 || level < -1 ||
+            level > HelperGeneral::totalLevel) {
+            Bad(flag, "expected levels 1 to " + std::to_string(HelperGeneral::totalLevel) +
+                          " or -1 separated by commas, got '" + std::string(text) + "'");
+        }
+        levels.push_back(level);
+        if (comma == text.size()) return levels;
+        at = comma + 1;
+    }
 }
 
 [[noreturn]] void BadSetting(std::string_view flag, std::string_view text) {
@@ -89,7 +110,7 @@ void Read(Options& o, std::string_view flag, std::string_view value) {
     o.*option = read(flag, value);
 }
 
-const std::array<Flag, 14> kFlags{{
+const std::array<Flag, 15> kFlags{{
     {"--headless", "", "run without window or audio", Switch<&Options::headless>},
     {"--data-dir", "DIR", "folder of the store, logs and analytics",
      Read<&Options::dataDir, NonEmpty>},
@@ -102,6 +123,8 @@ const std::array<Flag, 14> kFlags{{
     {"--replay", "FILE", "timed input, one 'TIME down|up|move X Y' a line",
      Read<&Options::replay, NonEmpty>},
     {"--autoplay", "", "the built-in player taps at live enemies", Switch<&Options::autoplay>},
+    {"--levels", "LIST", "play these levels' battles in turn, over and over (1,2,-1)",
+     Read<&Options::levels, Levels>},
     {"--set", "TYPE:KEY=VALUE", "store a value before the first frame (int, float, text)",
      [](Options& o, auto f, auto v) { o.settings.push_back(Setting(f, v)); }},
     {"--dump-store", "", "at exit, print KEY<TAB>TYPE<TAB>VALUE for every stored key",

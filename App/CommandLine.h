@@ -19,6 +19,8 @@ struct CommandLineOptions {
     std::optional<float> fixedDt;
     std::optional<std::filesystem::path> replay;
     bool autoplay = false;
+    // --levels in the order given; empty when not given.
+    std::vector<int> levels;
     // --set values in the order given; a later one for the same key wins.
     std::vector<zk::StoreEntry> settings;
     bool dumpStore = false;

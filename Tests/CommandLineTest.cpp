@@ -65,6 +65,15 @@ TEST(CommandLineTest, ValuesMayFollowAnEqualsSign) {
     EXPECT_EQ(std::get<std::string>(o.settings[0].value), "");
 }
 
+const std::string kBadLevels = "--levels: expected levels 1 to 12 or -1 separated by commas, got ";
+
+TEST(CommandLineTest, LevelsAreReadInTheirOrder) {
+    EXPECT_EQ(CommandLine::Parse({"--levels", "3,12,-1,3"}).levels,
+              (std::vector<int>{3, 12, -1, 3}));
+    EXPECT_EQ(CommandLine::Parse({"--levels=1"}).levels, (std::vector<int>{1}));
+    EXPECT_TRUE(CommandLine::Parse({}).levels.empty());
+}
+
 TEST(CommandLineTest, BadArgumentsAreUsageErrorsNamingTheFlag) {
     const struct {
         Args args;
@@ -100,6 +109,14 @@ TEST(CommandLineTest, BadArgumentsAreUsageErrorsNamingTheFlag) {
         {{"--set", "int:LifeNumber=3000000000"}, "--set: '3000000000' is not a valid int"},
         {{"--set", "float:TimeStart=fast"}, "--set: 'fast' is not a valid float"},
         {{"--set", "text:Name=\xff"}, "--set: keys and texts must be UTF-8"},
+        {{"--levels", ""}, kBadLevels + "''"},
+        {{"--levels", "0"}, kBadLevels + "'0'"},
+        {{"--levels", "13"}, kBadLevels + "'13'"},
+        {{"--levels", "-2"}, kBadLevels + "'-2'"},
+        {{"--levels", "1,,2"}, kBadLevels + "'1,,2'"},
+        {{"--levels", "1,"}, kBadLevels + "'1,'"},
+        {{"--levels", "1 2"}, kBadLevels + "'1 2'"},
+        {{"--levels", "one"}, kBadLevels + "'one'"},
     };
     for (const auto& c : cases) {
         std::string got = "(no error)";

@@ -25,7 +25,8 @@ struct RunOptions {
     std::optional<float> fixedDt;
     // Pointer events fed as touch 0 once game time reaches them.
     std::vector<ReplayEvent> replay;
-    // Called before every frame to let the built-in player feed its input; empty for none.
+    // Called before every frame: the built-in player feeds its input, the application drives a
+    // run through its levels; empty for none.
     std::function<void(Engine&)> autoplay;
     // Where to write the last frame as PNG once the run ends.
     std::optional<std::filesystem::path> screenshotPath;
