@@ -134,6 +134,9 @@ void Autoplayer::Observe(float frameSeconds) {
             enemies_.push_back(target);
     }
     seen_ = std::move(seen);
+    // Shots at targets that have gone are forgotten, so a long session across many battles
+    // does not keep a record of every enemy it ever fired at.
+    std::erase_if(inFlight_, [this](const auto& entry) { return !seen_.contains(entry.first); });
 }
 
 // A wave has ended when the battle moves on from a wave it was playing; its friends may then
