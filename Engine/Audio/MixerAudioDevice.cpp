@@ -40,6 +40,9 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
+    // SDL_mixer marks a paused channel with the tick count of the pause, so a pause within the
+    // first millisecond after SDL started (tick 0) would not hold.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice());
     AudioDevice::Install(device.get());
     return device;
