@@ -55,6 +55,26 @@ float ProFontSize(const TextMeshPro& text, float boxWidth, float boxHeight, floa
                        text.fontSizeMax);
 }
 
+// The largest font size a distance-field text can draw at.
+float ProMaxFontSize(const TextMeshPro& text) {
+    return text.enableAutoSizing ? std::max(text.fontSizeMax, text.fontSizeMin) : text.fontSize;
+}
+
+// Where a text of at most `em` units an em could lie, placed in its box as the drawing places
+// it; its outline is added round the block.
+LocalRect TextBound(const std::string& text, float em, float outlineEms, float boxWidth,
+                    float boxHeight, TextAnchor anchor) {
+    const BlockBound ems = BlockBoundEms(text);
+    const float margin = 2.0f * outlineEms;
+    return PlaceBlock(boxWidth, boxHeight, (ems.width + margin) * em, (ems.height + margin) * em,
+                      anchor);
+}
+
+float OutlineEms(const TextMeshPro& text) {
+    return std::max(0.0f, text.fontMaterial.GetFloat(FontMaterial::kOutlineWidth)) *
+           kOutlinePerWidth;
+}
+
 SDL_FRect Fit(SDL_FRect box, float aspect) {
     if (box.w / std::max(box.h, 1e-3f) > aspect) {
         const float w = box.h * aspect;
@@ -80,24 +100,27 @@ void ItemPainter::Sprite(const SpriteRenderer& r) {
     } else {
         h = w / aspect;
     }
+    SDL_FPoint corners[4];
+    quads_.Corners(t.position(), t.rotation(), scale, {-w / 2, -h / 2, w / 2, h / 2}, corners);
+    if (!quads_.Visible(corners)) return;
     const float ppu = quads_.pixelsPerUnit();
     const TexturePicture picture =
         sprites_.Get(r.sprite, std::abs(w * scale.x) * ppu, std::abs(h * scale.y) * ppu);
     if (!picture.texture) return;
-    SDL_FPoint corners[4];
-    quads_.Corners(t.position(), t.rotation(), scale, {-w / 2, -h / 2, w / 2, h / 2}, corners);
     quads_.Draw(picture.texture, corners, r.color, r.flipX);
 }
 
 void ItemPainter::Mesh(const TextMesh& text) {
     const Transform& t = text.transform();
     const float em = text.fontSize * text.characterSize / 10.0f;
+    SDL_FPoint corners[4];
+    quads_.CornersOf(t, TextBound(text.text, em, 0, 0, 0, text.anchor), corners);
+    if (!quads_.Visible(corners)) return;
     const int pixels = TextPixels(em * std::abs(t.lossyScale().y) * quads_.pixelsPerUnit());
     const TextStyle style{text.font, pixels, text.color, {}, 0, text.alignment};
     const TexturePicture picture = texts_.Get(text.text, style);
     if (!picture.texture) return;
     const float unit = em / pixels;
-    SDL_FPoint corners[4];
     quads_.CornersOf(t, PlaceBlock(0, 0, picture.width * unit, picture.height * unit, text.anchor),
                      corners);
     quads_.Draw(picture.texture, corners, Color{});
@@ -106,12 +129,17 @@ void ItemPainter::Mesh(const TextMesh& text) {
 void ItemPainter::Pro(const TextMeshPro& text) {
     const Transform& t = text.transform();
     const Vec3 box = text.rectSize;
+    SDL_FPoint corners[4];
+    quads_.CornersOf(t,
+                     TextBound(text.text, ProMaxFontSize(text) * kProEmPerSize, OutlineEms(text),
+                               box.x, box.y, text.alignment),
+                     corners);
+    if (!quads_.Visible(corners)) return;
     const float em = ProFontSize(text, box.x, box.y, kProEmPerSize) * kProEmPerSize;
     const int pixels = TextPixels(em * std::abs(t.lossyScale().y) * quads_.pixelsPerUnit());
     const TexturePicture picture = texts_.Get(text.text, ProStyle(text, pixels));
     if (!picture.texture) return;
     const float unit = em / pixels;
-    SDL_FPoint corners[4];
     quads_.CornersOf(
         t, PlaceBlock(box.x, box.y, picture.width * unit, picture.height * unit, text.alignment),
         corners);
@@ -122,17 +150,19 @@ void ItemPainter::Particles(const ParticleSystem& system) {
     const TexturePicture dot = system.sprite.empty() ? sprites_.Dot() : TexturePicture{};
     for (const auto& p : system.particles()) {
         const float size = system.SizeAt(p);
-        const float px = size * quads_.pixelsPerUnit();
-        const TexturePicture picture = dot.texture ? dot : sprites_.Get(system.sprite, px, px);
-        if (!picture.texture) return;
         SDL_FPoint corners[4];
         quads_.Corners(p.position, Quat::Identity(), {1, 1, 1},
                        {-size / 2, -size / 2, size / 2, size / 2}, corners);
+        if (!quads_.Visible(corners)) continue;
+        const float px = size * quads_.pixelsPerUnit();
+        const TexturePicture picture = dot.texture ? dot : sprites_.Get(system.sprite, px, px);
+        if (!picture.texture) return;
         quads_.Draw(picture.texture, corners, system.ColorAt(p));
     }
 }
 
 void ItemPainter::UIImage(const Image& image, SDL_FRect box, Color tint) {
+    if (!quads_.Visible(box)) return;
     const Color color = Multiply(image.color, tint);
     if (image.sprite.empty()) {
         quads_.DrawBox(nullptr, box, color);
@@ -144,6 +174,12 @@ void ItemPainter::UIImage(const Image& image, SDL_FRect box, Color tint) {
 }
 
 void ItemPainter::UIText(const TextMeshPro& text, SDL_FRect box, float scale) {
+    const float cx = box.x + box.w * 0.5f;
+    const float cy = box.y + box.h * 0.5f;
+    const LocalRect bound = TextBound(text.text, ProMaxFontSize(text) * scale, OutlineEms(text),
+                                      box.w, box.h, text.alignment);
+    if (!quads_.Visible({cx + bound.x0, cy - bound.y1, bound.x1 - bound.x0, bound.y1 - bound.y0}))
+        return;
     const float size = ProFontSize(text, box.w / scale, box.h / scale, 1.0f);
     const int pixels = TextPixels(size * scale);
     const TexturePicture picture = texts_.Get(text.text, ProStyle(text, pixels));
@@ -151,8 +187,6 @@ void ItemPainter::UIText(const TextMeshPro& text, SDL_FRect box, float scale) {
     const float w = static_cast<float>(picture.width);
     const float h = static_cast<float>(picture.height);
     const LocalRect r = PlaceBlock(box.w, box.h, w, h, text.alignment);
-    const float cx = box.x + box.w * 0.5f;
-    const float cy = box.y + box.h * 0.5f;
     quads_.DrawBox(picture.texture, {cx + r.x0, cy - r.y1, w, h}, Color{});
 }
 

@@ -18,7 +18,7 @@ class TextTextures;
 // Draws each kind of drawn thing, in the world or on a canvas. Back-end private.
 class ItemPainter {
 public:
-    ItemPainter(const QuadPainter& quads, SpriteTextures& sprites, TextTextures& texts)
+    ItemPainter(QuadPainter& quads, SpriteTextures& sprites, TextTextures& texts)
         : quads_(quads), sprites_(sprites), texts_(texts) {}
 
     // Items that follow are clipped to this rectangle in SDL pixels; null: not clipped.
@@ -34,7 +34,7 @@ public:
     void UIText(const TextMeshPro& text, SDL_FRect box, float scale);
 
 private:
-    const QuadPainter& quads_;
+    QuadPainter& quads_;
     SpriteTextures& sprites_;
     TextTextures& texts_;
 };

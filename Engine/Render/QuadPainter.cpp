@@ -23,6 +23,7 @@ QuadPainter::QuadPainter(DrawList& list, int width, int height)
       height_(height),
       halfWidth_(width * 0.5f),
       halfHeight_(height * 0.5f),
+      visible_{0, 0, float(width), float(height)},
       ppu_(Camera::main().pixelsPerUnit()),
       eye_(Camera::main().position()) {}
 
@@ -58,6 +59,21 @@ void QuadPainter::DrawBox(SDL_Texture* texture, SDL_FRect b, Color tint) const {
     Draw(texture, c, tint);
 }
 
-void QuadPainter::Clip(const SDL_Rect* rect) const { list_.Clip(rect); }
+void QuadPainter::Clip(const SDL_Rect* rect) {
+    list_.Clip(rect);
+    visible_ = rect ? SDL_FRect{float(rect->x), float(rect->y), float(rect->w), float(rect->h)}
+                    : SDL_FRect{0, 0, halfWidth_ * 2, float(height_)};
+}
+
+bool QuadPainter::Visible(const SDL_FPoint c[4]) const {
+    const auto [x0, x1] = std::minmax({c[0].x, c[1].x, c[2].x, c[3].x});
+    const auto [y0, y1] = std::minmax({c[0].y, c[1].y, c[2].y, c[3].y});
+    return Visible(SDL_FRect{x0, y0, x1 - x0, y1 - y0});
+}
+
+bool QuadPainter::Visible(SDL_FRect b) const {
+    return b.x <= visible_.x + visible_.w && b.x + b.w >= visible_.x &&
+           b.y <= visible_.y + visible_.h && b.y + b.h >= visible_.y;
+}
 
 }  // namespace zk

@@ -31,13 +31,20 @@ public:
     // An upright rectangle in SDL pixels (interface pictures).
     void DrawBox(SDL_Texture* texture, SDL_FRect box, Color tint) const;
     // Quads that follow are clipped to this rectangle in SDL pixels; null: not clipped.
-    void Clip(const SDL_Rect* rect) const;
+    void Clip(const SDL_Rect* rect);
+    // Whether some of the quad lies inside the clip rectangle, or the target when there is none.
+    // What lies wholly outside is left out before its picture is made: pictures resting off the
+    // screen would otherwise be rasterised, and their fonts opened, for nothing.
+    bool Visible(const SDL_FPoint corners[4]) const;
+    bool Visible(SDL_FRect box) const;
 
 private:
     DrawList& list_;
     int height_;
     float halfWidth_;
     float halfHeight_;
+    // The clip rectangle, or the whole target.
+    SDL_FRect visible_;
     float ppu_;
     Vec3 eye_;
 };

@@ -40,7 +40,7 @@ void SceneRenderer::Record(const World& world) {
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     next_.Reset(width, height);
-    const QuadPainter quads(next_, width, height);
+    QuadPainter quads(next_, width, height);
     ItemPainter painter(quads, *sprites_, *texts_);
     DrawWorld(world, painter);
     DrawCanvases(world, painter, height);

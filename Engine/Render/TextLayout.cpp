@@ -21,6 +21,21 @@ LocalRect PlaceBlock(float boxWidth, float boxHeight, float blockWidth, float bl
     return {x0, y0, x0 + blockWidth, y0 + blockHeight};
 }
 
+BlockBound BlockBoundEms(std::string_view text) {
+    std::size_t lines = 1;
+    std::size_t longest = 0;
+    std::size_t line = 0;
+    for (const char c : text) {
+        if (c == '\n') {
+            ++lines;
+            line = 0;
+        } else {
+            longest = std::max(longest, ++line);
+        }
+    }
+    return {static_cast<float>(longest) + 1.0f, 2.0f * static_cast<float>(lines) + 1.0f};
+}
+
 float FitFontSize(float boxWidth, float boxHeight, float blockWidthPerSize,
                   float blockHeightPerSize, float minSize, float maxSize) {
     float size = maxSize;

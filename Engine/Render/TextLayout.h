@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Engine/Render/TextAlignment.h"
 
@@ -24,6 +25,15 @@ TextAlignment LineAlignmentOf(TextAnchor anchor);
 // on the origin instead.
 LocalRect PlaceBlock(float boxWidth, float boxHeight, float blockWidth, float blockHeight,
                      TextAnchor anchor);
+
+// An upper bound of the block a text rasterises to, in ems, known before any font is opened: no
+// glyph is wider than the bytes that encode it in UTF-8 (a three-em dash takes three) and no line
+// taller than two ems, with an em to spare for glyphs drawn past their advance. Enough to tell
+// that a text lies wholly out of view.
+struct BlockBound {
+    float width, height;
+};
+BlockBound BlockBoundEms(std::string_view text);
 
 // Auto-sizing: the largest font size in [minSize, maxSize] at which a block measuring
 // blockWidth × blockHeight per unit of font size fits the box (a side of 0 does not limit).
