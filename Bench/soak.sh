@@ -11,8 +11,8 @@
 #    screen after the battle knows the planet. Any sanitizer report, any "error:" line in the
 #    log, or a non-zero exit fails the script.
 # 2. Memory over time. With the release build, one process for SOAK_RELEASE_SECONDS of game time
-#    (default 3600) from Scene_1: the autoplayer taps "Next" on each level screen and "Restart"
-#    after the last planet, so it plays all planets in turn, then the last one again and again.
+#    (default 3600): --levels plays every battle in turn, Scene_1 then Scene1 to Scene12, and
+#    starts the list again after the last, so every round plays every planet.
 #    VmRSS from /proc/<pid>/status is sampled every 0.5 s of wall time into OUT_DIR/rss.tsv
 #    (wall seconds, kB); the script prints the samples and the peak of the first sixth of the run
 #    against the peak of its second half.
@@ -85,8 +85,8 @@ data="$(mktemp -d "$out/data.XXXXXX")"
 rss="$out/rss.tsv"
 : >"$rss"
 begin="$EPOCHREALTIME"
-"$release" --headless --autoplay --data-dir "$data" --scene Scene_1 --set int:LevelNumber=-1 \
-    --set int:LifeNumber=5 --seconds "$release_seconds" --dump-store \
+"$release" --headless --autoplay --data-dir "$data" --levels "$(IFS=,; echo "${levels[*]}")" \
+    --seconds "$release_seconds" --dump-store \
     >"$out/release.out" 2>"$out/release.log" &
 pid=$!
 while kb=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null) && [[ -n "$kb" ]]; do
