@@ -36,8 +36,9 @@ start_xvfb
 # The language button of the home screen in a 540 x 960 window, from the top-left corner.
 printf '1.0 down 240 925\n1.05 up 240 925\n' >"$work/languages.replay"
 
-# One run; prints "<ms to Loading's first frame> <ms to the home screen's> <peak KB> <renderer>",
-# with "-" for a scene never drawn.
+# One run; prints "<ms to Loading's first frame> <ms to the home screen's> <peak KB> <renderer>
+# <ms to the renderer's line, logged once the window and renderer are made>", with "-" for a
+# scene never drawn.
 run_once() {
     local data="$work/data" start
     rm -rf "$data"
@@ -47,10 +48,10 @@ run_once() {
     awk -v start="$start" -v rss="$(tail -n 1 "$work/rss")" '
         / first frame of "Loading" presented$/ && !loading { loading = ($1 - start) * 1000 }
         / first frame of "Scene0" presented$/ && !home { home = ($1 - start) * 1000 }
-        / renderer "/ { split($0, q, "\""); renderer = q[2] }
+        / renderer "/ { split($0, q, "\""); renderer = q[2]; made = ($1 - start) * 1000 }
         END {
-            printf "%s %s %s %s\n", loading ? sprintf("%.0f", loading) : "-",
-                home ? sprintf("%.0f", home) : "-", rss, renderer ? renderer : "-"
+            printf "%s %s %s %s %.0f\n", loading ? sprintf("%.0f", loading) : "-",
+                home ? sprintf("%.0f", home) : "-", rss, renderer ? renderer : "-", made
         }' "$work/lines"
 }
 
@@ -67,6 +68,7 @@ measure() {
     : >"$work/$name"
     for _ in $(seq "$runs"); do run_once "$@" >>"$work/$name"; done
     echo "$name: renderer $(cut -d' ' -f4 "$work/$name" | sort -u | paste -sd,)"
+    echo "  window and renderer made (ms): $(cut -d' ' -f5 "$work/$name" | summary)"
     echo "  first frame of Loading (ms): $(cut -d' ' -f1 "$work/$name" | summary)"
     echo "  first frame of home (ms):    $(cut -d' ' -f2 "$work/$name" | summary)"
     echo "  peak resident memory (KB):   $(cut -d' ' -f3 "$work/$name" | summary)"
