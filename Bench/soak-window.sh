@@ -7,11 +7,12 @@
 #   bash Bench/soak-window.sh [BUILD_DIR] [SECONDS] [OUT_DIR]    (defaults: build, 3600, a new
 #                                                                 folder in /tmp)
 #
-# Frames are measured, so SECONDS of game time take as long on the wall clock. VmRSS is read from
-# /proc/PID/status every 5 s of wall time into OUT_DIR/rss.tsv (wall seconds, kB); the game's
-# log lines, each with the wall time it arrived, go to OUT_DIR/log.tsv. At the end the script
-# prints, for every round of the level list, its start, its last sample and its highest, and
-# fails on a non-zero exit or an "error:" line.
+# Frames are measured, so SECONDS of game time take as long on the wall clock. Every 5 s of wall
+# time VmRSS (/proc/PID/status) and the number of open files (/proc/PID/fd) go to
+# OUT_DIR/rss.tsv (wall seconds, kB, files); the game's log lines, each with the wall time it
+# arrived, go to OUT_DIR/log.tsv. At the end the script prints, for every round of the level
+# list, its start, its last and highest memory sample and its open files at the end, and fails
+# on a non-zero exit or an "error:" line.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/xvfb.sh
@@ -39,8 +40,9 @@ begin=$EPOCHREALTIME
 game_pid=$!
 : >"$out/rss.tsv"
 while kb=$(awk '/^VmRSS:/ { print $2 }' "/proc/$game_pid/status" 2>/dev/null) && [[ -n "$kb" ]]; do
-    awk -v now="$EPOCHREALTIME" -v begin="$begin" -v kb="$kb" \
-        'BEGIN { printf "%.1f\t%s\n", now - begin, kb }' >>"$out/rss.tsv"
+    files=$(find "/proc/$game_pid/fd" -mindepth 1 -maxdepth 1 2>/dev/null | wc -l)
+    awk -v now="$EPOCHREALTIME" -v begin="$begin" -v kb="$kb" -v files="$files" \
+        'BEGIN { printf "%.1f\t%s\t%s\n", now - begin, kb, files }' >>"$out/rss.tsv"
     sleep 5
 done
 status=0
@@ -59,10 +61,12 @@ awk -F '\t' '
         if (r == 0) next
         if ($2 > peak[r]) peak[r] = $2
         last[r] = $2
+        files[r] = $3
     }
     END {
-        print "round\tstarts (s)\tlast kB\tpeak kB"
-        for (i = 1; i <= rounds; i++) printf "%d\t%.0f\t%d\t%d\n", i, start[i], last[i], peak[i]
+        print "round\tstarts (s)\tlast kB\tpeak kB\topen files"
+        for (i = 1; i <= rounds; i++)
+            printf "%d\t%.0f\t%d\t%d\t%d\n", i, start[i], last[i], peak[i], files[i]
     }' "$out/log.tsv" "$out/rss.tsv"
 if ((status != 0)) || grep -q $'\terror: ' "$out/log.tsv"; then
     echo "soak-window: the run failed (status $status), see $out/log.tsv" >&2
