@@ -9,6 +9,8 @@ packages=(
     libbox2d-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-core fonts-noto-cjk
     xvfb xdotool imagemagick clang-format
+    # Bench/startup.sh reads peak memory through /usr/bin/time.
+    time
 )
 
 missing=()
