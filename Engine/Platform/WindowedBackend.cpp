@@ -8,6 +8,8 @@
 #include "Engine/Audio/MixerAudioDevice.h"
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/FramePacer.h"
+#include "Engine/Platform/FramePresenter.h"
 #include "Engine/Platform/ReplayPlayer.h"
 #include "Engine/Platform/WindowInput.h"
 #include "Engine/Render/SceneRenderer.h"
@@ -18,8 +20,8 @@ namespace zk {
 
 namespace {
 
-// Without vsync, frames are spaced at least this far apart (about 60 per second).
-constexpr Uint32 kMinFrameMs = 16;
+// Without vsync, frames are paced at this rate.
+constexpr int kFramesPerSecond = 60;
 // While paused, the loop wakes this often to look for events.
 constexpr int kPausedWaitMs = 100;
 
@@ -37,16 +39,11 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
-bool HasVsync(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-}
-
 // Named in the log so that a measurement or a bug report says which driver drew the frames.
-void LogRenderer(SDL_Renderer* renderer, bool vsync) {
+void LogRenderer(SDL_Renderer* renderer, const FramePresenter& presenter) {
     SDL_RendererInfo info{};
     const char* name = SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "unknown";
-    Log::Info(std::string("renderer \"") + name + (vsync ? "\" with vsync" : "\" without vsync"));
+    Log::Info(std::string("renderer \"") + name + "\", frames shown by " + presenter.Name());
 }
 
 void ToggleFullScreen(SDL_Window* window) {
@@ -69,11 +66,13 @@ public:
           options_(options),
           window_(window),
           renderer_(renderer),
-          scene_(renderer) {}
+          presenter_(MakeFramePresenter(window, renderer)),
+          scene_(renderer) {
+        scene_.SetTargetKeepsPicture(presenter_->KeepsPicture());
+    }
 
     int Loop() {
-        const bool vsync = HasVsync(renderer_);
-        LogRenderer(renderer_, vsync);
+        LogRenderer(renderer_, *presenter_);
         // Events queued before this window existed (an earlier run's) are not this run's.
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         engine_.SetRenderer([this] { drawn_ = scene_.RenderChanged(engine_.world()); });
@@ -94,13 +93,13 @@ public:
             if (options_.autoplay) options_.autoplay(engine_);
             // A scene load asked for in this frame happens after its drawing.
             const std::string scene = SceneManager::activeSceneName();
-            drawn_ = false;
+            drawn_ = {};
             engine_.Frame(options_.FrameDuration(measured));
             // An unchanged picture is left on the screen: presenting it again would only cost
             // the drawing, and the vsync wait that paces the loop goes with it.
-            if (drawn_) SDL_RenderPresent(renderer_);
+            if (!drawn_.empty()) presenter_->Present(drawn_);
             NoteFirstFrame(scene);
-            if (!vsync || !drawn_) Pace(now);
+            if (!presenter_->Paced() || drawn_.empty()) Pace();
         }
         engine_.SetRenderer({});
         return options_.screenshotPath ? Screenshot() : 0;
@@ -137,10 +136,9 @@ private:
         Log::Info("first frame of \"" + scene + "\" presented");
     }
 
-    static void Pace(Uint64 frameStart) {
-        const double ms = double(SDL_GetPerformanceCounter() - frameStart) * 1000.0 /
-                          double(SDL_GetPerformanceFrequency());
-        if (ms < kMinFrameMs) SDL_Delay(kMinFrameMs - static_cast<Uint32>(ms));
+    void Pace() {
+        const Uint64 wait = pacer_.WaitAfter(SDL_GetPerformanceCounter());
+        SDL_Delay(static_cast<Uint32>(wait * 1000 / SDL_GetPerformanceFrequency()));
     }
 
     int Screenshot() {
@@ -159,11 +157,13 @@ private:
     const RunOptions& options_;
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    std::unique_ptr<FramePresenter> presenter_;
+    FramePacer pacer_{SDL_GetPerformanceFrequency() / kFramesPerSecond};
     SceneRenderer scene_;
     WindowInput input_;
     std::string drawnScene_;
-    // Whether the renderer drew the frame being stepped.
-    bool drawn_ = false;
+    // Where the renderer drew the frame being stepped; empty when it is unchanged.
+    DamageRegion drawn_;
 };
 
 }  // namespace

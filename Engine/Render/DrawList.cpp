@@ -1,7 +1,10 @@
 #include "Engine/Render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
+#include <unordered_map>
 
 #include "Engine/Render/WarnOnce.h"
 
@@ -22,50 +25,122 @@ bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
            a.color.a == b.color.a;
 }
 
+// The whole pixels a quad's corners can reach, one pixel wider on each side than the corners'
+// bounds so that rounding in the rasteriser never reaches past it.
+SDL_Rect CornerBounds(const std::array<SDL_Vertex, 4>& c) {
+    const auto [x0, x1] =
+        std::minmax({c[0].position.x, c[1].position.x, c[2].position.x, c[3].position.x});
+    const auto [y0, y1] =
+        std::minmax({c[0].position.y, c[1].position.y, c[2].position.y, c[3].position.y});
+    static constexpr float kLimit = 1 << 24;
+    const auto whole = [](float v) { return static_cast<int>(std::clamp(v, -kLimit, kLimit)); };
+    const int left = whole(std::floor(x0)) - 1;
+    const int top = whole(std::floor(y0)) - 1;
+    return {left, top, whole(std::ceil(x1)) + 1 - left, whole(std::ceil(y1)) + 1 - top};
+}
+
+void HashInto(std::size_t& seed, float v) {
+    seed ^= std::hash<float>{}(v) + 0x9e3779b9 + (seed << 6) + (seed >> 2);
+}
+
 }  // namespace
 
 void DrawList::Reset(int width, int height) {
     width_ = width;
     height_ = height;
-    commands_.clear();
+    clipped_ = false;
+    items_.clear();
 }
 
 void DrawList::Quad(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& corners) {
-    commands_.push_back({Kind::Quad, texture, corners, {}});
+    Item item{texture, corners, clipped_, clip_, CornerBounds(corners)};
+    if (clipped_ && !SDL_IntersectRect(&item.bounds, &clip_, &item.bounds)) item.bounds = {};
+    items_.push_back(item);
 }
 
 void DrawList::Clip(const SDL_Rect* rect) {
-    commands_.push_back({rect ? Kind::Clip : Kind::Unclip, nullptr, {}, rect ? *rect : SDL_Rect{}});
+    clipped_ = rect != nullptr;
+    clip_ = rect ? *rect : SDL_Rect{};
 }
 
-void DrawList::Draw(SDL_Renderer* renderer) const {
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+bool DrawList::Same(const Item& a, const Item& b) {
+    return a.texture == b.texture && a.clipped == b.clipped &&
+           (!a.clipped || SameRect(a.clip, b.clip)) &&
+           std::equal(a.corners.begin(), a.corners.end(), b.corners.begin(), SameVertex);
+}
+
+std::size_t DrawList::Hash(const Item& item) {
+    std::size_t seed = std::hash<const void*>{}(item.texture);
+    for (const SDL_Vertex& v : item.corners) {
+        HashInto(seed, v.position.x);
+        HashInto(seed, v.position.y);
+        HashInto(seed, v.tex_coord.x);
+    }
+    return seed;
+}
+
+// A pixel keeps its colour when the quads over it are the same ones in the same order: every
+// quad without an equal in the other list damages its bounds, and so does every quad drawn
+// earlier, relative to the others, than its equal was.
+DamageRegion DrawList::DamageSince(const DrawList& before) const {
+    if (width_ != before.width_ || height_ != before.height_) {
+        return DamageRegion::Whole(width_, height_);
+    }
+    DamageRegion damage(width_, height_);
+    std::unordered_multimap<std::size_t, std::size_t> unmatched;
+    for (std::size_t i = 0; i < before.items_.size(); ++i) {
+        unmatched.emplace(Hash(before.items_[i]), i);
+    }
+    std::size_t latest = 0;
+    bool anyMatched = false;
+    for (const Item& item : items_) {
+        auto [first, last] = unmatched.equal_range(Hash(item));
+        const auto match = std::find_if(first, last, [&](const auto& entry) {
+            return Same(before.items_[entry.second], item);
+        });
+        if (match == last) {
+            damage.Add(item.bounds);
+            continue;
+        }
+        const std::size_t index = match->second;
+        unmatched.erase(match);
+        if (anyMatched && index < latest) damage.Add(item.bounds);
+        latest = std::max(latest, index);
+        anyMatched = true;
+    }
+    for (const auto& [hash, index] : unmatched) damage.Add(before.items_[index].bounds);
+    return damage;
+}
+
+void DrawList::Draw(SDL_Renderer* renderer, const DamageRegion& damage) const {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_RenderClear(renderer);
-    for (const Command& c : commands_) {
-        if (c.kind != Kind::Quad) {
-            SDL_RenderSetClipRect(renderer, c.kind == Kind::Clip ? &c.clip : nullptr);
-        } else if (SDL_RenderGeometry(renderer, c.texture, c.corners.data(), 4, kQuadIndices, 6) !=
-                   0) {
+    if (damage.whole()) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderClear(renderer);
+        DrawIn(renderer, SDL_Rect{0, 0, width_, height_});
+        return;
+    }
+    for (const SDL_Rect& area : damage.rects()) {
+        SDL_RenderSetClipRect(renderer, &area);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, &area);
+        DrawIn(renderer, area);
+    }
+}
+
+void DrawList::DrawIn(SDL_Renderer* renderer, const SDL_Rect& area) const {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    for (const Item& item : items_) {
+        SDL_Rect clip;
+        if (!SDL_IntersectRect(&item.bounds, &area, &clip)) continue;
+        if (item.clipped) SDL_IntersectRect(&item.clip, &area, &clip);
+        SDL_RenderSetClipRect(renderer, item.clipped ? &clip : &area);
+        if (SDL_RenderGeometry(renderer, item.texture, item.corners.data(), 4, kQuadIndices, 6) !=
+            0) {
             WarnOnce(std::string("this renderer cannot draw quads: ") + SDL_GetError());
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
-}
-
-bool DrawList::Same(const Command& a, const Command& b) {
-    if (a.kind != b.kind) return false;
-    if (a.kind == Kind::Clip) return SameRect(a.clip, b.clip);
-    return a.kind == Kind::Unclip ||
-           (a.texture == b.texture &&
-            std::equal(a.corners.begin(), a.corners.end(), b.corners.begin(), SameVertex));
-}
-
-bool DrawList::operator==(const DrawList& other) const {
-    return width_ == other.width_ && height_ == other.height_ &&
-           std::equal(commands_.begin(), commands_.end(), other.commands_.begin(),
-                      other.commands_.end(), Same);
 }
 
 }  // namespace zk

@@ -5,13 +5,15 @@
 #include <array>
 #include <vector>
 
+#include "Engine/Render/DamageRegion.h"
+
 namespace zk {
 
-// One frame's drawing kept as the calls it makes on an SDL renderer (textured quads and clip
-// rectangles on a cleared target), so that a frame can be compared with the one before it and
-// drawn only when the picture changes. Texture pointers are compared, never followed: a texture
-// in the list drawn last cannot have been freed and remade at the same address since, as the
-// caches keep every texture for many frames after its last use. Back-end private.
+// One frame's drawing kept as the textured quads it draws on a cleared target, each with the
+// clip rectangle it is drawn in, so that a frame can be compared with the one before it and
+// only the pixels that change drawn again. Texture pointers are compared, never followed: a
+// texture in the list drawn last cannot have been freed and remade at the same address since,
+// as the caches keep every texture for many frames after its last use. Back-end private.
 class DrawList {
 public:
     // Empties the list for a target of the given size in pixels.
@@ -22,24 +24,32 @@ public:
     // Quads that follow are clipped to this rectangle; null: to nothing but the target.
     void Clip(const SDL_Rect* rect);
 
-    // Clears the target to black and makes the recorded calls.
-    void Draw(SDL_Renderer* renderer) const;
-
-    bool operator==(const DrawList& other) const;
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // The pixels whose colour differs between the picture `before` draws and this one's.
+    DamageRegion DamageSince(const DrawList& before) const;
+    // Draws the damaged part on black, over a target that holds the picture drawn before
+    // unless the damage is the whole target.
+    void Draw(SDL_Renderer* renderer, const DamageRegion& damage) const;
 
 private:
-    enum class Kind { Quad, Clip, Unclip };
-    struct Command {
-        Kind kind = Kind::Quad;
+    struct Item {
         SDL_Texture* texture = nullptr;
         std::array<SDL_Vertex, 4> corners{};
+        bool clipped = false;
         SDL_Rect clip{};
+        // The pixels the quad can colour: its corners' bounds within its clip; may be empty.
+        SDL_Rect bounds{};
     };
-    static bool Same(const Command& a, const Command& b);
+    static bool Same(const Item& a, const Item& b);
+    static std::size_t Hash(const Item& item);
+    void DrawIn(SDL_Renderer* renderer, const SDL_Rect& area) const;
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Command> commands_;
+    bool clipped_ = false;
+    SDL_Rect clip_{};
+    std::vector<Item> items_;
 };
 
 }  // namespace zk

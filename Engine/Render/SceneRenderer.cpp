@@ -25,14 +25,17 @@ SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::Render(const World& world) {
     Record(world);
-    DrawNext();
+    DrawNext(DamageRegion::Whole(next_.width(), next_.height()));
 }
 
-bool SceneRenderer::RenderChanged(const World& world) {
+DamageRegion SceneRenderer::RenderChanged(const World& world) {
     Record(world);
-    if (valid_ && next_ == drawn_) return false;
-    DrawNext();
-    return true;
+    DamageRegion damage = next_.DamageSince(drawn_);
+    if (!valid_ || (!keepsPicture_ && !damage.empty())) {
+        damage = DamageRegion::Whole(next_.width(), next_.height());
+    }
+    if (!damage.empty()) DrawNext(damage);
+    return damage;
 }
 
 void SceneRenderer::Record(const World& world) {
@@ -48,8 +51,8 @@ void SceneRenderer::Record(const World& world) {
     texts_->EndFrame();
 }
 
-void SceneRenderer::DrawNext() {
-    next_.Draw(renderer_);
+void SceneRenderer::DrawNext(const DamageRegion& damage) {
+    next_.Draw(renderer_, damage);
     std::swap(drawn_, next_);
     valid_ = true;
 }

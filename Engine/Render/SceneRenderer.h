@@ -25,10 +25,14 @@ public:
 
     // Clears the target and draws the frame; the caller presents it.
     void Render(const World& world);
-    // Draws the frame only when its picture differs from the one drawn last, and tells whether
-    // it drew: a window showing an unchanged screen needs no new drawing or presenting.
-    bool RenderChanged(const World& world);
-    // The target lost its picture (a window uncovered): the next RenderChanged draws.
+    // Draws the frame only where its picture differs from the one drawn last, and returns
+    // where it drew (nothing: a window showing an unchanged screen needs no new drawing or
+    // presenting). A target that does not keep its picture is drawn whole whenever it changes.
+    DamageRegion RenderChanged(const World& world);
+    // Whether the target still holds the picture drawn last when the next frame is drawn (a
+    // surface, or a window presented by copying), so that only changed parts need drawing.
+    void SetTargetKeepsPicture(bool keeps) { keepsPicture_ = keeps; }
+    // The target lost its picture (a window uncovered): the next RenderChanged draws it whole.
     void Invalidate() { valid_ = false; }
     // Writes what the target holds now as a PNG; throws std::runtime_error on failure.
     void SavePng(const std::filesystem::path& file) const;
@@ -40,7 +44,7 @@ public:
 private:
     // Lists the frame's drawing in next_ and moves the texture caches on by a frame.
     void Record(const World& world);
-    void DrawNext();
+    void DrawNext(const DamageRegion& damage);
 
     SDL_Renderer* renderer_;
     std::unique_ptr<SpriteTextures> sprites_;
@@ -48,6 +52,7 @@ private:
     DrawList drawn_;
     DrawList next_;
     bool valid_ = false;
+    bool keepsPicture_ = false;
 };
 
 }  // namespace zk

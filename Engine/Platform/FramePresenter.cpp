@@ -1,0 +1,13 @@
+#include "Engine/Platform/FramePresenter.h"
+
+#include "Engine/Platform/GlxCopyPresenter.h"
+#include "Engine/Platform/SwapPresenter.h"
+
+namespace zk {
+
+std::unique_ptr<FramePresenter> MakeFramePresenter(SDL_Window* window, SDL_Renderer* renderer) {
+    if (auto copying = GlxCopyPresenter::Open(window, renderer)) return copying;
+    return std::make_unique<SwapPresenter>(renderer);
+}
+
+}  // namespace zk

@@ -1,0 +1,77 @@
+#include "Engine/Platform/GlxCopyPresenter.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <cstring>
+#include <string_view>
+
+namespace zk {
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+namespace {
+
+using QueryExtensions = const char* (*)(Display* display, int screen);
+using CopySubBuffer = void (*)(Display* display, Window drawable, int x, int y, int width,
+                               int height);
+
+bool IsOpenGlRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && std::strcmp(info.name, "opengl") == 0;
+}
+
+// Extension names are separated by spaces; a name must match whole, not as a prefix.
+bool HasExtension(std::string_view list, std::string_view name) {
+    for (std::size_t at = list.find(name); at != std::string_view::npos;
+         at = list.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        if ((at == 0 || list[at - 1] == ' ') && (end == list.size() || list[end] == ' ')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+#endif
+
+std::unique_ptr<GlxCopyPresenter> GlxCopyPresenter::Open(SDL_Window* window,
+                                                         SDL_Renderer* renderer) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    if (!IsOpenGlRenderer(renderer) || !SDL_GetWindowWMInfo(window, &wm) ||
+        wm.subsystem != SDL_SYSWM_X11) {
+        return nullptr;
+    }
+    const auto query =
+        reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    const auto copy =
+        reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    Display* display = wm.info.x11.display;
+    const char* extensions = query ? query(display, DefaultScreen(display)) : nullptr;
+    if (!copy || !extensions || !HasExtension(extensions, "GLX_MESA_copy_sub_buffer")) {
+        return nullptr;
+    }
+    const Window drawable = wm.info.x11.window;
+    return std::unique_ptr<GlxCopyPresenter>(
+        new GlxCopyPresenter(renderer, [copy, display, drawable](int x, int y, int w, int h) {
+            copy(display, drawable, x, y, w, h);
+        }));
+#else
+    (void)window;
+    (void)renderer;
+    return nullptr;
+#endif
+}
+
+void GlxCopyPresenter::Present(const DamageRegion& damage) {
+    // SDL queues its drawing; the copy must see all of it.
+    SDL_RenderFlush(renderer_);
+    // GLX counts rows from the bottom of the window.
+    for (const SDL_Rect& r : damage.rects()) {
+        copy_(r.x, damage.height() - r.y - r.h, r.w, r.h);
+    }
+}
+
+}  // namespace zk
