@@ -54,23 +54,42 @@ const std::map<std::string, std::pair<std::string, int>>& FontFaces::entries() {
 bool FontFaces::Has(const std::string& name) { return entries().contains(name); }
 
 TTF_Font* FontFaces::Open(const std::string& name, int pixelSize, int outline) {
-    const auto key = std::make_tuple(name, pixelSize, outline);
-    if (const auto it = open_.find(key); it != open_.end()) return it->second.get();
     const auto entry = entries().find(name);
     if (entry == entries_.end()) {
         WarnOnce("font \"" + name + "\" is not in " + kMapPath);
         return nullptr;
     }
+    if (const auto it = open_.find(entry->second); it != open_.end()) {
+        return Resize(it->second, name, pixelSize, outline);
+    }
     if (!EnsureTtf()) return nullptr;
-    const auto& [file, face] = entry->second;
-    TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixelSize, face);
+    const auto& [file, index] = entry->second;
+    TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixelSize, index);
     if (!font) {
         WarnOnce("font \"" + name + "\" cannot be loaded from " + file + ": " + TTF_GetError());
         return nullptr;
     }
     TTF_SetFontOutline(font, outline);
-    open_.emplace(key, font);
+    open_.emplace(entry->second, Face{std::unique_ptr<TTF_Font, Closer>(font), pixelSize, outline});
     return font;
+}
+
+// Each change of size or outline empties SDL_ttf's glyph cache, so an unchanged one is left.
+TTF_Font* FontFaces::Resize(Face& face, const std::string& name, int pixelSize, int outline) {
+    if (face.pixelSize != pixelSize) {
+        if (TTF_SetFontSize(face.font.get(), pixelSize) != 0) {
+            WarnOnce("font \"" + name + "\" cannot be set to " + std::to_string(pixelSize) +
+                     " pixels: " + TTF_GetError());
+            face.pixelSize = 0;
+            return nullptr;
+        }
+        face.pixelSize = pixelSize;
+    }
+    if (face.outline != outline) {
+        TTF_SetFontOutline(face.font.get(), outline);
+        face.outline = outline;
+    }
+    return face.font.get();
 }
 
 void FontFaces::Reset() {

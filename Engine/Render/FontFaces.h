@@ -4,23 +4,29 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
-#include <tuple>
+#include <utility>
 
 namespace zk {
 
 // The font map and the SDL_ttf faces opened from it, shared by the font library and the
 // text drawing. Back-end private: SDL_ttf stays out of the headers game code sees.
+//
+// One face is opened per file and face index, on first use, and serves every name mapped to
+// it and every size and outline: a face of the CJK collection holds some 2.4 MB of FreeType
+// tables, which a face per size would hold again for each size drawn.
 class FontFaces {
 public:
     static FontFaces& Get();
 
     bool Has(const std::string& name);
-    // The face at a pixel size (pixels per em) with an outline of `outline` pixels, opened on
-    // first use and kept. Null, with one warning per name, when the font is unknown or its file
+    // The face of `name` set to a pixel size (pixels per em) and an outline of `outline`
+    // pixels. It keeps that setting only until the next call for the same file and face, which
+    // may set another. Null, with one warning per name, when the font is unknown or its file
     // cannot be opened.
     TTF_Font* Open(const std::string& name, int pixelSize, int outline = 0);
+    // How many faces are open.
+    int openCount() const { return static_cast<int>(open_.size()); }
     const std::map<std::string, std::pair<std::string, int>>& entries();
     void Reset();
 
@@ -28,11 +34,17 @@ private:
     struct Closer {
         void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
     };
+    struct Face {
+        std::unique_ptr<TTF_Font, Closer> font;
+        int pixelSize = 0;
+        int outline = 0;
+    };
     void LoadMap();
+    TTF_Font* Resize(Face& face, const std::string& name, int pixelSize, int outline);
 
     bool loaded_ = false;
     std::map<std::string, std::pair<std::string, int>> entries_;
-    std::map<std::tuple<std::string, int, int>, std::unique_ptr<TTF_Font, Closer>> open_;
+    std::map<std::pair<std::string, int>, Face> open_;
 };
 
 }  // namespace zk
