@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -13,6 +14,7 @@
 #include "../TempFolder.h"
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/WindowedBackend.h"
@@ -20,6 +22,7 @@
 #include "Engine/Render/Screen.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/TextMeshPro.h"
+#include "ShownPixel.h"
 
 namespace {
 
@@ -147,6 +150,41 @@ TEST_F(WindowedBackendTest, TextsInFiveScriptsAreDrawnWithTheirGlyphs) {
         EXPECT_GT(lit, 1200) << cases[i].text << ": " << lit << " lit pixels";
         EXPECT_EQ(frame.LitIn(0, centre - 30, 60, centre + 30), 0) << cases[i].text;
     }
+}
+
+// A square moves while another stands still: the window must show the moved one where it is
+// and nothing where it was, and keep the still one, however little of each frame is drawn.
+TEST_F(WindowedBackendTest, TheWindowShowsEveryChangeAndKeepsWhatDidNotChange) {
+    Sprite("Test/Red", {-3, -5, 0});
+    zk::SpriteRenderer& moving = Sprite("Test/Blue", {0, 4, 0});
+    zk::LogCapture log;
+    zk::RunOptions options;
+    options.seconds = 10;
+    struct Seen {
+        Uint32 still, moved, left;
+    };
+    std::vector<Seen> seen;
+    options.autoplay = [&](zk::Engine& engine) {
+        const long long frame = zk::Time::frameCount();
+        // 50 pixels per unit from the centre (270, 480): the still square's centre is at
+        // (120, 730), the moving one's at (270, 280) before it moves and (420, 280) after.
+        if (frame == 6) moving.transform().setPosition({3, 4, 0});
+        if (frame == 4 || frame == 12)
+            seen.push_back({ShownPixel(120, 730), ShownPixel(420, 280), ShownPixel(270, 280)});
+        if (frame == 12) engine.Quit();
+    };
+    ASSERT_EQ(Run(options), 0);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].still, kRed);
+    EXPECT_EQ(seen[0].left, kBlue) << "before the move";
+    EXPECT_EQ(seen[0].moved, kBlack);
+    EXPECT_EQ(seen[1].still, kRed) << "a part of the window no frame drew again";
+    EXPECT_EQ(seen[1].moved, kBlue);
+    EXPECT_EQ(seen[1].left, kBlack) << "where the square was";
+    const bool copied = std::any_of(log.lines().begin(), log.lines().end(), [](const auto& l) {
+        return l.text.find("frames shown by copies of the changed parts") != std::string::npos;
+    });
+    EXPECT_TRUE(copied) << "Mesa under Xvfb offers GLX_MESA_copy_sub_buffer";
 }
 
 TEST_F(WindowedBackendTest, XdotoolClickArrivesAsTouchZero) {
