@@ -34,6 +34,8 @@ struct WindowDeleter {
 };
 
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    // Only flat pictures are drawn: a depth buffer would cost memory and nothing else.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     if (SDL_Renderer* r =
             SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) {
         return r;
