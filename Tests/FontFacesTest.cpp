@@ -1,9 +1,9 @@
-#include "Engine/Render/FontFaces.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+
+#include "Engine/Render/FontFaces.h"
 
 namespace {
 
