@@ -16,21 +16,13 @@
 # Goal: a windowed battle below 0.2 processor seconds per second.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-source scripts/xvfb.sh
+source Bench/window-run.sh
 
 build=${1:-build}
 runs=${2:-3}
 planet=${3:-8}
 window=${4:-10}
-zelvik="$build/zelvik"
-[[ -x "$zelvik" ]] || { echo "cpu.sh: no $zelvik; build it first" >&2; exit 1; }
-
-unset LIBGL_ALWAYS_SOFTWARE
-export SDL_AUDIODRIVER=dummy
-work=$(mktemp -d)
-game_pid=
-trap '[[ -n "$game_pid" ]] && kill "$game_pid" 2>/dev/null; stop_xvfb; rm -rf "$work"' EXIT
-start_xvfb
+begin_window_run cpu.sh "$build"
 ticks_per_second=$(getconf CLK_TCK)
 
 # utime + stime in clock ticks; the fields are counted after the command name's closing ')'.

@@ -10,18 +10,11 @@
 # Rss and Anonymous lines summed by mapping, grouped as printed. VmHWM is the peak so far.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-source scripts/xvfb.sh
+source Bench/window-run.sh
 
 build=${1:-build}
 case=${2:-home}
-zelvik="$build/zelvik"
-[[ -x "$zelvik" ]] || { echo "residency.sh: no $zelvik; build it first" >&2; exit 1; }
-
-unset LIBGL_ALWAYS_SOFTWARE
-export SDL_AUDIODRIVER=dummy
-work=$(mktemp -d)
-trap 'stop_xvfb; rm -rf "$work"' EXIT
-start_xvfb
+begin_window_run residency.sh "$build"
 
 # The language button of the home screen in a 540 x 960 window, from the top-left corner.
 printf '0.9 down 240 925\n0.95 up 240 925\n' >"$work/languages.replay"

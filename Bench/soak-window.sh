@@ -15,20 +15,13 @@
 # on a non-zero exit or an "error:" line.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-source scripts/xvfb.sh
+source Bench/window-run.sh
 
 build=${1:-build}
 seconds=${2:-3600}
 out=${3:-$(mktemp -d /tmp/zelvik-soak-window.XXXXXX)}
-zelvik="$build/zelvik"
-[[ -x "$zelvik" ]] || { echo "soak-window.sh: no $zelvik; build it first" >&2; exit 1; }
+begin_window_run soak-window.sh "$build"
 mkdir -p "$out"
-
-unset LIBGL_ALWAYS_SOFTWARE
-export SDL_AUDIODRIVER=dummy
-game_pid=
-trap '[[ -n "$game_pid" ]] && kill "$game_pid" 2>/dev/null; stop_xvfb' EXIT
-start_xvfb
 
 rm -rf "$out/data"
 begin=$EPOCHREALTIME

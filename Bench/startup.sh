@@ -19,19 +19,11 @@
 # Goals: home screen's first frame within 300 ms; peak memory below 40 MB.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-source scripts/xvfb.sh
+source Bench/window-run.sh
 
 build=${1:-build}
 runs=${2:-10}
-zelvik="$build/zelvik"
-[[ -x "$zelvik" ]] || { echo "startup.sh: no $zelvik; build it first" >&2; exit 1; }
-
-# Mesa's OpenGL (llvmpipe) is the accelerated renderer under Xvfb; forcing software would not be.
-unset LIBGL_ALWAYS_SOFTWARE
-export SDL_AUDIODRIVER=dummy
-work=$(mktemp -d)
-trap 'stop_xvfb; rm -rf "$work"' EXIT
-start_xvfb
+begin_window_run startup.sh "$build"
 
 # The language button of the home screen in a 540 x 960 window, from the top-left corner.
 printf '1.0 down 240 925\n1.05 up 240 925\n' >"$work/languages.replay"
