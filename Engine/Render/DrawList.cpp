@@ -92,7 +92,6 @@ DamageRegion DrawList::DamageSince(const DrawList& before) const {
         unmatched.emplace(Hash(before.items_[i]), i);
     }
     std::size_t latest = 0;
-    bool anyMatched = false;
     for (const Item& item : items_) {
         auto [first, last] = unmatched.equal_range(Hash(item));
         const auto match = std::find_if(first, last, [&](const auto& entry) {
@@ -104,9 +103,8 @@ DamageRegion DrawList::DamageSince(const DrawList& before) const {
         }
         const std::size_t index = match->second;
         unmatched.erase(match);
-        if (anyMatched && index < latest) damage.Add(item.bounds);
+        if (index < latest) damage.Add(item.bounds);
         latest = std::max(latest, index);
-        anyMatched = true;
     }
     for (const auto& [hash, index] : unmatched) damage.Add(before.items_[index].bounds);
     return damage;

@@ -30,10 +30,9 @@ void SceneRenderer::Render(const World& world) {
 
 DamageRegion SceneRenderer::RenderChanged(const World& world) {
     Record(world);
-    DamageRegion damage = next_.DamageSince(drawn_);
-    if (!valid_ || (!keepsPicture_ && !damage.empty())) {
-        damage = DamageRegion::Whole(next_.width(), next_.height());
-    }
+    const auto whole = [this] { return DamageRegion::Whole(next_.width(), next_.height()); };
+    DamageRegion damage = valid_ ? next_.DamageSince(drawn_) : whole();
+    if (!keepsPicture_ && !damage.empty()) damage = whole();
     if (!damage.empty()) DrawNext(damage);
     return damage;
 }
