@@ -65,6 +65,16 @@ TEST_F(UnchangedFrameTest, ATargetThatLosesItsPictureIsDrawnWholeWhenAnythingCha
     EXPECT_TRUE(scene_.RenderChanged(engine_.world()).whole());
 }
 
+// The first row in which two pictures of the fixture's size differ; -1 when none does.
+int FirstDifferingRow(const SDL_Surface* a, const SDL_Surface* b) {
+    for (int y = 0; y < a->h; ++y) {
+        const auto* rowA = static_cast<const Uint8*>(a->pixels) + y * a->pitch;
+        const auto* rowB = static_cast<const Uint8*>(b->pixels) + y * b->pitch;
+        if (std::memcmp(rowA, rowB, static_cast<std::size_t>(a->w) * 4) != 0) return y;
+    }
+    return -1;
+}
+
 // Frames drawn in part on a target that keeps its picture must match, pixel for pixel, the
 // same frames drawn whole: moving, overlapping, reordered, recoloured and vanishing sprites.
 TEST_F(UnchangedFrameTest, FramesDrawnInPartMatchTheSameFramesDrawnWhole) {
@@ -88,16 +98,35 @@ TEST_F(UnchangedFrameTest, FramesDrawnInPartMatchTheSameFramesDrawnWhole) {
         const zk::DamageRegion damage = scene_.RenderChanged(engine_.world());
         partial += !damage.empty() && !damage.whole();
         reference.Render(engine_.world());
-        const SDL_Surface* a = canvas_.surface();
-        const SDL_Surface* b = whole.surface();
-        for (int y = 0; y < kHeight; ++y) {
-            const auto* rowA = static_cast<const Uint8*>(a->pixels) + y * a->pitch;
-            const auto* rowB = static_cast<const Uint8*>(b->pixels) + y * b->pitch;
-            ASSERT_EQ(std::memcmp(rowA, rowB, kWidth * 4), 0)
-                << "frame " << frame << ", row " << y << " differs from the whole drawing";
-        }
+        ASSERT_EQ(FirstDifferingRow(canvas_.surface(), whole.surface()), -1)
+            << "frame " << frame << " differs from the whole drawing";
     }
     EXPECT_EQ(partial, 11) << "every frame after the first is drawn in part";
+}
+
+// Once the back of the scene has stood still long enough it is copied from a kept picture; the
+// frames must still match the same frames drawn from nothing, also after the back changes.
+TEST_F(UnchangedFrameTest, AStillBackCopiedFromAKeptPictureMatchesDrawingIt) {
+    scene_.SetTargetKeepsPicture(true);
+    zk::SpriteRenderer& magenta = Sprite("Test/Magenta", {0, -1, 0}, 6.0f);
+    magenta.sortingOrder = -2;
+    zk::SpriteRenderer& white = Sprite("Test/White", {1, 1, 0}, 3.0f);
+    white.sortingOrder = -1;
+    white.color = {1, 1, 1, 0.5f};
+    zk::SpriteRenderer& red = Sprite("Test/Red", {-4, 0, 0});
+    constexpr int kBackChanges = zk::Backdrop::kSteadyFrames + 8;
+    for (int frame = 0; frame <= kBackChanges; ++frame) {
+        red.transform().setPosition({-4.0f + 0.31f * frame, 0.05f * frame, 0});
+        if (frame == kBackChanges) white.color = {1, 1, 1, 0.75f};
+        scene_.RenderChanged(engine_.world());
+        zk::SoftwareCanvas whole(kWidth, kHeight);
+        zk::SceneRenderer fresh(whole.renderer());
+        fresh.Render(engine_.world());
+        ASSERT_EQ(FirstDifferingRow(canvas_.surface(), whole.surface()), -1)
+            << "frame " << frame << " differs from the frame drawn from nothing";
+        const std::size_t expected = frame >= zk::Backdrop::kSteadyFrames && frame < kBackChanges;
+        EXPECT_EQ(scene_.backdrop().heldQuads(), expected * 2) << "frame " << frame;
+    }
 }
 
 // A unit square; it colours the pixel under it and one more on every side: 3 x 3 pixels.

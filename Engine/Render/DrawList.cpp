@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "Engine/Render/Backdrop.h"
 #include "Engine/Render/WarnOnce.h"
 
 namespace zk {
@@ -110,30 +111,52 @@ DamageRegion DrawList::DamageSince(const DrawList& before) const {
     return damage;
 }
 
-void DrawList::Draw(SDL_Renderer* renderer, const DamageRegion& damage) const {
+std::size_t DrawList::SamePrefix(const DrawList& other) const {
+    if (width_ != other.width_ || height_ != other.height_) return 0;
+    const auto [mine, theirs] =
+        std::mismatch(items_.begin(), items_.end(), other.items_.begin(), other.items_.end(), Same);
+    return static_cast<std::size_t>(mine - items_.begin());
+}
+
+DrawList DrawList::Prefix(std::size_t count) const {
+    DrawList prefix;
+    prefix.Reset(width_, height_);
+    const auto end = items_.begin() + static_cast<std::ptrdiff_t>(std::min(count, items_.size()));
+    prefix.items_.assign(items_.begin(), end);
+    return prefix;
+}
+
+void DrawList::Draw(SDL_Renderer* renderer, const DamageRegion& damage,
+                    const Backdrop* backdrop) const {
+    const std::size_t first = backdrop ? backdrop->Covers(*this) : 0;
+    const auto drawUnder = [&](const SDL_Rect& area) {
+        if (first > 0) {
+            backdrop->CopyTo(area);
+        } else if (damage.whole()) {
+            SDL_RenderClear(renderer);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer, &area);
+        }
+    };
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    if (damage.whole()) {
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_RenderClear(renderer);
-        DrawIn(renderer, SDL_Rect{0, 0, width_, height_});
-        return;
-    }
-    for (const SDL_Rect& area : damage.rects()) {
+    const std::vector<SDL_Rect> whole{SDL_Rect{0, 0, width_, height_}};
+    for (const SDL_Rect& area : damage.whole() ? whole : damage.rects()) {
         SDL_RenderSetClipRect(renderer, &area);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer, &area);
-        DrawIn(renderer, area);
+        drawUnder(area);
+        DrawIn(renderer, area, first);
     }
 }
 
-void DrawList::DrawIn(SDL_Renderer* renderer, const SDL_Rect& area) const {
+void DrawList::DrawIn(SDL_Renderer* renderer, const SDL_Rect& area, std::size_t first) const {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    for (const Item& item : items_) {
+    for (auto item = items_.begin() + static_cast<std::ptrdiff_t>(first); item != items_.end();
+         ++item) {
         SDL_Rect clip;
-        if (!SDL_IntersectRect(&item.bounds, &area, &clip)) continue;
-        if (item.clipped) SDL_IntersectRect(&item.clip, &area, &clip);
-        SDL_RenderSetClipRect(renderer, item.clipped ? &clip : &area);
-        if (SDL_RenderGeometry(renderer, item.texture, item.corners.data(), 4, kQuadIndices, 6) !=
+        if (!SDL_IntersectRect(&item->bounds, &area, &clip)) continue;
+        if (item->clipped) SDL_IntersectRect(&item->clip, &area, &clip);
+        SDL_RenderSetClipRect(renderer, item->clipped ? &clip : &area);
+        if (SDL_RenderGeometry(renderer, item->texture, item->corners.data(), 4, kQuadIndices, 6) !=
             0) {
             WarnOnce(std::string("this renderer cannot draw quads: ") + SDL_GetError());
         }

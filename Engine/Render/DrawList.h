@@ -9,6 +9,8 @@
 
 namespace zk {
 
+class Backdrop;
+
 // One frame's drawing kept as the textured quads it draws on a cleared target, each with the
 // clip rectangle it is drawn in, so that a frame can be compared with the one before it and
 // only the pixels that change drawn again. Texture pointers are compared, never followed: a
@@ -26,11 +28,18 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
+    std::size_t size() const { return items_.size(); }
     // The pixels whose colour differs between the picture `before` draws and this one's.
     DamageRegion DamageSince(const DrawList& before) const;
-    // Draws the damaged part on black, over a target that holds the picture drawn before
-    // unless the damage is the whole target.
-    void Draw(SDL_Renderer* renderer, const DamageRegion& damage) const;
+    // How many first quads this list and `other` have the same, on targets of the same size.
+    std::size_t SamePrefix(const DrawList& other) const;
+    // The list of this one's first `count` quads.
+    DrawList Prefix(std::size_t count) const;
+    // Draws the damaged part on black, or on the backdrop when it holds this list's first
+    // quads, over a target that holds the picture drawn before unless the damage is the whole
+    // target.
+    void Draw(SDL_Renderer* renderer, const DamageRegion& damage,
+              const Backdrop* backdrop = nullptr) const;
 
 private:
     struct Item {
@@ -43,7 +52,8 @@ private:
     };
     static bool Same(const Item& a, const Item& b);
     static std::size_t Hash(const Item& item);
-    void DrawIn(SDL_Renderer* renderer, const SDL_Rect& area) const;
+    // Draws the quads from `first` on that reach into the area, clipped to it.
+    void DrawIn(SDL_Renderer* renderer, const SDL_Rect& area, std::size_t first) const;
 
     int width_ = 0;
     int height_ = 0;

@@ -19,7 +19,8 @@ namespace zk {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
     : renderer_(renderer),
       sprites_(std::make_unique<SpriteTextures>(renderer)),
-      texts_(std::make_unique<TextTextures>(renderer)) {}
+      texts_(std::make_unique<TextTextures>(renderer)),
+      backdrop_(renderer) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -51,7 +52,8 @@ void SceneRenderer::Record(const World& world) {
 }
 
 void SceneRenderer::DrawNext(const DamageRegion& damage) {
-    next_.Draw(renderer_, damage);
+    backdrop_.Update(next_, drawn_);
+    next_.Draw(renderer_, damage, &backdrop_);
     std::swap(drawn_, next_);
     valid_ = true;
 }

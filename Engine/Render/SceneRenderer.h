@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "Engine/Render/Backdrop.h"
 #include "Engine/Render/DrawList.h"
 
 struct SDL_Renderer;
@@ -40,6 +41,7 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     const SpriteTextures& sprites() const { return *sprites_; }
     const TextTextures& texts() const { return *texts_; }
+    const Backdrop& backdrop() const { return backdrop_; }
 
 private:
     // Lists the frame's drawing in next_ and moves the texture caches on by a frame.
@@ -51,6 +53,7 @@ private:
     std::unique_ptr<TextTextures> texts_;
     DrawList drawn_;
     DrawList next_;
+    Backdrop backdrop_;
     bool valid_ = false;
     bool keepsPicture_ = false;
 };

@@ -187,6 +187,40 @@ TEST_F(WindowedBackendTest, TheWindowShowsEveryChangeAndKeepsWhatDidNotChange) {
     EXPECT_TRUE(copied) << "Mesa under Xvfb offers GLX_MESA_copy_sub_buffer";
 }
 
+// A square passes over the top half of a still one, drawn first: once the still back is kept
+// as a picture, the parts the moving square uncovers are copied from it, and the window must
+// show the still square whole again, where it was, and nothing where the other passed.
+TEST_F(WindowedBackendTest, WhatAMovingSquareUncoversIsCopiedBackFromTheStillPicture) {
+    zk::SpriteRenderer& still = Sprite("Test/Red", {-3, -5, 0});
+    still.sortingOrder = -1;
+    zk::SpriteRenderer& moving = Sprite("Test/Blue", {-6, -4, 0});
+    zk::RunOptions options;
+    options.seconds = 10;
+    constexpr long long kLast = 60;
+    std::vector<Uint32> seen;
+    options.autoplay = [&](zk::Engine& engine) {
+        const long long frame = zk::Time::frameCount();
+        // 50 pixels per unit from the centre (270, 480): the still square spans columns
+        // 70..169 and rows 680..779; the moving one rows 630..729, and columns 220..319 last.
+        moving.transform().setPosition({-6.0f + 0.1f * float(frame), -4, 0});
+        if (frame == kLast) {
+            seen = {ShownPixel(120, 700), ShownPixel(75, 681), ShownPixel(165, 728),
+                    ShownPixel(120, 670), ShownPixel(60, 700), ShownPixel(175, 700),
+                    ShownPixel(270, 650)};
+            engine.Quit();
+        }
+    };
+    ASSERT_EQ(Run(options), 0);
+    ASSERT_EQ(seen.size(), 7u);
+    EXPECT_EQ(seen[0], kRed) << "the uncovered top half of the still square";
+    EXPECT_EQ(seen[1], kRed) << "its top-left corner";
+    EXPECT_EQ(seen[2], kRed) << "its right edge, in the last row the moving square covered";
+    EXPECT_EQ(seen[3], kBlack) << "just above it";
+    EXPECT_EQ(seen[4], kBlack) << "left of it, where the moving square passed";
+    EXPECT_EQ(seen[5], kBlack) << "right of it";
+    EXPECT_EQ(seen[6], kBlue) << "the moving square";
+}
+
 TEST_F(WindowedBackendTest, XdotoolClickArrivesAsTouchZero) {
     zk::RunOptions options;
     options.seconds = 10;
