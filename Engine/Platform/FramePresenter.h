@@ -26,8 +26,9 @@ public:
     virtual std::string Name() const = 0;
 };
 
-// The best way this window and renderer offer: copying the changed parts of the back buffer
-// to the window where the driver can, swapping buffers otherwise.
+// The best way this window and renderer offer: showing only the changed parts of the back
+// buffer or of the software renderer's window surface where they can, swapping buffers
+// otherwise.
 std::unique_ptr<FramePresenter> MakeFramePresenter(SDL_Window* window, SDL_Renderer* renderer);
 
 }  // namespace zk

@@ -184,6 +184,10 @@ int WindowedBackend::Run(Engine& engine, const RunOptions& options) {
     setenv("LP_NUM_THREADS", kRasteriserThreads, 0);
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The window's surface is only drawn by the software renderer. SDL would otherwise show it
+    // through an OpenGL texture on X11, loading the OpenGL driver (some 70 MB resident with
+    // Mesa's) just to copy pixels the X server can take directly.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("the window cannot open: ") + SDL_GetError());
         return 1;

@@ -3,10 +3,24 @@
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
 
+namespace {
+
+// The game's window: the one window open in the process. SDL numbers windows from 1 as they
+// are made; the tests close each before the next opens.
+SDL_Window* GameWindow() {
+    for (Uint32 id = 1; id < 1u << 16; ++id) {
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 Uint32 ShownPixel(int x, int y) {
     SDL_SysWMinfo wm;
     SDL_VERSION(&wm.version);
-    if (!SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &wm) || wm.subsystem != SDL_SYSWM_X11) {
+    SDL_Window* const window = GameWindow();
+    if (!window || !SDL_GetWindowWMInfo(window, &wm) || wm.subsystem != SDL_SYSWM_X11) {
         return 0;
     }
     // The copies to the window travel on the same connection; a round trip puts them first.

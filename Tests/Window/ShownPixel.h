@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-// The colour the X server shows at a pixel of the current OpenGL window, as ARGB (0 when there
-// is no X11 window): what the player sees, which for a window presented by copying parts of
+// The colour the X server shows at a pixel of the game's window, as ARGB (0 when there is no
+// X11 window): what the player sees, which for a window presented by copying parts of
 // its back buffer may differ from the back buffer itself. Kept apart from the tests because
 // Xlib's macros clash with GoogleTest's names.
 Uint32 ShownPixel(int x, int y);

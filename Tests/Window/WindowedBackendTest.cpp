@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -152,9 +153,34 @@ TEST_F(WindowedBackendTest, TextsInFiveScriptsAreDrawnWithTheirGlyphs) {
     }
 }
 
+// The window drawn by one of SDL's renderers, each shown by its own way of presenting only
+// what changed: Mesa under Xvfb offers GLX_MESA_copy_sub_buffer to the OpenGL one.
+struct Showing {
+    const char* driver;
+    const char* shownBy;
+};
+
+void PrintTo(const Showing& showing, std::ostream* os) { *os << showing.driver; }
+
+class WindowShowingTest : public WindowedBackendTest,
+                          public ::testing::WithParamInterface<Showing> {
+protected:
+    void SetUp() override {
+        WindowedBackendTest::SetUp();
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam().driver);
+    }
+    void TearDown() override { SDL_ResetHint(SDL_HINT_RENDER_DRIVER); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Drivers, WindowShowingTest,
+                         ::testing::Values(Showing{"opengl", "copies of the changed parts"},
+                                           Showing{"software",
+                                                   "updates of the changed parts of the window"}),
+                         [](const auto& info) { return std::string(info.param.driver); });
+
 // A square moves while another stands still: the window must show the moved one where it is
 // and nothing where it was, and keep the still one, however little of each frame is drawn.
-TEST_F(WindowedBackendTest, TheWindowShowsEveryChangeAndKeepsWhatDidNotChange) {
+TEST_P(WindowShowingTest, TheWindowShowsEveryChangeAndKeepsWhatDidNotChange) {
     Sprite("Test/Red", {-3, -5, 0});
     zk::SpriteRenderer& moving = Sprite("Test/Blue", {0, 4, 0});
     zk::LogCapture log;
@@ -181,16 +207,17 @@ TEST_F(WindowedBackendTest, TheWindowShowsEveryChangeAndKeepsWhatDidNotChange) {
     EXPECT_EQ(seen[1].still, kRed) << "a part of the window no frame drew again";
     EXPECT_EQ(seen[1].moved, kBlue);
     EXPECT_EQ(seen[1].left, kBlack) << "where the square was";
-    const bool copied = std::any_of(log.lines().begin(), log.lines().end(), [](const auto& l) {
-        return l.text.find("frames shown by copies of the changed parts") != std::string::npos;
-    });
-    EXPECT_TRUE(copied) << "Mesa under Xvfb offers GLX_MESA_copy_sub_buffer";
+    const std::string expected = std::string("renderer \"") + GetParam().driver +
+                                 "\", frames shown by " + GetParam().shownBy;
+    const bool named = std::any_of(log.lines().begin(), log.lines().end(),
+                                   [&](const auto& l) { return l.text == expected; });
+    EXPECT_TRUE(named) << "no log line '" << expected << "'";
 }
 
 // A square passes over the top half of a still one, drawn first: once the still back is kept
 // as a picture, the parts the moving square uncovers are copied from it, and the window must
 // show the still square whole again, where it was, and nothing where the other passed.
-TEST_F(WindowedBackendTest, WhatAMovingSquareUncoversIsCopiedBackFromTheStillPicture) {
+TEST_P(WindowShowingTest, WhatAMovingSquareUncoversIsCopiedBackFromTheStillPicture) {
     zk::SpriteRenderer& still = Sprite("Test/Red", {-3, -5, 0});
     still.sortingOrder = -1;
     zk::SpriteRenderer& moving = Sprite("Test/Blue", {-6, -4, 0});
