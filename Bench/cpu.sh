@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Processor time per second of wall time of the windowed game at 60 frames per second, on a
-# private Xvfb with Mesa's OpenGL (llvmpipe, which draws on the processor in threads of the
-# game's own process).
+# private Xvfb with Mesa's OpenGL (llvmpipe, which draws on the processor, in the game's own
+# process). With SDL_RENDER_DRIVER=software in the environment the game draws with SDL's
+# software renderer instead; the renderer is printed with the figures.
 #
 #   bash Bench/cpu.sh [BUILD_DIR] [RUNS] [PLANET] [SECONDS]      (defaults: build, 3, 8, 10)
 #

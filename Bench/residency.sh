@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Where the windowed game's resident memory goes, by mapping, on a private Xvfb with Mesa's
-# OpenGL: the companion of Bench/startup.sh, whose peak figures this breaks down.
+# OpenGL (or SDL's software renderer with SDL_RENDER_DRIVER=software): the companion of
+# Bench/startup.sh, whose peak figures this breaks down.
 #
 #   bash Bench/residency.sh [BUILD_DIR] [home|languages|empty]      (defaults: build, home)
 #

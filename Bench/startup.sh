@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Start-up time and peak memory of the windowed game, on a private Xvfb with Mesa's OpenGL.
+# Start-up time and peak memory of the windowed game, on a private Xvfb with Mesa's OpenGL, or
+# with SDL's software renderer when SDL_RENDER_DRIVER=software is in the environment.
 #
 #   bash Bench/startup.sh [BUILD_DIR] [RUNS]      (defaults: build, 10)
 #
