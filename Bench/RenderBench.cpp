@@ -126,7 +126,10 @@ bool Prepare(benchmark::State& state, bool accelerated) {
     return true;
 }
 
-void Build(zk::World& world) {
+// Builds the stage's world; returns the sprite drawn first (the farthest, the first made of
+// those as far).
+zk::GameObject& Build(zk::World& world) {
+    zk::GameObject* first = nullptr;
     for (const SpriteSpec& s : Spec().sprites) {
         zk::GameObject& o = world.CreateObject(s.picture);
         o.transform().setPosition(s.position);
@@ -134,6 +137,7 @@ void Build(zk::World& world) {
         auto& r = o.AddComponent<zk::SpriteRenderer>();
         r.sprite = s.picture;
         r.size = {kSpriteSize, kSpriteSize, 0};
+        if (!first || s.position.z > first->transform().position().z) first = &o;
     }
     for (const TextSpec& t : Spec().texts) {
         zk::GameObject& o = world.CreateObject(t.text);
@@ -142,6 +146,7 @@ void Build(zk::World& world) {
         text.text = t.text;
         text.fontSize = 5;
     }
+    return *first;
 }
 
 // Pre-made textures and vertices: what the engine's frame costs at the least.
@@ -245,7 +250,7 @@ public:
     Stage(bool accelerated, int height) : target_(accelerated, height * 9 / 16, height) {
         if (!target_.renderer()) return;
         zk::Screen::SetSize(target_.width(), target_.height());
-        Build(engine_.world());
+        first_ = &Build(engine_.world());
         scene_ = std::make_unique<zk::SceneRenderer>(target_.renderer());
         EngineFrame();
         bare_ = std::make_unique<BareScene>(target_.renderer(), target_.height());
@@ -253,7 +258,13 @@ public:
     }
 
     bool ok() const { return scene_ != nullptr; }
+    // The frame is measured as drawn from all its quads: the sprite drawn first moves by a
+    // fiftieth of a pixel every frame, so the scene renderer never keeps the frame's still
+    // first quads as one picture to copy.
     void EngineFrame() const {
+        const zk::Vec3 p = first_->transform().position();
+        first_->transform().setPosition({p.x + (nudged_ ? -kNudge : kNudge), p.y, p.z});
+        nudged_ = !nudged_;
         scene_->Render(engine_.world());
         SDL_RenderPresent(target_.renderer());
     }
@@ -261,8 +272,11 @@ public:
     long long rasterised() const { return scene_->texts().rasterised(); }
 
 private:
+    static constexpr float kNudge = 0.001f;
     Target target_;
     mutable zk::Engine engine_;
+    zk::GameObject* first_ = nullptr;
+    mutable bool nudged_ = false;
     std::unique_ptr<zk::SceneRenderer> scene_;
     std::unique_ptr<BareScene> bare_;
 };
