@@ -107,7 +107,7 @@ void ItemPainter::Sprite(const SpriteRenderer& r) {
     const TexturePicture picture =
         sprites_.Get(r.sprite, std::abs(w * scale.x) * ppu, std::abs(h * scale.y) * ppu);
     if (!picture.texture) return;
-    quads_.Draw(picture.texture, corners, r.color, r.flipX);
+    quads_.Draw(picture, corners, r.color, r.flipX);
 }
 
 void ItemPainter::Mesh(const TextMesh& text) {
@@ -157,7 +157,7 @@ void ItemPainter::Particles(const ParticleSystem& system) {
         const float px = size * quads_.pixelsPerUnit();
         const TexturePicture picture = dot.texture ? dot : sprites_.Get(system.sprite, px, px);
         if (!picture.texture) return;
-        quads_.Draw(picture.texture, corners, system.ColorAt(p));
+        quads_.Draw(picture, corners, system.ColorAt(p));
     }
 }
 
@@ -170,7 +170,7 @@ void ItemPainter::UIImage(const Image& image, SDL_FRect box, Color tint) {
     }
     const SDL_FRect drawn = image.preserveAspect ? Fit(box, sprites_.Aspect(image.sprite)) : box;
     const TexturePicture picture = sprites_.Get(image.sprite, drawn.w, drawn.h);
-    if (picture.texture) quads_.DrawBox(picture.texture, drawn, color);
+    if (picture.texture) quads_.DrawBox(picture, drawn, color);
 }
 
 void ItemPainter::UIText(const TextMeshPro& text, SDL_FRect box, float scale) {

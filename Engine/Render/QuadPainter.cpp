@@ -53,10 +53,33 @@ void QuadPainter::Draw(SDL_Texture* texture, const SDL_FPoint c[4], Color tint, 
                           {c[3], color, {u0, 1}}}});
 }
 
-void QuadPainter::DrawBox(SDL_Texture* texture, SDL_FRect b, Color tint) const {
+void QuadPainter::Draw(const TexturePicture& picture, const SDL_FPoint c[4], Color tint,
+                       bool flipX) const {
+    const SDL_FRect& p = picture.part;
+    // Mirrored, the part's columns lie as far from the right edge as they did from the left.
+    const float left = flipX ? 1.0f - p.x - p.w : p.x;
+    const float right = left + p.w;
+    // The point at (u, v) of the whole picture's quad, in fractions from its top-left corner.
+    // std::lerp is exact at 0 and 1, so a whole picture keeps its corners to the bit.
+    const auto mix = [](SDL_FPoint a, SDL_FPoint b, float t) {
+        return SDL_FPoint{std::lerp(a.x, b.x, t), std::lerp(a.y, b.y, t)};
+    };
+    const auto at = [&](float u, float v) {
+        return mix(mix(c[0], c[1], u), mix(c[3], c[2], u), v);
+    };
+    const SDL_FPoint part[4] = {at(left, p.y), at(right, p.y), at(right, p.y + p.h),
+                                at(left, p.y + p.h)};
+    Draw(picture.texture, part, tint, flipX);
+}
+
+void QuadPainter::DrawBox(SDL_Texture* texture, SDL_FRect box, Color tint) const {
+    DrawBox(TexturePicture{texture}, box, tint);
+}
+
+void QuadPainter::DrawBox(const TexturePicture& picture, SDL_FRect b, Color tint) const {
     const SDL_FPoint c[4] = {
         {b.x, b.y}, {b.x + b.w, b.y}, {b.x + b.w, b.y + b.h}, {b.x, b.y + b.h}};
-    Draw(texture, c, tint);
+    Draw(picture, c, tint);
 }
 
 void QuadPainter::Clip(const SDL_Rect* rect) {

@@ -6,6 +6,7 @@
 #include "Engine/Core/Quat.h"
 #include "Engine/Core/Vec3.h"
 #include "Engine/Render/TextLayout.h"
+#include "Engine/Render/TexturePicture.h"
 
 namespace zk {
 
@@ -28,8 +29,13 @@ public:
     // Corners in the order top-left, top-right, bottom-right, bottom-left of the picture.
     void Draw(SDL_Texture* texture, const SDL_FPoint corners[4], Color tint,
               bool flipX = false) const;
+    // A picture whose texture may hold only part of it: the corners are the whole picture's,
+    // the quad drawn covers the part.
+    void Draw(const TexturePicture& picture, const SDL_FPoint corners[4], Color tint,
+              bool flipX = false) const;
     // An upright rectangle in SDL pixels (interface pictures).
     void DrawBox(SDL_Texture* texture, SDL_FRect box, Color tint) const;
+    void DrawBox(const TexturePicture& picture, SDL_FRect box, Color tint) const;
     // Quads that follow are clipped to this rectangle in SDL pixels; null: not clipped.
     void Clip(const SDL_Rect* rect);
     // Whether some of the quad lies inside the clip rectangle, or the target when there is none.

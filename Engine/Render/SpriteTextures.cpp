@@ -91,7 +91,7 @@ TexturePicture SpriteTextures::Get(const std::string& sprite, float widthPx, flo
         SDL_Surface* surface = source.svg
                                    ? LoadSvg(source.file, byWidth ? size : 0, byWidth ? 0 : size)
                                    : IMG_Load(source.file.c_str());
-        const TexturePicture picture = MakeTexturePicture(renderer_, surface);
+        const TexturePicture picture = MakeTrimmedTexturePicture(renderer_, surface);
         if (!picture.texture) {
             WarnOnce("sprite \"" + sprite + "\" cannot be drawn: " + SDL_GetError());
         }

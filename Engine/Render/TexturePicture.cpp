@@ -1,6 +1,58 @@
 #include "Engine/Render/TexturePicture.h"
 
+#include <algorithm>
+
 namespace zk {
+
+namespace {
+
+// The smallest rectangle holding every pixel with some opacity, grown by one pixel on each
+// side within the surface; the whole surface when none is opaque, or when its pixels are not
+// 32 bits with alpha.
+SDL_Rect OpaqueBounds(SDL_Surface* surface) {
+    const SDL_Rect whole{0, 0, surface->w, surface->h};
+    const Uint32 alpha = surface->format->Amask;
+    if (surface->format->BytesPerPixel != 4 || alpha == 0 || SDL_LockSurface(surface) != 0) {
+        return whole;
+    }
+    int x0 = surface->w;
+    int y0 = surface->h;
+    int x1 = -1;
+    int y1 = -1;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & alpha) == 0) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    SDL_UnlockSurface(surface);
+    if (x1 < 0) return whole;
+    x0 = std::max(x0 - 1, 0);
+    y0 = std::max(y0 - 1, 0);
+    x1 = std::min(x1 + 1, surface->w - 1);
+    y1 = std::min(y1 + 1, surface->h - 1);
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+SDL_Surface* Crop(SDL_Surface* surface, const SDL_Rect& area) {
+    SDL_Surface* part =
+        SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, surface->format->format);
+    if (!part) return nullptr;
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    SDL_Rect from = area;
+    if (SDL_BlitSurface(surface, &from, part, nullptr) != 0) {
+        SDL_FreeSurface(part);
+        return nullptr;
+    }
+    return part;
+}
+
+}  // namespace
 
 TexturePicture MakeTexturePicture(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (!surface) return {};
@@ -10,6 +62,25 @@ TexturePicture MakeTexturePicture(SDL_Renderer* renderer, SDL_Surface* surface) 
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return picture;
+}
+
+TexturePicture MakeTrimmedTexturePicture(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (!surface) return {};
+    const SDL_Rect kept = OpaqueBounds(surface);
+    SDL_Surface* part = kept.w < surface->w || kept.h < surface->h ? Crop(surface, kept) : nullptr;
+    if (!part) return MakeTexturePicture(renderer, surface);
+    const float w = static_cast<float>(surface->w);
+    const float h = static_cast<float>(surface->h);
+    TexturePicture picture = MakeTexturePicture(renderer, part);
+    if (!picture.texture) {
+        SDL_FreeSurface(surface);
+        return {};
+    }
+    picture.width = surface->w;
+    picture.height = surface->h;
+    picture.part = {kept.x / w, kept.y / h, kept.w / w, kept.h / h};
+    SDL_FreeSurface(surface);
     return picture;
 }
 
