@@ -3,8 +3,9 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
-#include <cstring>
 #include <string_view>
+
+#include "Engine/Platform/RendererName.h"
 
 namespace zk {
 
@@ -14,11 +15,6 @@ namespace {
 using QueryExtensions = const char* (*)(Display* display, int screen);
 using CopySubBuffer = void (*)(Display* display, Window drawable, int x, int y, int width,
                                int height);
-
-bool IsOpenGlRenderer(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && std::strcmp(info.name, "opengl") == 0;
-}
 
 // Extension names are separated by spaces; a name must match whole, not as a prefix.
 bool HasExtension(std::string_view list, std::string_view name) {
@@ -40,7 +36,7 @@ std::unique_ptr<GlxCopyPresenter> GlxCopyPresenter::Open(SDL_Window* window,
 #if defined(SDL_VIDEO_DRIVER_X11)
     SDL_SysWMinfo wm;
     SDL_VERSION(&wm.version);
-    if (!IsOpenGlRenderer(renderer) || !SDL_GetWindowWMInfo(window, &wm) ||
+    if (RendererName(renderer) != "opengl" || !SDL_GetWindowWMInfo(window, &wm) ||
         wm.subsystem != SDL_SYSWM_X11) {
         return nullptr;
     }

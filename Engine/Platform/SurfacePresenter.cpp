@@ -2,17 +2,16 @@
 
 #include <SDL.h>
 
-#include <cstring>
+#include <string>
 
+#include "Engine/Platform/RendererName.h"
 #include "Engine/Render/WarnOnce.h"
 
 namespace zk {
 
 std::unique_ptr<SurfacePresenter> SurfacePresenter::Open(SDL_Window* window,
                                                          SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strcmp(info.name, "software") != 0 ||
-        !SDL_GetWindowSurface(window)) {
+    if (RendererName(renderer) != "software" || !SDL_GetWindowSurface(window)) {
         return nullptr;
     }
     return std::unique_ptr<SurfacePresenter>(new SurfacePresenter(window, renderer));

@@ -11,6 +11,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/FramePacer.h"
 #include "Engine/Platform/FramePresenter.h"
+#include "Engine/Platform/RendererName.h"
 #include "Engine/Platform/ReplayPlayer.h"
 #include "Engine/Platform/WindowInput.h"
 #include "Engine/Render/SceneRenderer.h"
@@ -47,9 +48,8 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 
 // Named in the log so that a measurement or a bug report says which driver drew the frames.
 void LogRenderer(SDL_Renderer* renderer, const FramePresenter& presenter) {
-    SDL_RendererInfo info{};
-    const char* name = SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "unknown";
-    Log::Info(std::string("renderer \"") + name + "\", frames shown by " + presenter.Name());
+    Log::Info("renderer \"" + std::string(RendererName(renderer)) + "\", frames shown by " +
+              presenter.Name());
 }
 
 void ToggleFullScreen(SDL_Window* window) {

@@ -23,7 +23,8 @@ public:
 
     bool empty() const { return rects_.empty(); }
     bool whole() const { return whole_; }
-    // Disjoint-enough rectangles covering every changed pixel.
+    // Disjoint-enough rectangles covering every changed pixel; the whole target's one
+    // rectangle when the region is whole.
     const std::vector<SDL_Rect>& rects() const { return rects_; }
     int width() const { return width_; }
     int height() const { return height_; }

@@ -140,8 +140,7 @@ void DrawList::Draw(SDL_Renderer* renderer, const DamageRegion& damage,
         }
     };
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    const std::vector<SDL_Rect> whole{SDL_Rect{0, 0, width_, height_}};
-    for (const SDL_Rect& area : damage.whole() ? whole : damage.rects()) {
+    for (const SDL_Rect& area : damage.rects()) {
         SDL_RenderSetClipRect(renderer, &area);
         drawUnder(area);
         DrawIn(renderer, area, first);

@@ -24,7 +24,7 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Clears the target and draws the frame; the caller presents it.
+    // Draws the whole frame; the caller presents it.
     void Render(const World& world);
     // Draws the frame only where its picture differs from the one drawn last, and returns
     // where it drew (nothing: a window showing an unchanged screen needs no new drawing or
