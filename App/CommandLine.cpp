@@ -9,6 +9,7 @@
 
 #include "Engine/Store/StoreFile.h"
 #include "Script/HelperGeneral.h"
+#include "Script/SceneNames.h"
 
 namespace {
 
@@ -114,7 +115,8 @@ const std::array<Flag, 15> kFlags{{
     {"--headless", "", "run without window or audio", Switch<&Options::headless>},
     {"--data-dir", "DIR", "folder of the store, logs and analytics",
      Read<&Options::dataDir, NonEmpty>},
-    {"--scene", "NAME", "first scene instead of \"Loading\"", Read<&Options::scene, NonEmpty>},
+    {"--scene", "NAME", "first scene instead of the home scene \"Scene0\"",
+     Read<&Options::scene, NonEmpty>},
     {"--assets", "DIR", "folder whose files take precedence over the game's assets",
      Read<&Options::assetsDir, NonEmpty>},
     {"--seconds", "S", "quit after S seconds of game time", Read<&Options::seconds, Seconds>},
@@ -163,6 +165,9 @@ CommandLineOptions CommandLine::Parse(const std::vector<std::string>& arguments)
             value = arguments[++i];
         }
         flag.apply(options, flag.name, value);
+    }
+    if (options.scene.empty()) {
+        options.scene = options.levels.empty() ? SceneNames::Home : SceneNames::Loading;
     }
     return options;
 }

@@ -12,11 +12,11 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-TEST(CommandLineTest, NoArgumentsPlaysInAWindowFromLoading) {
+TEST(CommandLineTest, NoArgumentsPlaysInAWindowFromTheHomeScene) {
     const CommandLineOptions o = CommandLine::Parse({});
     EXPECT_FALSE(o.headless);
     EXPECT_TRUE(o.dataDir.empty());
-    EXPECT_EQ(o.scene, "Loading");
+    EXPECT_EQ(o.scene, "Scene0");
     EXPECT_FALSE(o.assetsDir || o.seconds || o.fixedDt || o.replay || o.screenshot);
     EXPECT_FALSE(o.autoplay || o.dumpStore || o.dumpScene || o.help || o.version);
     EXPECT_TRUE(o.settings.empty());
@@ -72,6 +72,12 @@ TEST(CommandLineTest, LevelsAreReadInTheirOrder) {
               (std::vector<int>{3, 12, -1, 3}));
     EXPECT_EQ(CommandLine::Parse({"--levels=1"}).levels, (std::vector<int>{1}));
     EXPECT_TRUE(CommandLine::Parse({}).levels.empty());
+}
+
+// The round stores its first level for the loading screen to open; a scene asked for still wins.
+TEST(CommandLineTest, LevelsStartAtTheLoadingScreenUnlessASceneIsGiven) {
+    EXPECT_EQ(CommandLine::Parse({"--levels", "2"}).scene, "Loading");
+    EXPECT_EQ(CommandLine::Parse({"--levels", "2", "--scene", "Level"}).scene, "Level");
 }
 
 TEST(CommandLineTest, BadArgumentsAreUsageErrorsNamingTheFlag) {
