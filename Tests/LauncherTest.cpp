@@ -15,6 +15,14 @@ protected:
     static const zk::Animator& Barrel() {
         return *Object("Launcher/Barrel").GetComponent<zk::Animator>();
     }
+    // The bullet flies from the launcher towards the world point at the launcher's speed.
+    static void ExpectAimedAt(const zk::GameObject& bullet, zk::Vec3 at, const std::string& what) {
+        const zk::Vec2 v = VelocityOf(bullet);
+        const zk::Vec3 expected = (at - kLauncher).Normalized() * 20.0f;
+        EXPECT_NEAR(v.x, expected.x, 1e-4f) << what;
+        EXPECT_NEAR(v.y, expected.y, 1e-4f) << what;
+        EXPECT_NEAR(std::hypot(v.x, v.y), 20.0f, 1e-4f) << what;
+    }
 };
 
 TEST_F(LauncherTest, APressFiresOneBulletFromTheLauncherTowardsItAtTheSameSpeedAnywhere) {
@@ -32,12 +40,32 @@ TEST_F(LauncherTest, APressFiresOneBulletFromTheLauncherTowardsItAtTheSameSpeedA
         Tap(press.at);
         const std::vector<zk::GameObject*> bullets = Bullets();
         ASSERT_EQ(bullets.size(), before + 1) << press.what;
-        const zk::Vec2 v = VelocityOf(*bullets.back());
-        const zk::Vec3 expected = (press.at - kLauncher).Normalized() * 20.0f;
-        EXPECT_NEAR(v.x, expected.x, 1e-4f) << press.what;
-        EXPECT_NEAR(v.y, expected.y, 1e-4f) << press.what;
-        EXPECT_NEAR(std::hypot(v.x, v.y), 20.0f, 1e-4f) << press.what;
+        ExpectAimedAt(*bullets.back(), press.at, press.what);
     }
+}
+
+// A touch screen numbers its fingers from 1; the mouse is 0.
+TEST_F(LauncherTest, EveryFingerFiresAtItsOwnPointAndFingersLandingTogetherFireOneEach) {
+    const zk::Vec3 left{-3, 2, 0};
+    const zk::Vec3 right{4, 6, 0};
+    const zk::Vec3 third{1, -1, 0};
+    Press(left, 1);
+    Press(right, 2);
+    Frame();
+    std::vector<zk::GameObject*> bullets = Bullets();
+    ASSERT_EQ(bullets.size(), 2u) << "two fingers landing in one frame";
+    ExpectAimedAt(*bullets[0], left, "finger 1");
+    ExpectAimedAt(*bullets[1], right, "finger 2");
+    Press(third, 7);
+    Frame();
+    bullets = Bullets();
+    ASSERT_EQ(bullets.size(), 3u) << "a third finger while two are held";
+    ExpectAimedAt(*bullets[2], third, "finger 7");
+    Release(left, 1);
+    Release(right, 2);
+    Release(third, 7);
+    Advance(0.1f);
+    EXPECT_EQ(Bullets().size(), 3u) << "releasing fires nothing";
 }
 
 TEST_F(LauncherTest, OnlyTheMomentOfPressingFires) {
