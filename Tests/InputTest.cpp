@@ -1,10 +1,10 @@
-#include "Engine/Input/Input.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <utility>
+
+#include "Engine/Input/Input.h"
 
 namespace {
 
@@ -73,6 +73,31 @@ TEST_F(InputTest, TwoFingersAtOnceAreTwoTouchesEachWhereItIs) {
     EXPECT_EQ(At(zk::Input::mousePosition()), At({650, 1400})) << "the finger that began last";
     EXPECT_FALSE(zk::Input::GetMouseButtonDown(0));
     EXPECT_THROW(zk::Input::GetTouch(2), std::out_of_range);
+}
+
+// A finger's release held over from a quick tap ends its touch in the frame in which the same
+// finger taps again: both touches show, the new one beginning beside the old one ending.
+TEST_F(InputTest, ATapInTheFrameOfTheLastTapsReleaseBeginsANewTouch) {
+    const auto phases = [] {
+        std::string seen;
+        for (int i = 0; i < zk::Input::touchCount(); ++i)
+            seen += zk::Input::GetTouch(i).phase == zk::TouchPhase::Began ? 'B' : 'E';
+        return seen;
+    };
+    zk::Input::PointerDown(1, {10, 10});
+    zk::Input::PointerUp(1, {10, 10});
+    zk::Input::BeginFrame();
+    EXPECT_EQ(phases(), "B");
+    zk::Input::PointerDown(1, {20, 20});
+    zk::Input::PointerUp(1, {20, 20});
+    zk::Input::BeginFrame();
+    EXPECT_EQ(phases(), "EB");
+    EXPECT_TRUE(zk::Input::GetMouseButtonDown(0));
+    EXPECT_EQ(At(zk::Input::mousePosition()), At({20, 20}));
+    zk::Input::BeginFrame();
+    EXPECT_EQ(phases(), "E");
+    zk::Input::BeginFrame();
+    EXPECT_EQ(phases(), "");
 }
 
 }  // namespace

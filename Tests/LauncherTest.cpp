@@ -15,6 +15,21 @@ protected:
     static const zk::Animator& Barrel() {
         return *Object("Launcher/Barrel").GetComponent<zk::Animator>();
     }
+    // Presses as they reach the engine: before each frame, the taps and releases that came while
+    // the frame before it ran ('d' down, 'u' up).
+    struct PressFrame {
+        std::string events;
+        float seconds = kFrame;
+    };
+    static std::vector<PressFrame> TapsEvery(float gap, int taps) {
+        std::vector<PressFrame> frames;
+        for (int tap = 0; tap < taps; ++tap) {
+            const auto frame = static_cast<std::size_t>(tap * gap / kFrame);
+            if (frames.size() <= frame) frames.resize(frame + 1);
+            frames[frame].events += "du";
+        }
+        return frames;
+    }
     // The bullet flies from the launcher towards the world point at the launcher's speed.
     static void ExpectAimedAt(const zk::GameObject& bullet, zk::Vec3 at, const std::string& what) {
         const zk::Vec2 v = VelocityOf(bullet);
@@ -88,6 +103,34 @@ TEST_F(LauncherTest, EveryPressFiresHoweverFastAndBulletsInFlightAreNotLimited) 
     }
     for (int shot = 0; shot < 300; ++shot) launchBullet().Attack({1, 5, 0}, kLauncher);
     EXPECT_EQ(Bullets().size(), 315u);
+}
+
+TEST_F(LauncherTest, EveryPressFiresOneBulletHoweverTheFramesCutThePresses) {
+    const struct {
+        const char* what;
+        std::vector<PressFrame> frames;
+        std::size_t presses;
+    } cases[] = {
+        {"press, release, press in one frame", {{"dud"}, {"u"}}, 2},
+        {"press, release, press in consecutive frames", {{"d"}, {"u"}, {"d"}, {"u"}}, 2},
+        {"a tap in each of three consecutive frames", {{"du"}, {"du"}, {"du"}}, 3},
+        {"five taps 20 ms apart during a slow frame of 0.1 s",
+         {{"du"}, {"", 0.1f}, {"dududududu"}},
+         6},
+        {"twenty taps 20 ms apart", TapsEvery(0.02f, 20), 20},
+    };
+    const zk::Vec3 at{-1, 3, 0};
+    for (const auto& c : cases) {
+        for (const PressFrame& frame : c.frames) {
+            for (const char event : frame.events) event == 'd' ? Press(at) : Release(at);
+            engine.Frame(frame.seconds);
+        }
+        // Presses that came faster than the frames show in the frames after.
+        for (int drain = 0; drain < 10; ++drain) Frame();
+        EXPECT_EQ(Bullets().size(), c.presses) << c.what;
+        Advance(1.0f);
+        ASSERT_TRUE(Bullets().empty()) << c.what << ": the bullets are gone before the next case";
+    }
 }
 
 TEST_F(LauncherTest, NothingFiresOrSwingsOncePlayHasStopped) {

@@ -66,8 +66,11 @@ void Input::Apply(const Event& event, std::vector<Event>& deferred) {
         deferred.push_back(event);
         return;
     }
-    const auto touch = std::find_if(touches_.begin(), touches_.end(),
-                                    [&](const Touch& t) { return t.fingerId == event.fingerId; });
+    // A touch that ended this frame is over: the same finger pressing again begins a new one
+    // beside it, so no press is lost to the release before it.
+    const auto touch = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) {
+        return t.fingerId == event.fingerId && Down(t);
+    });
     switch (event.kind) {
         case Event::Kind::Down:
             if (touch != touches_.end()) return;
