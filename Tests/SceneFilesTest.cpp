@@ -201,9 +201,15 @@ TEST_F(SceneFilesTest, LimitsHoldAcrossTemplateFiles) {
         const char* scene;
         const char* expected;
     } cases[] = {
-        {"Deep0", "Templates/Deep1.json: object \"L\": objects nest deeper than 100 levels"},
-        {"Relay0", "Templates/Relay100.json: templates load templates more than 100 files deep"},
-        {"Twice40", "one load makes more than 100000 objects, templates included"},
+        {"Deep0",
+         "Scenes/Deep0.json: Templates/Deep1.json: object \"L\": objects nest deeper than 100 "
+         "levels, templates included"},
+        {"Relay0",
+         "Scenes/Relay0.json: Templates/Relay100.json: templates load templates more than 100 "
+         "files deep"},
+        {"Twice40",
+         "Scenes/Twice40.json: Templates/Twice15.json: object \"P\": one load makes more than "
+         "100000 objects, templates included"},
     };
     for (const auto& c : cases) {
         const std::string error = LoadError(c.scene);

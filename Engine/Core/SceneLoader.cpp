@@ -81,6 +81,8 @@ TreeShape ShapeOf(const GameObject& root) {
 // The template of that name, its root standing `depth` levels down where it is placed.
 GameObject& LoadTemplate(World& world, std::string_view templateName, int depth);
 
+constexpr std::string_view kTemplateFolder = "Templates/";
+
 std::string FilePath(std::string_view folder, std::string_view name) {
     return std::string(folder) + "/" + std::string(name) + ".json";
 }
@@ -180,9 +182,11 @@ private:
         try {
             return BuildChecked(file, node, parent, depth);
         } catch (const std::exception& e) {
-            const std::string where = file + ": object \"" + name + "\": ";
-            if (std::string_view(e.what()).starts_with(file)) throw;
-            throw std::runtime_error(where + e.what());
+            // An error inside a template names its file already; a chain of templates placing
+            // templates would otherwise repeat every file and object on the way to it.
+            const std::string_view what = e.what();
+            if (what.starts_with(file) || what.starts_with(kTemplateFolder)) throw;
+            throw std::runtime_error(file + ": object \"" + name + "\": " + e.what());
         }
     }
 
