@@ -72,7 +72,9 @@ TEST_F(LogTest, ALongLineKeepsItsStartInWholeCharactersAndSaysHowMuchIsLeftOut) 
 
     const std::string kept = start + " [1000002 more bytes left out]";
     ASSERT_EQ(capture.lines().size(), 1u);
-    EXPECT_EQ(capture.lines()[0].text, kept);
+    const std::string& line = capture.lines()[0].text;
+    ASSERT_EQ(line.size(), kept.size()) << "expected " << kept.size() << " bytes kept";
+    EXPECT_EQ(line, kept);
     EXPECT_EQ(TempFolder::Read(file), "error: " + kept + "\n");
 }
 

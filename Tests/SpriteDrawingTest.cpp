@@ -147,7 +147,9 @@ TEST_F(SpriteDrawingTest, SvgsPastTheLimitsAreDrawnWithinThemOrRefused) {
                       R"(height="50000in"><rect width="100000in" height="50000in" )"
                       R"(fill="#00ff00"/></svg>)");
     std::string crowded = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)";
-    for (int shape = 0; shape < 10001; ++shape) crowded += R"(<rect width="1" height="1"/>)";
+    for (int shape = 0; shape < 2001; ++shape) {
+        crowded += R"(<rect width="10" height="10" fill="#f00"/>)";
+    }
     TempFolder::Write(folder / "Sprites/Test/Crowded.svg", crowded + "</svg>");
     std::vector<std::filesystem::path> dirs = zk::Assets::SearchDirs();
     dirs.insert(dirs.begin(), folder.path());
@@ -161,8 +163,8 @@ TEST_F(SpriteDrawingTest, SvgsPastTheLimitsAreDrawnWithinThemOrRefused) {
     EXPECT_NEAR(CountInColumn(540, kGreen), 200, 2);
     EXPECT_EQ(At(0, 5), kBlack);
     EXPECT_EQ(log.count(zk::LogLevel::Info,
-                        "warning: sprite \"Test/Crowded\" cannot be loaded: 10001 shapes, more "
-                        "than the 10000 an SVG may have"),
+                        "warning: sprite \"Test/Crowded\" cannot be loaded: 2001 shapes, more "
+                        "than the 2000 an SVG may have"),
               1);
 }
 

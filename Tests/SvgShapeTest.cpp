@@ -48,8 +48,7 @@ TEST(SvgShapeCountTest, CountsShapeElementsOnly) {
                                 R"(<ellipse/><line/><polyline/><polygon/></svg>)"),
               7);
     EXPECT_EQ(zk::SvgShapeCount("<svg>\n<rect\nwidth='1'/><g><line\t/></g></svg>"), 2);
-    EXPECT_EQ(zk::SvgShapeCount(R"(<svg><linearGradient/><pathology/><text>rect</text></svg>)"),
-              0);
+    EXPECT_EQ(zk::SvgShapeCount(R"(<svg><linearGradient/><pathology/><text>rect</text></svg>)"), 0);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST(TranslationImportCommandTest, TheToolInASceneOpenedAnyOtherWayWritesNothing
                         "translation import: only `zelvik translation-import` may write the "
                         "translation files; nothing written"),
               1);
-    EXPECT_EQ(fs::last_write_time(committed), before) << "the committed source was rewritten";
+    EXPECT_TRUE(fs::last_write_time(committed) == before) << "the committed source was rewritten";
 }
 
 TEST(TranslationImportCommandTest, ASceneCannotChooseTheFolderTheToolWrites) {

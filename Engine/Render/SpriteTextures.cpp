@@ -22,10 +22,11 @@ constexpr int kMinPixels = 4;
 constexpr int kMaxPixels = 2048;
 constexpr float kStep = 1.1f;
 constexpr int kDotSize = 64;
-// Past these an SVG is not drawn: reading and rasterising it grow with its bytes and shapes
-// (the game's own pictures have a few hundred shapes in some 20 kB).
+// Past these an SVG is not drawn: reading and rasterising it grow with its bytes and its shapes
+// (each shape costs up to its area: 2,000 shapes covering a 200-pixel square take 0.8 s), and the
+// game's own pictures have at most 242 shapes in 19 kB.
 constexpr std::uintmax_t kMaxSvgBytes = 4 * 1024 * 1024;
-constexpr int kMaxSvgShapes = 10000;
+constexpr int kMaxSvgShapes = 2000;
 
 // The smallest size of the series 4, 4.4, 4.84 … that is at least `pixels`.
 int Bucket(float pixels) {
