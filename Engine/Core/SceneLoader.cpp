@@ -297,6 +297,7 @@ private:
 
     World& world_;
     bool templates_;
+    // Opens the count for the outermost load; the templates it loads spend from the same one.
     const ObjectBudget budget_;
     std::vector<GameObject*> roots_;
     std::vector<Pending> pending_;
