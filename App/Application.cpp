@@ -15,6 +15,7 @@
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Autoplay.h"
+#include "Engine/Platform/DataFolderLock.h"
 #include "Engine/Platform/HeadlessBackend.h"
 #include "Engine/Platform/WindowedBackend.h"
 #include "Engine/Render/Screen.h"
@@ -116,6 +117,11 @@ int RunSession(const CommandLineOptions& options, const zk::RunOptions& run, zk:
     if (error) {
         err << "zelvik: cannot create the data folder '" << options.dataDir.string()
             << "': " << error.message() << '\n';
+        return 1;
+    }
+    const zk::DataFolderLock lock(options.dataDir);
+    if (!lock.held()) {
+        err << "zelvik: " << lock.problem() << '\n';
         return 1;
     }
     const RunScope scope;

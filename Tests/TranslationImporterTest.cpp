@@ -10,6 +10,7 @@
 #include "TempFolder.h"
 #include "TranslationImporter/GameLanguage.h"
 #include "TranslationImporter/GeneratedLanguageDictionary.h"
+#include "TranslationImporter/TranslationImportPermit.h"
 #include "TranslationImporter/TranslationImporterController.h"
 #include "TranslationImporter/TranslationTerm.h"
 
@@ -53,8 +54,8 @@ protected:
 
     void Import(const std::string& table) {
         TempFolder::Write(folder_ / "CSV_Translations.tsv", table);
+        const TranslationImportPermit permit(folder_.path());
         TranslationImporterController tool;
-        tool.translationsFolder = folder_.path().string();
         tool.Start();
     }
     std::string Output(const std::string& name) const { return TempFolder::Read(folder_ / name); }
@@ -232,8 +233,8 @@ TEST_F(TranslationImporterTest, UnsafeFieldsStopTheImportNamingTheLine) {
 }
 
 TEST_F(TranslationImporterTest, MissingTableStopsBeforeAnyFileIsWritten) {
+    const TranslationImportPermit permit(folder_.path());
     TranslationImporterController tool;
-    tool.translationsFolder = folder_.path().string();
     try {
         tool.Start();
         ADD_FAILURE() << "expected the import to fail";

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Platform/DataFolderLock.h"
 #include "Tests/CliLayoutDump.h"
 #include "Tests/TempFolder.h"
 
@@ -104,6 +105,17 @@ TEST_F(ZelvikProcessTest, BadCommandLinesExitWithTwo) {
         EXPECT_NE(o.err.find("usage: zelvik"), std::string::npos) << o.err;
         EXPECT_EQ(o.out, "");
     }
+}
+
+TEST_F(ZelvikProcessTest, ASecondCopyOnTheSameDataFolderSaysSoAndExitsWithOne) {
+    fs::create_directories(data);
+    const zk::DataFolderLock firstCopy(data);
+    ASSERT_TRUE(firstCopy.held()) << firstCopy.problem();
+    const Outcome o = Run({"--seconds", "1"});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err,
+              "zelvik: the game is already running with the data folder '" + data.string() + "'\n");
+    EXPECT_FALSE(fs::exists(data / "prefs.json"));
 }
 
 TEST_F(ZelvikProcessTest, MissingSceneExitsWithOneAndAMessage) {

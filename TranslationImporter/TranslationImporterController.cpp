@@ -14,6 +14,7 @@
 #include "TranslationImporter/GeneratedDictionarySource.h"
 #include "TranslationImporter/InvariantCase.h"
 #include "TranslationImporter/SourceStringLiteral.h"
+#include "TranslationImporter/TranslationImportPermit.h"
 #include "TranslationImporter/TranslationTerm.h"
 #include "TranslationImporter/Utf8.h"
 
@@ -103,14 +104,15 @@ TranslationImporterController::TranslationImporterController() = default;
 
 TranslationImporterController::~TranslationImporterController() = default;
 
-void TranslationImporterController::VisitFields(zk::FieldVisitor& visitor) {
-    visitor.Field("translationsFolder", translationsFolder);
-}
-
 void TranslationImporterController::Start() {
-    translationsFolderPath = translationsFolder.empty()
-                                 ? std::filesystem::path(ZELVIK_SOURCE_DIR) / "TranslationImporter"
-                                 : std::filesystem::path(translationsFolder);
+    const std::filesystem::path* folder = TranslationImportPermit::Folder();
+    if (folder == nullptr) {
+        zk::Log::Error(
+            "translation import: only `zelvik translation-import` may write the translation "
+            "files; nothing written");
+        return;
+    }
+    translationsFolderPath = *folder;
     ImportTranslationTextFromCSV();
 }
 
