@@ -309,11 +309,17 @@ TEST_F(StoreFileTest, FileThatCannotBeReadIsLeftAloneAndNothingIsWritten) {
                                   {"errors", errors}};
         });
 
-        ASSERT_FALSE(seen.contains("failure")) << seen["failure"];
+        if (seen.contains("failure")) {
+            ADD_FAILURE() << seen["failure"];
+            continue;
+        }
         EXPECT_EQ(Snapshot(), before) << "every file must stay where and as it was";
         EXPECT_EQ(seen["loaded"], 0) << "nothing is read past a file that could not be read";
         EXPECT_EQ(seen["flushed"], false) << "a write would replace the unread file";
-        ASSERT_EQ(seen["errors"].size(), 2u) << seen["errors"].dump(1);
+        if (seen["errors"].size() != 2u) {
+            ADD_FAILURE() << "expected 2 errors, got " << seen["errors"].dump(1);
+            continue;
+        }
         const std::string unread = seen["errors"][0];
         EXPECT_NE(unread.find(file.string()), std::string::npos) << unread;
         EXPECT_NE(unread.find(c.reported), std::string::npos) << unread;
