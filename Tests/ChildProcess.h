@@ -70,5 +70,6 @@ inline void UseUpDescriptors() {
     rlimit limit{};
     ::getrlimit(RLIMIT_NOFILE, &limit);
     limit.rlim_cur = static_cast<rlim_t>(lowest);
-    if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) throw std::runtime_error("cannot lower RLIMIT_NOFILE");
+    if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
+        throw std::runtime_error("cannot lower RLIMIT_NOFILE");
 }

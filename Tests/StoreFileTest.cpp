@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <bit>
 #include <cmath>
 #include <limits>
-
-#include <sys/stat.h>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Store/Store.h"
@@ -305,8 +304,8 @@ TEST_F(StoreFileTest, FileThatCannotBeReadIsLeftAloneAndNothingIsWritten) {
             for (const auto& line : capture.lines()) {
                 if (line.level == LogLevel::Error) errors.push_back(line.text);
             }
-            return nlohmann::json{{"loaded", loaded}, {"flushed", first || second},
-                                  {"errors", errors}};
+            return nlohmann::json{
+                {"loaded", loaded}, {"flushed", first || second}, {"errors", errors}};
         });
 
         if (seen.contains("failure")) {
@@ -350,7 +349,8 @@ TEST_F(StoreFileTest, BackupThatCannotBeWrittenDoesNotStopTheFile) {
         EXPECT_EQ(zk::Store(file).GetInt("LifeNumber"), 5);
         ASSERT_EQ(capture.lines().size(), 1u) << "the backup's failure is logged once";
         EXPECT_EQ(capture.lines()[0].level, LogLevel::Error);
-        EXPECT_NE(capture.lines()[0].text.find((folder / "prefs.json.bak").string()), std::string::npos)
+        EXPECT_NE(capture.lines()[0].text.find((folder / "prefs.json.bak").string()),
+                  std::string::npos)
             << capture.lines()[0].text;
     }
 }

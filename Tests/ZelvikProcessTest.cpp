@@ -31,7 +31,8 @@ protected:
         args.insert(args.begin(), {ZELVIK_BINARY, "--headless", "--data-dir", data.string(),
                                    "--assets", ZELVIK_SOURCE_DIR "/Tests/data/Assets"});
         if (!limit.empty()) {
-            args.insert(args.begin(), {"/bin/sh", "-c", "ulimit " + limit + " && exec \"$0\" \"$@\""});
+            args.insert(args.begin(),
+                        {"/bin/sh", "-c", "ulimit " + limit + " && exec \"$0\" \"$@\""});
         }
         std::vector<char*> argv;
         for (std::string& arg : args) argv.push_back(arg.data());
@@ -133,9 +134,10 @@ TEST_F(ZelvikProcessTest, FilesThatCannotBeOpenedAreLeftAsTheyWere) {
     ASSERT_EQ(Run({"--scene", "CliLayout", "--seconds", "0", "--set", "int:LifeNumber=4"}).status,
               0);
     ASSERT_EQ(Run({"--scene", "CliLayout", "--seconds", "0", "--set", "int:Extra=1"}).status, 0);
-    TempFolder::Write(data / "leaderboards.json",
-                      R"({"zelvik-leaderboards": 1, "leaderboards": {"zelvik.planet2": {"best": 5, )"
-                      R"("reports": [{"score": 5, "utc": "2026-12-01T10:00:00Z"}]}}})");
+    TempFolder::Write(
+        data / "leaderboards.json",
+        R"({"zelvik-leaderboards": 1, "leaderboards": {"zelvik.planet2": {"best": 5, )"
+        R"("reports": [{"score": 5, "utc": "2026-12-01T10:00:00Z"}]}}})");
     const auto before = DataFiles();
     ASSERT_EQ(before.size(), 3u);
 
@@ -164,9 +166,9 @@ TEST_F(ZelvikProcessTest, QuitThatCannotSaveExitsWithOneNamingTheFile) {
 
 TEST_F(ZelvikProcessTest, FileSizeLimitFailsTheStoreWriteInsteadOfKillingTheGame) {
     // dash counts `ulimit -f` in blocks of 512 bytes: 4 KB, less than the store's one text.
-    const Outcome o = Run({"--scene", "CliLayout", "--seconds", "0", "--set",
-                           "text:Long=" + std::string(6000, 'x')},
-                          "-f 8");
+    const Outcome o = Run(
+        {"--scene", "CliLayout", "--seconds", "0", "--set", "text:Long=" + std::string(6000, 'x')},
+        "-f 8");
     EXPECT_EQ(o.status, 1) << "expected 1 (not saved), got " << o.status << " (153: SIGXFSZ)\n"
                            << o.err;
     EXPECT_NE(o.err.find("File too large"), std::string::npos) << o.err;
