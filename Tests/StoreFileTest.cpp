@@ -3,7 +3,9 @@
 
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <map>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Store/Store.h"
