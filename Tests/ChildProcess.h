@@ -63,6 +63,16 @@ inline void GiveUpRoot() {
     }
 }
 
+// UndefinedBehaviorSanitizer checks memory through a pipe of its own: a sanitized process that
+// runs out of descriptors reports false errors and stops.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitizersNeedDescriptors = true;
+#elif defined(__has_feature)
+inline constexpr bool kSanitizersNeedDescriptors = __has_feature(address_sanitizer);
+#else
+inline constexpr bool kSanitizersNeedDescriptors = false;
+#endif
+
 // From then on no descriptor can be opened, as with every one allowed by `ulimit -n` in use.
 inline void UseUpDescriptors() {
     const int lowest = ::open("/dev/null", O_RDONLY);

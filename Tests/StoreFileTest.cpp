@@ -262,6 +262,7 @@ TEST_F(StoreFileTest, FileThatCannotBeReadIsLeftAloneAndNothingIsWritten) {
         std::function<void(const fs::path&)> spoil;
         std::function<void()> inChild;
         const char* reported;
+        bool runsOutOfDescriptors = false;
     };
     const auto replaceWith = [](const std::function<void(const fs::path&)>& make) {
         return [make](const fs::path& f) {
@@ -277,7 +278,8 @@ TEST_F(StoreFileTest, FileThatCannotBeReadIsLeftAloneAndNothingIsWritten) {
              fs::permissions(f, fs::perms::none);
          },
          GiveUpRoot, "Permission denied"},
-        {"no descriptor left", [](const fs::path&) {}, UseUpDescriptors, "Too many open files"},
+        {"no descriptor left", [](const fs::path&) {}, UseUpDescriptors, "Too many open files",
+         true},
         {"a folder", replaceWith([](const fs::path& f) { fs::create_directory(f); }), [] {},
          "not a regular file"},
         {"a pipe", replaceWith([](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }),
@@ -286,8 +288,13 @@ TEST_F(StoreFileTest, FileThatCannotBeReadIsLeftAloneAndNothingIsWritten) {
          [](const fs::path& f) { fs::resize_file(f, zk::WriteGuard::kMaxFileBytes + 1); }, [] {},
          "larger than 16777216 bytes"},
     };
+    bool skipped = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.runsOutOfDescriptors && kSanitizersNeedDescriptors) {
+            skipped = true;
+            continue;
+        }
         fs::remove_all(folder.path());
         fs::create_directories(folder.path());
         WriteTwoGenerations();
@@ -328,6 +335,10 @@ TEST_F(StoreFileTest, FileThatCannotBeReadIsLeftAloneAndNothingIsWritten) {
         EXPECT_EQ(unread.find("damaged"), std::string::npos) << unread;
         const std::string refused = seen["errors"][1];
         EXPECT_NE(refused.find("not written"), std::string::npos) << refused;
+    }
+    if (skipped) {
+        GTEST_SKIP() << "the other cases ran; \"no descriptor left\" cannot run in a sanitized "
+                        "build, whose checks need descriptors of their own";
     }
 }
 

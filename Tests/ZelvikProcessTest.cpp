@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Tests/ChildProcess.h"
 #include "Tests/CliLayoutDump.h"
 #include "Tests/TempFolder.h"
 
@@ -131,6 +132,10 @@ TEST_F(ZelvikProcessTest, MissingSceneExitsWithOneAndAMessage) {
 }
 
 TEST_F(ZelvikProcessTest, FilesThatCannotBeOpenedAreLeftAsTheyWere) {
+    if (kSanitizersNeedDescriptors) {
+        GTEST_SKIP() << "a sanitized program cannot start under `ulimit -n 4`: its checks need "
+                        "descriptors of their own";
+    }
     ASSERT_EQ(Run({"--scene", "CliLayout", "--seconds", "0", "--set", "int:LifeNumber=4"}).status,
               0);
     ASSERT_EQ(Run({"--scene", "CliLayout", "--seconds", "0", "--set", "int:Extra=1"}).status, 0);
