@@ -1,5 +1,6 @@
 #include "App/Application.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -127,7 +128,8 @@ int RunSession(const CommandLineOptions& options, const zk::RunOptions& run, zk:
     const RunScope scope;
     zk::Log::OpenFile(options.dataDir / "zelvik.log");
     if (options.assetsDir) zk::Assets::SetOverrideDir(*options.assetsDir);
-    zk::Store store(options.dataDir / "prefs.json");
+    const fs::path storeFile = options.dataDir / "prefs.json";
+    zk::Store store(storeFile);
     zk::Store::SetActive(&store);
     ApplySettings(store, options.settings);
     const LocalServices services(options.dataDir);
@@ -140,8 +142,13 @@ int RunSession(const CommandLineOptions& options, const zk::RunOptions& run, zk:
         zk::Log::Error(e.what());
         return 1;
     }
-    const int status = backend.Run(engine, run);
+    int status = backend.Run(engine, run);
     engine.Quit();
+    // Quit has flushed already; a store still holding changes could not write them.
+    if (!store.Flush()) {
+        zk::Log::Error("progress not saved: " + storeFile.string() + " could not be written");
+        status = 1;
+    }
     if (options.dumpStore) StateDump::Store(store, out);
     if (options.dumpScene) StateDump::Scene(engine, out);
     return status;
@@ -151,6 +158,11 @@ int RunSession(const CommandLineOptions& options, const zk::RunOptions& run, zk:
 
 int Application::Run(const std::vector<std::string>& arguments, std::ostream& out,
                      std::ostream& err) {
+#ifdef SIGXFSZ
+    // Past a file-size limit a write then fails with EFBIG, and goes the way of every failed
+    // write (logged, retried), instead of the signal ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     if (arguments.size() > 1 && arguments[1] == "translation-import") {
         return RunTranslationImportCommand({arguments.begin() + 2, arguments.end()});
     }

@@ -115,6 +115,16 @@ TEST_F(WindowedBackendTest, DrawsAtTheDefaultSizeWhereTheTransformsSay) {
     EXPECT_EQ(frame.At(370, 385), kBlack);
 }
 
+TEST_F(WindowedBackendTest, ScreenshotThatCannotBeWrittenEndsWithStatusOne) {
+    zk::RunOptions options;
+    options.seconds = 0.1;
+    options.screenshotPath = "/dev/full";
+    zk::LogCapture log;
+    EXPECT_EQ(Run(options), 1);
+    EXPECT_TRUE(log.contains(zk::LogLevel::Error,
+                             "screenshot: cannot write /dev/full: No space left on device"));
+}
+
 // Each script is drawn in the font the game gives its language, which has its glyphs; the
 // default font lacks the CJK ones, so a wrong font choice would show.
 TEST_F(WindowedBackendTest, TextsInFiveScriptsAreDrawnWithTheirGlyphs) {
