@@ -70,7 +70,8 @@ protected:
         std::map<std::string, std::string> found;
         for (const auto& entry : fs::directory_iterator(data)) {
             const std::string name = entry.path().filename().string();
-            if (name != "zelvik.log") found[name] = TempFolder::Read(entry.path());
+            if (name != "zelvik.log" && name != zk::DataFolderLock::kFileName)
+                found[name] = TempFolder::Read(entry.path());
         }
         return found;
     }
@@ -158,7 +159,7 @@ TEST_F(ZelvikProcessTest, FilesThatCannotBeOpenedAreLeftAsTheyWere) {
     const auto before = DataFiles();
     ASSERT_EQ(before.size(), 3u);
 
-    // The log takes the fourth descriptor: no data file can be opened after it.
+    // The data folder's lock takes the fourth descriptor: no data file can be opened after it.
     const Outcome o = Run({"--scene", "CliLayout", "--seconds", "0"}, "-n 4");
 
     EXPECT_EQ(DataFiles(), before) << "expected the three files untouched; stderr:\n" << o.err;
