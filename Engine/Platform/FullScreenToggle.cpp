@@ -32,8 +32,8 @@ bool X11HasWindowManager(Display* display) {
         unsigned long left = 0;
         unsigned char* value = nullptr;
         found = check != None &&
-                get(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType,
-                    &type, &format, &count, &left, &value) == Success &&
+                get(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType, &type,
+                    &format, &count, &left, &value) == Success &&
                 count > 0;
         if (value) release(value);
     }

@@ -12,6 +12,9 @@ constexpr float kTitleShare = 1.0f / 10.0f;
 constexpr float kHintShare = 1.0f / 26.0f;
 constexpr float kTitleRow = 0.44f;
 constexpr float kHintRow = 0.54f;
+constexpr float kBandTop = 0.36f;
+constexpr float kBandBottom = 0.58f;
+constexpr Uint8 kBandDimming = 160;
 // Lines keep this share of the target's width free at the sides.
 constexpr float kLineWidthShare = 0.9f;
 
@@ -25,6 +28,11 @@ void PausedOverlay::Draw() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, kDimming);
     SDL_RenderFillRect(renderer_, nullptr);
+    // A darker band keeps the lines clear of whatever the frame shows behind them.
+    const SDL_Rect band{0, static_cast<int>(height * kBandTop), width,
+                        static_cast<int>(height * (kBandBottom - kBandTop))};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, kBandDimming);
+    SDL_RenderFillRect(renderer_, &band);
     const int maxWidth = static_cast<int>(width * kLineWidthShare);
     Line(kTitle, static_cast<int>(height * kTitleShare), static_cast<int>(height * kTitleRow),
          maxWidth);

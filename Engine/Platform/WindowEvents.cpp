@@ -69,7 +69,8 @@ void WindowEvents::OnWindowEvent(Uint8 kind) {
 
 bool WindowEvents::IsResumingPress(const SDL_Event& event) const {
     if (!engine_.paused()) return false;
-    return (event.type == SDL_MOUSEBUTTONDOWN && event.button.windowID == SDL_GetWindowID(window_)) ||
+    return (event.type == SDL_MOUSEBUTTONDOWN &&
+            event.button.windowID == SDL_GetWindowID(window_)) ||
            event.type == SDL_FINGERDOWN;
 }
 
