@@ -69,9 +69,14 @@ void WindowEvents::OnWindowEvent(Uint8 kind) {
 
 bool WindowEvents::IsResumingPress(const SDL_Event& event) const {
     if (!engine_.paused()) return false;
-    return (event.type == SDL_MOUSEBUTTONDOWN &&
-            event.button.windowID == SDL_GetWindowID(window_)) ||
-           event.type == SDL_FINGERDOWN;
+    // SDL's copies of a press as the other kind (a finger made from the mouse, the mouse made
+    // from a finger) come first or after it; the press itself resumes, and the game never
+    // takes the copies.
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        return event.button.windowID == SDL_GetWindowID(window_) &&
+               event.button.which != SDL_TOUCH_MOUSEID;
+    }
+    return event.type == SDL_FINGERDOWN && event.tfinger.touchId != SDL_MOUSE_TOUCHID;
 }
 
 void WindowEvents::Pause() {
