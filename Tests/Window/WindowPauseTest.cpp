@@ -29,7 +29,9 @@ void PushQuit() {
 }
 
 // The red channel of an ARGB colour, when it is a pure red; -1 otherwise.
-int PureRed(Uint32 argb) { return (argb & 0xFFFF) == 0 ? static_cast<int>((argb >> 16) & 0xFF) : -1; }
+int PureRed(Uint32 argb) {
+    return (argb & 0xFFFF) == 0 ? static_cast<int>((argb >> 16) & 0xFF) : -1;
+}
 
 // Another window takes the focus and covers part of the game's: the game pauses and shows its
 // last frame dimmed under the overlay; uncovered, the window is drawn again rather than keeping
