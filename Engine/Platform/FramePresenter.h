@@ -20,8 +20,12 @@ public:
     virtual bool KeepsPicture() const = 0;
     // Whether presenting waits for the display, so that the loop needs no pacing of its own.
     virtual bool Paced() const = 0;
-    // Shows the frame just drawn; only the damaged part changed since the last one.
-    virtual void Present(const DamageRegion& damage) = 0;
+    // Shows the frame just drawn; only the damaged part changed since the last one. False when
+    // the frame could not be shown because the target is no longer the frame's size: the next
+    // frame is then drawn whole.
+    virtual bool Present(const DamageRegion& damage) = 0;
+    // The window's size changed: what the presenter keeps of the target's size is remade.
+    virtual void Resized() {}
     // Named in the log, so that a measurement or a bug report says how frames were shown.
     virtual std::string Name() const = 0;
 };

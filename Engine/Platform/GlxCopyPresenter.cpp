@@ -13,8 +13,13 @@ namespace zk {
 namespace {
 
 using QueryExtensions = const char* (*)(Display* display, int screen);
+using QueryDrawable = void (*)(Display* display, Window drawable, int attribute, unsigned* value);
 using CopySubBuffer = void (*)(Display* display, Window drawable, int x, int y, int width,
                                int height);
+
+// GLX's attribute names for a drawable's size (GL/glx.h), as the X server has it.
+constexpr int kGlxWidth = 0x801D;
+constexpr int kGlxHeight = 0x801E;
 
 // Extension names are separated by spaces; a name must match whole, not as a prefix.
 bool HasExtension(std::string_view list, std::string_view name) {
@@ -44,15 +49,26 @@ std::unique_ptr<GlxCopyPresenter> GlxCopyPresenter::Open(SDL_Window* window,
         reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
     const auto copy =
         reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    const auto queryDrawable =
+        reinterpret_cast<QueryDrawable>(SDL_GL_GetProcAddress("glXQueryDrawable"));
     Display* display = wm.info.x11.display;
     const char* extensions = query ? query(display, DefaultScreen(display)) : nullptr;
-    if (!copy || !extensions || !HasExtension(extensions, "GLX_MESA_copy_sub_buffer")) {
+    if (!copy || !queryDrawable || !extensions ||
+        !HasExtension(extensions, "GLX_MESA_copy_sub_buffer")) {
         return nullptr;
     }
     const Window drawable = wm.info.x11.window;
-    return std::unique_ptr<GlxCopyPresenter>(
-        new GlxCopyPresenter(renderer, [copy, display, drawable](int x, int y, int w, int h) {
+    return std::unique_ptr<GlxCopyPresenter>(new GlxCopyPresenter(
+        window, renderer,
+        [copy, display, drawable](int x, int y, int w, int h) {
             copy(display, drawable, x, y, w, h);
+        },
+        [queryDrawable, display, drawable] {
+            unsigned width = 0;
+            unsigned height = 0;
+            queryDrawable(display, drawable, kGlxWidth, &width);
+            queryDrawable(display, drawable, kGlxHeight, &height);
+            return SDL_Point{static_cast<int>(width), static_cast<int>(height)};
         }));
 #else
     (void)window;
@@ -61,13 +77,30 @@ std::unique_ptr<GlxCopyPresenter> GlxCopyPresenter::Open(SDL_Window* window,
 #endif
 }
 
-void GlxCopyPresenter::Present(const DamageRegion& damage) {
+bool GlxCopyPresenter::Present(const DamageRegion& damage) {
     // SDL queues its drawing; the copy must see all of it.
     SDL_RenderFlush(renderer_);
+    if (checkSize_) {
+        const SDL_Point size = size_();
+        if (size.x != damage.width() || size.y != damage.height()) {
+            Resized();
+            return false;
+        }
+        checkSize_ = false;
+    }
     // GLX counts rows from the bottom of the window.
     for (const SDL_Rect& r : damage.rects()) {
         copy_(r.x, damage.height() - r.y - r.h, r.w, r.h);
     }
+    return true;
+}
+
+void GlxCopyPresenter::Resized() {
+    // Mesa's processor-drawn OpenGL asks the server for the window's size again only after a
+    // swap. The swap shows the last frame once more, whole, which the next frame replaces.
+    SDL_RenderFlush(renderer_);
+    SDL_GL_SwapWindow(window_);
+    checkSize_ = true;
 }
 
 }  // namespace zk

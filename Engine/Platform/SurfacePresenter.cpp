@@ -17,13 +17,14 @@ std::unique_ptr<SurfacePresenter> SurfacePresenter::Open(SDL_Window* window,
     return std::unique_ptr<SurfacePresenter>(new SurfacePresenter(window, renderer));
 }
 
-void SurfacePresenter::Present(const DamageRegion& damage) {
+bool SurfacePresenter::Present(const DamageRegion& damage) {
     // SDL queues its drawing; the surface must hold all of it before it is shown.
     SDL_RenderFlush(renderer_);
     const auto& rects = damage.rects();
     if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0) {
         WarnOnce(std::string("the window cannot show its surface: ") + SDL_GetError());
     }
+    return true;
 }
 
 }  // namespace zk

@@ -17,7 +17,7 @@ public:
 
     bool KeepsPicture() const override { return true; }
     bool Paced() const override { return false; }
-    void Present(const DamageRegion& damage) override;
+    bool Present(const DamageRegion& damage) override;
     std::string Name() const override { return "updates of the changed parts of the window"; }
 
 private:

@@ -16,7 +16,10 @@ bool HasVsync(SDL_Renderer* renderer) {
 SwapPresenter::SwapPresenter(SDL_Renderer* renderer)
     : renderer_(renderer), vsync_(HasVsync(renderer)) {}
 
-void SwapPresenter::Present(const DamageRegion&) { SDL_RenderPresent(renderer_); }
+bool SwapPresenter::Present(const DamageRegion&) {
+    SDL_RenderPresent(renderer_);
+    return true;
+}
 
 std::string SwapPresenter::Name() const {
     return vsync_ ? "buffer swaps with vsync" : "buffer swaps without vsync";

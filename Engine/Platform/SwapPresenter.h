@@ -12,7 +12,7 @@ public:
 
     bool KeepsPicture() const override { return false; }
     bool Paced() const override { return vsync_; }
-    void Present(const DamageRegion& damage) override;
+    bool Present(const DamageRegion& damage) override;
     std::string Name() const override;
 
 private:

@@ -11,8 +11,10 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/FramePacer.h"
 #include "Engine/Platform/FramePresenter.h"
+#include "Engine/Platform/FullScreenToggle.h"
 #include "Engine/Platform/RendererName.h"
 #include "Engine/Platform/ReplayPlayer.h"
+#include "Engine/Platform/WindowEvents.h"
 #include "Engine/Platform/WindowInput.h"
 #include "Engine/Render/SceneRenderer.h"
 #include "Engine/Render/Screen.h"
@@ -52,19 +54,6 @@ void LogRenderer(SDL_Renderer* renderer, const FramePresenter& presenter) {
               presenter.Name());
 }
 
-void ToggleFullScreen(SDL_Window* window) {
-    const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        WarnOnce(std::string("full screen is not available: ") + SDL_GetError());
-    }
-}
-
-void UpdateScreenSize(SDL_Renderer* renderer) {
-    int w = 0;
-    int h = 0;
-    if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0 && w > 0 && h > 0) Screen::SetSize(w, h);
-}
-
 class WindowRun {
 public:
     WindowRun(Engine& engine, const RunOptions& options, SDL_Window* window, SDL_Renderer* renderer)
@@ -73,7 +62,8 @@ public:
           window_(window),
           renderer_(renderer),
           presenter_(MakeFramePresenter(window, renderer)),
-          scene_(renderer) {
+          scene_(renderer),
+          events_(engine, window, scene_, *presenter_) {
         scene_.SetTargetKeepsPicture(presenter_->KeepsPicture());
     }
 
@@ -94,7 +84,7 @@ public:
             const Uint64 now = SDL_GetPerformanceCounter();
             const double measured = double(now - last) / double(SDL_GetPerformanceFrequency());
             last = now;
-            UpdateScreenSize(renderer_);
+            events_.FollowSize();
             replay.FeedDue(Screen::height());
             if (options_.autoplay) options_.autoplay(engine_);
             // A scene load asked for in this frame happens after its drawing.
@@ -103,7 +93,7 @@ public:
             engine_.Frame(options_.FrameDuration(measured));
             // An unchanged picture is left on the screen: presenting it again would only cost
             // the drawing, and the vsync wait that paces the loop goes with it.
-            if (!drawn_.empty()) presenter_->Present(drawn_);
+            if (!drawn_.empty() && !presenter_->Present(drawn_)) scene_.Invalidate();
             NoteFirstFrame(scene);
             if (!presenter_->Paced() || drawn_.empty()) Pace();
         }
@@ -115,24 +105,14 @@ private:
     void PumpEvents() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
-            if (input_.Handle(event, window_)) continue;
+            if (events_.Handle(event) || input_.Handle(event, window_)) continue;
             if (event.type == SDL_QUIT) {
                 engine_.Quit();
-            } else if (event.type == SDL_WINDOWEVENT &&
-                       event.window.windowID == SDL_GetWindowID(window_)) {
-                WindowEvent(event.window.event);
             } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 &&
                        !event.key.repeat) {
-                ToggleFullScreen(window_);
+                fullScreen_.Toggle();
             }
         }
-    }
-
-    void WindowEvent(Uint8 kind) {
-        if (kind == SDL_WINDOWEVENT_CLOSE) engine_.Quit();
-        if (kind == SDL_WINDOWEVENT_EXPOSED) scene_.Invalidate();
-        if (kind == SDL_WINDOWEVENT_FOCUS_LOST) engine_.SetPaused(true);
-        if (kind == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.SetPaused(false);
     }
 
     // Start-up benchmarks (Bench/startup.sh) time the arrival of this line.
@@ -148,7 +128,7 @@ private:
     }
 
     int Screenshot() {
-        UpdateScreenSize(renderer_);
+        events_.FollowSize();
         scene_.Render(engine_.world());
         try {
             scene_.SavePng(*options_.screenshotPath);
@@ -166,6 +146,8 @@ private:
     std::unique_ptr<FramePresenter> presenter_;
     FramePacer pacer_{SDL_GetPerformanceFrequency() / kFramesPerSecond};
     SceneRenderer scene_;
+    WindowEvents events_;
+    FullScreenToggle fullScreen_{window_};
     WindowInput input_;
     std::string drawnScene_;
     // Where the renderer drew the frame being stepped; empty when it is unchanged.

@@ -32,10 +32,11 @@ public:
     // Copies the area of the picture to the same place of the renderer's target.
     void CopyTo(const SDL_Rect& area) const;
     std::size_t heldQuads() const { return held_.size(); }
+    // Forgets the picture and how long the frames have been steady (the target was remade).
+    void Forget();
 
 private:
     void Keep(DrawList first);
-    void Forget();
 
     SDL_Renderer* renderer_;
     SDL_Texture* texture_ = nullptr;

@@ -40,6 +40,12 @@ DamageRegion SceneRenderer::RenderChanged(const World& world) {
     return damage;
 }
 
+void SceneRenderer::Resized() {
+    backdrop_.Forget();
+    drawn_.Reset(0, 0);
+    valid_ = false;
+}
+
 void SceneRenderer::Record(const World& world) {
     int width = 0;
     int height = 0;

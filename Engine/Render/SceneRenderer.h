@@ -35,6 +35,9 @@ public:
     void SetTargetKeepsPicture(bool keeps) { keepsPicture_ = keeps; }
     // The target lost its picture (a window uncovered): the next RenderChanged draws it whole.
     void Invalidate() { valid_ = false; }
+    // The target was remade at another size: the kept backdrop and the frame drawn last are
+    // forgotten, and the next RenderChanged draws it whole.
+    void Resized();
     // Writes what the target holds now as a PNG, whole or not at all (DurableFile::Write);
     // throws std::runtime_error on failure.
     void SavePng(const std::filesystem::path& file) const;

@@ -16,6 +16,14 @@ SDL_Window* GameWindow() {
 
 }  // namespace
 
+unsigned long GameWindowId() {
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    SDL_Window* const window = GameWindow();
+    if (!window || !SDL_GetWindowWMInfo(window, &wm) || wm.subsystem != SDL_SYSWM_X11) return 0;
+    return wm.info.x11.window;
+}
+
 Uint32 ShownPixel(int x, int y) {
     SDL_SysWMinfo wm;
     SDL_VERSION(&wm.version);
@@ -25,6 +33,12 @@ Uint32 ShownPixel(int x, int y) {
     }
     // The copies to the window travel on the same connection; a round trip puts them first.
     XSync(wm.info.x11.display, False);
+    // Asking for a pixel outside the window is an X error, which would end the test run.
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(wm.info.x11.display, wm.info.x11.window, &attributes) || x < 0 ||
+        y < 0 || x >= attributes.width || y >= attributes.height) {
+        return 0;
+    }
     XImage* image =
         XGetImage(wm.info.x11.display, wm.info.x11.window, x, y, 1, 1, AllPlanes, ZPixmap);
     if (!image) return 0;

@@ -11,8 +11,6 @@
 #include <thread>
 #include <vector>
 
-#include "../RenderFixture.h"
-#include "../TempFolder.h"
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -24,77 +22,14 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/TextMeshPro.h"
 #include "ShownPixel.h"
+#include "WindowFixture.h"
 
 namespace {
 
-// Notes the touches, button presses and application calls the window delivers, and quits once
-// every touch has ended.
-class Witness : public zk::Component {
-    ZK_COMPONENT(Witness)
-public:
-    void Update() override {
-        for (int i = 0; i < zk::Input::touchCount(); ++i) touches.push_back(zk::Input::GetTouch(i));
-        if (zk::Input::GetMouseButtonDown(0)) pressedAt.push_back(zk::Input::mousePosition());
-        if (zk::Input::touchCount() > 0 && !zk::Input::GetMouseButton(0))
-            zk::Engine::Current().Quit();
-    }
-    void OnApplicationPause(bool paused) override {
-        pauses.push_back(paused);
-        pausedAtFrame.push_back(zk::Time::frameCount());
-    }
-    void OnApplicationQuit() override { ++quits; }
-
-    std::vector<zk::Touch> touches;
-    // The pointer in each frame in which the button went down.
-    std::vector<zk::Vec2> pressedAt;
-    std::vector<bool> pauses;
-    std::vector<long long> pausedAtFrame;
-    int quits = 0;
-};
-
-// A picture of the frame as an ARGB surface.
-class Picture {
-public:
-    explicit Picture(const std::filesystem::path& file) {
-        SDL_Surface* loaded = IMG_Load(file.string().c_str());
-        if (loaded) surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(loaded);
-    }
-    ~Picture() { SDL_FreeSurface(surface_); }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-
-    bool ok() const { return surface_ != nullptr; }
-    int width() const { return surface_->w; }
-    int height() const { return surface_->h; }
-    Uint32 At(int x, int y) const {
-        return static_cast<const Uint32*>(surface_->pixels)[y * surface_->pitch / 4 + x];
-    }
-    int LitIn(int x0, int y0, int x1, int y1) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) n += (At(x, y) & 0xFFFFFF) != 0;
-        }
-        return n;
-    }
-
-private:
-    SDL_Surface* surface_ = nullptr;
-};
-
-class WindowedBackendTest : public RenderFixture {
-protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY"))
-            GTEST_SKIP() << "needs a display (the test script starts Xvfb)";
-        unsetenv("SDL_VIDEODRIVER");
-    }
-
-    int Run(zk::RunOptions& options) { return zk::WindowedBackend().Run(engine_, options); }
-
-    Witness& witness_ = engine_.world().CreateObject("Witness").AddComponent<Witness>();
-    TempFolder folder_;
-};
+using window_test::Picture;
+using window_test::Showing;
+using window_test::WindowedBackendTest;
+using window_test::WindowShowingTest;
 
 TEST_F(WindowedBackendTest, DrawsAtTheDefaultSizeWhereTheTransformsSay) {
     Sprite("Test/Red", {2, 3, 0});
@@ -164,25 +99,6 @@ TEST_F(WindowedBackendTest, TextsInFiveScriptsAreDrawnWithTheirGlyphs) {
         EXPECT_EQ(frame.LitIn(0, centre - 30, 60, centre + 30), 0) << cases[i].text;
     }
 }
-
-// The window drawn by one of SDL's renderers, each shown by its own way of presenting only
-// what changed: Mesa under Xvfb offers GLX_MESA_copy_sub_buffer to the OpenGL one.
-struct Showing {
-    const char* driver;
-    const char* shownBy;
-};
-
-void PrintTo(const Showing& showing, std::ostream* os) { *os << showing.driver; }
-
-class WindowShowingTest : public WindowedBackendTest,
-                          public ::testing::WithParamInterface<Showing> {
-protected:
-    void SetUp() override {
-        WindowedBackendTest::SetUp();
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam().driver);
-    }
-    void TearDown() override { SDL_ResetHint(SDL_HINT_RENDER_DRIVER); }
-};
 
 INSTANTIATE_TEST_SUITE_P(Drivers, WindowShowingTest,
                          ::testing::Values(Showing{"opengl", "copies of the changed parts"},

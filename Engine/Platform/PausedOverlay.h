@@ -1,0 +1,35 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "Engine/Render/TextTextures.h"
+
+namespace zk {
+
+// What a paused window shows over its last frame: the frame dimmed, with a title and a hint to
+// resume across its middle in the game's Latin font (Assets/Fonts/fonts.json). Drawn by the
+// back end over whatever the target holds, so no scene has to know about it. Back-end private.
+class PausedOverlay {
+public:
+    static constexpr const char* kTitle = "PAUSED";
+    static constexpr const char* kHint = "Click or tap to resume";
+    static constexpr const char* kFont = "NotoSans-RegularSDF";
+    // How much of the frame's brightness shows through, out of 255.
+    static constexpr Uint8 kDimming = 150;
+
+    explicit PausedOverlay(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer) {}
+
+    // Draws over the whole target.
+    void Draw();
+
+private:
+    // One centred line at most `maxWidth` pixels wide, its middle at row `centreY`.
+    void Line(const std::string& text, int pixelSize, int centreY, int maxWidth);
+
+    SDL_Renderer* renderer_;
+    TextTextures texts_;
+};
+
+}  // namespace zk

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "Engine/Platform/PausedOverlay.h"
+
+namespace zk {
+
+class Engine;
+class FramePresenter;
+class SceneRenderer;
+
+// The window's own events during a run. Closing quits. Focus lost and gained are the game's
+// pause and resume; while paused, the window shows the last frame dimmed under a "PAUSED"
+// overlay, drawn again whenever the window is uncovered or resized, since nothing else draws
+// then, and a click or tap on it resumes. A new size remakes what the renderer and presenter
+// keep of the old one, and the next frame is drawn and shown whole. Back-end private.
+class WindowEvents {
+public:
+    WindowEvents(Engine& engine, SDL_Window* window, SceneRenderer& scene,
+                 FramePresenter& presenter);
+
+    // Returns true when the event was taken: one of this window's events, or the press that
+    // resumes a paused game, which the game itself never sees.
+    bool Handle(const SDL_Event& event);
+    // Takes the size of the renderer's output as the screen's; when it changed since the last
+    // frame, remakes what the renderer and presenter keep of the old size. Called before each
+    // frame, since SDL may change its idea of the size before the event saying so arrives.
+    void FollowSize();
+
+private:
+    void OnWindowEvent(Uint8 kind);
+    bool IsResumingPress(const SDL_Event& event) const;
+    void Pause();
+    void Resume();
+    void ShowPaused();
+    bool DrawPaused();
+
+    Engine& engine_;
+    SDL_Window* window_;
+    SceneRenderer& scene_;
+    FramePresenter& presenter_;
+    PausedOverlay overlay_;
+    SDL_Point size_{};
+};
+
+}  // namespace zk
