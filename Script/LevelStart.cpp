@@ -196,7 +196,9 @@ void LevelStart::reportScore() {
         std::string(HelperGeneral::leaderBoardPlanet) + std::to_string(levelNumber));
 }
 
+// The advert placard covers the screen: a touch on it never reaches the controls below.
 void LevelStart::checkButtonTouch() {
+    if (zk::Services::advertising().IsShowing()) return;
     const zk::GameObject* control = MenuTouch::TouchedControl();
     if (!control) return;
     const std::string& name = control->name();

@@ -7,6 +7,9 @@
 #include "Engine/Core/World.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/SceneRenderer.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/Render/SoftwareCanvas.h"
 #include "Engine/Render/Text.h"
 #include "Engine/Services/Device.h"
 #include "Engine/Services/ServiceQueue.h"
@@ -135,4 +138,19 @@ zk::Vec2 FrontEndScenario::ScreenPointOf(const zk::GameObject& object) {
     }
     const zk::Vec3 screen = zk::Camera::main().WorldToScreenPoint(object.transform().position());
     return {screen.x, screen.y};
+}
+
+std::vector<std::uint32_t> FrontEndScenario::Picture(const std::string& png) {
+    const int width = zk::Screen::width();
+    const int height = zk::Screen::height();
+    zk::SoftwareCanvas canvas(width, height);
+    zk::SceneRenderer renderer(canvas.renderer());
+    renderer.Render(engine.world());
+    if (!png.empty()) renderer.SavePng(png);
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) pixels.push_back(canvas.Pixel(x, y));
+    }
+    return pixels;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Log.h"
@@ -55,6 +56,9 @@ protected:
     static zk::Vec3 PositionOf(const std::string& path);
     // Inside the camera's view of the design screen.
     static bool InView(const std::string& path);
+    // The frame as the headless screenshot draws it: 1080 x 1920 ARGB pixels, top row first.
+    // With a file name, it is also written there as a PNG (to look at when a test fails).
+    std::vector<std::uint32_t> Picture(const std::string& png = "");
 
     // Declared first, so it runs last: notices the scenario left waiting in the main service
     // queue are let go once their listeners have gone, and the next test starts with none.
