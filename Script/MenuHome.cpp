@@ -16,6 +16,7 @@
 #include "Engine/Store/Prefs.h"
 #include "Script/GameMusicPlayer.h"
 #include "Script/HelperGeneral.h"
+#include "Script/LeaderboardBoard.h"
 #include "Script/MenuTouch.h"
 #include "Script/SceneNames.h"
 #include "Script/ScreenView.h"
@@ -82,6 +83,7 @@ void MenuHome::VisitFields(zk::FieldVisitor& v) {
     v.Field("pfChinese2", pfChinese2);
     v.Field("pfDutch", pfDutch);
     v.Field("tmVersion", tmVersion);
+    v.Field("pfLeaderboard", pfLeaderboard);
     v.Field("androidVersion", androidVersion);
     v.Field("urlRateApp", urlRateApp);
 }
@@ -176,7 +178,9 @@ void MenuHome::placeLanguageButtons() {
     MoveTo(pfRussian, {kRight, -5.0f, 0.0f});
 }
 
+// The leaderboard board covers the screen: a touch on it never reaches the controls below.
 void MenuHome::checkButtonTouch() {
+    if (pfLeaderboard->IsOpen()) return;
     const zk::GameObject* control = MenuTouch::TouchedControl();
     if (!control) return;
     const std::string& name = control->name();
@@ -208,13 +212,10 @@ void MenuHome::signIn() {
     });
 }
 
+// A signed-out player is told so on the board itself rather than left with nothing.
 void MenuHome::showLeaderboards() {
-    zk::GameService& service = zk::Services::gameService();
-    if (service.IsSignedIn()) {
-        service.ShowLeaderboardUI();
-    } else {
-        zk::Log::Info("Android auth failed");
-    }
+    if (!zk::Services::gameService().IsSignedIn()) zk::Log::Info("Android auth failed");
+    pfLeaderboard->Open();
 }
 
 void MenuHome::showPlanetList(bool shown) {

@@ -82,11 +82,13 @@ void FrontEndScenario::InstallGameService(bool playSignedOut) {
     options.playSignedOut = playSignedOut;
     options.clock = [] { return std::chrono::system_clock::time_point(kStart); };
     gameService = std::make_unique<zk::LocalGameService>(zk::ServiceQueue::Main(),
-                                                         folder / "leaderboards.json", options);
+                                                         LeaderboardsFile(), options);
     zk::Services::SetGameService(gameService.get());
 }
 
 void FrontEndScenario::PlaySignedOut() { InstallGameService(true); }
+
+void FrontEndScenario::RestartGameService() { InstallGameService(false); }
 
 void FrontEndScenario::Step(int frames) {
     for (int i = 0; i < frames; ++i) engine.Frame(kFrame);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,9 @@ protected:
     std::int64_t LocalNow() const;
     // The game service's player says no to every sign-in.
     void PlaySignedOut();
+    // A new game service, reading the leaderboards file afresh (a test may have planted one).
+    void RestartGameService();
+    std::filesystem::path LeaderboardsFile() const { return folder / "leaderboards.json"; }
 
     // A live object by its path, switched on or off.
     static zk::GameObject& Object(const std::string& path);

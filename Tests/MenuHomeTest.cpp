@@ -130,7 +130,7 @@ TEST_F(MenuHomeTest, TheLeaderboardsShowOnlyForASignedInPlayer) {
     EXPECT_TRUE(gameService->IsLeaderboardUIShown());
 }
 
-TEST_F(MenuHomeTest, WithoutSignInTheLeaderboardButtonOnlyLogs) {
+TEST_F(MenuHomeTest, WithoutSignInTheServiceDisplayStaysShutAndItIsLogged) {
     PlaySignedOut();
     OpenHome();
     Step();

@@ -18,8 +18,8 @@ struct AdvertisingSettings {
     double skipAfterSeconds = 2.0;
 
     // Reads a JSON asset such as "Services/Advertising.json" holding any of "gameId",
-    // "loadSeconds", "placardSeconds" and "skipAfterSeconds". Throws std::runtime_error naming the asset (and the
-    // line, for JSON syntax errors) when it is missing, malformed or out of range.
+    // "loadSeconds", "placardSeconds" and "skipAfterSeconds". Throws std::runtime_error naming the
+    // asset (and the line, for JSON syntax errors) when it is missing, malformed or out of range.
     static AdvertisingSettings FromAsset(std::string_view relative);
 };
 
