@@ -15,6 +15,7 @@
 #include "Engine/Services/Services.h"
 #include "Engine/Store/Prefs.h"
 #include "Script/GameMusicPlayer.h"
+#include "Script/HeartCount.h"
 #include "Script/HelperGeneral.h"
 #include "Script/LifeClock.h"
 #include "Script/MenuTouch.h"
@@ -153,7 +154,7 @@ void LevelStart::showLives() {
     SortingOrder::Set(FirstChild(*pfLives), kLevelEndLayer, 1);
     MoveTo(tmLivesNumber, place);
     SortingOrder::Set(*tmLivesNumber, kLevelEndLayer, 3);
-    zk::SetText(*tmLivesNumber, std::to_string(lifeNumber));
+    HeartCount::Show(*tmLivesNumber, lifeNumber);
 }
 
 void LevelStart::showNewGame() {
