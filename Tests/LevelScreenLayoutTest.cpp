@@ -63,11 +63,18 @@ protected:
 };
 
 TEST_F(LevelScreenLayoutTest, TheAdvertMessagesCoverNothingInAnyLanguage) {
-    constexpr std::array kLanguages{
-        DeviceLanguage::English,  DeviceLanguage::Spanish,           DeviceLanguage::ChineseSimplified,
-        DeviceLanguage::ChineseTraditional, DeviceLanguage::French,  DeviceLanguage::Japanese,
-        DeviceLanguage::German,   DeviceLanguage::Dutch,             DeviceLanguage::Portuguese,
-        DeviceLanguage::Italian,  DeviceLanguage::Korean,            DeviceLanguage::Russian};
+    constexpr std::array kLanguages{DeviceLanguage::English,
+                                    DeviceLanguage::Spanish,
+                                    DeviceLanguage::ChineseSimplified,
+                                    DeviceLanguage::ChineseTraditional,
+                                    DeviceLanguage::French,
+                                    DeviceLanguage::Japanese,
+                                    DeviceLanguage::German,
+                                    DeviceLanguage::Dutch,
+                                    DeviceLanguage::Portuguese,
+                                    DeviceLanguage::Italian,
+                                    DeviceLanguage::Korean,
+                                    DeviceLanguage::Russian};
     zk::Device::SetNetworkReachable(false);
     for (const DeviceLanguage language : kLanguages) {
         SCOPED_TRACE(zk::DeviceLanguageName(language));
