@@ -18,6 +18,7 @@
 #include "Script/HeartCount.h"
 #include "Script/HelperGeneral.h"
 #include "Script/LifeClock.h"
+#include "Script/LossCause.h"
 #include "Script/MenuTouch.h"
 #include "Script/RequiredComponent.h"
 #include "Script/SceneNames.h"
@@ -74,6 +75,8 @@ void LevelStart::VisitFields(zk::FieldVisitor& v) {
     v.Field("pfRestart", pfRestart);
     v.Field("pfHome", pfHome);
     v.Field("pfNext", pfNext);
+    v.Field("tmLossCause", tmLossCause);
+    v.Field("pfLossFriend", pfLossFriend);
 }
 
 // The screen's own sources play whatever the sound-effects setting says; only the music setting
@@ -171,6 +174,16 @@ void LevelStart::showGameOver() {
     MoveTo(pfGameOver, {0.0f, 1.0f, 0.0f});
     if (hasLives()) MoveTo(pfRestart, {0.0f, -5.0f, 0.0f});
     reportScore();
+    showLossCause();
+}
+
+// The cause goes above the crashed saucer, in the empty top of its picture; a shot friend
+// bursts beside it.
+void LevelStart::showLossCause() {
+    const std::string cause = LossCause::Take();
+    zk::SetText(*tmLossCause, LossCause::Describe(cause));
+    MoveTo(tmLossCause, {0.0f, 3.15f, 0.0f});
+    if (cause == LossCause::kFriendHit) MoveTo(pfLossFriend, {-2.7f, 1.3f, 0.0f});
 }
 
 // The screen's own sources are muted last to first, however many the scene gives it.

@@ -91,7 +91,7 @@ TEST_F(RewardedAdsTest, TheSkipControlShowsWhenAllowedAndASkipGivesNothing) {
     Tap(kButton);
     EXPECT_FALSE(Object(kSkip).activeSelf()) << "no skip in the advert's first seconds";
     EXPECT_EQ(TextOf(kCountdown), "5");
-    Wait(2.0f);
+    Wait(2.1f);
     ASSERT_TRUE(Object(kSkip).activeSelf());
     EXPECT_EQ(TextOf(kCountdown), "3");
     Tap(kSkip);

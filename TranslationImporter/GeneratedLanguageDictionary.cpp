@@ -1149,6 +1149,40 @@ namespace GeneratedLanguageDictionary
 		},
 
 
+		{ "Time ran out", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "Se acabó el tiempo" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "时间到了" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "時間到了" }, 
+				{ zk::DeviceLanguage::French, "Temps écoulé" }, 
+				{ zk::DeviceLanguage::Japanese, "時間切れ" }, 
+				{ zk::DeviceLanguage::German, "Die Zeit ist abgelaufen" }, 
+				{ zk::DeviceLanguage::Dutch, "De tijd is op" }, 
+				{ zk::DeviceLanguage::Portuguese, "O tempo acabou" }, 
+				{ zk::DeviceLanguage::Italian, "Tempo scaduto" }, 
+				{ zk::DeviceLanguage::Korean, "시간이 다 되었습니다" }, 
+				{ zk::DeviceLanguage::Russian, "Время вышло" }, 
+			}
+		},
+
+
+		{ "A friend was hit", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "Alcanzaste a un amigo" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "击中了友方飞船" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "擊中了友方飛船" }, 
+				{ zk::DeviceLanguage::French, "Un ami a été touché" }, 
+				{ zk::DeviceLanguage::Japanese, "味方に当ててしまった" }, 
+				{ zk::DeviceLanguage::German, "Ein Freund wurde getroffen" }, 
+				{ zk::DeviceLanguage::Dutch, "Een vriend is geraakt" }, 
+				{ zk::DeviceLanguage::Portuguese, "Um amigo foi atingido" }, 
+				{ zk::DeviceLanguage::Italian, "Hai colpito un amico" }, 
+				{ zk::DeviceLanguage::Korean, "아군이 맞았습니다" }, 
+				{ zk::DeviceLanguage::Russian, "Вы попали в друга" }, 
+			}
+		},
+
+
 	};
 
 
