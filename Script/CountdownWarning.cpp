@@ -16,8 +16,8 @@ void CountdownWarning::VisitFields(zk::FieldVisitor& v) {
 }
 
 void CountdownWarning::Start() {
-    ownColor = RequiredComponent<zk::TextMesh>(*RequiredComponent<MenuTop>(gameObject()).tmDuration)
-                   .color;
+    ownColor =
+        RequiredComponent<zk::TextMesh>(*RequiredComponent<MenuTop>(gameObject()).tmDuration).color;
 }
 
 void CountdownWarning::Update() {

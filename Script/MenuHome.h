@@ -65,6 +65,8 @@ private:
     void placeMusicButton(float x, float row, float z);
     void placeSoundButton(float x, float row, float z);
     void placeLanguageButtons();
+    // The button of the language in use shows the selected picture, every other the plain one.
+    void markSelectedLanguage();
     void showLeaderboards();
     void showPlanetList(bool shown);
 

@@ -21,7 +21,8 @@ void Pulse::OnEnable() {
 
 void Pulse::Update() {
     phase = std::fmod(phase + zk::Time::deltaTime() / period, 1.0f);
-    const float growth = amplitude * 0.5f * (1.0f - std::cos(2.0f * std::numbers::pi_v<float> * phase));
+    const float growth =
+        amplitude * 0.5f * (1.0f - std::cos(2.0f * std::numbers::pi_v<float> * phase));
     transform().setLocalScale(restScale * (1.0f + growth));
 }
 
