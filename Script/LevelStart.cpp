@@ -170,7 +170,12 @@ void LevelStart::showNewGame() {
     SortingOrder::Set(*pfEnemy, kLevelEndLayer, 4);
 }
 
+// The game-over face is the one state with a sound of the screen's own: its second source. A
+// new game has the menu music alone, and the completed face mutes both sources as it lays out,
+// after the battle's winner tune.
 void LevelStart::showGameOver() {
+    const auto sources = gameObject().GetComponents<zk::AudioSource>();
+    if (sources.size() >= 2) sources[1]->Play();
     MoveTo(pfGameOver, {0.0f, 1.0f, 0.0f});
     if (hasLives()) MoveTo(pfRestart, {0.0f, -5.0f, 0.0f});
     reportScore();

@@ -117,6 +117,23 @@ TEST_F(LevelStartTest, ACompletedLevelShowsYouWinForASecondThenTheWinner) {
     EXPECT_TRUE(At("pfWinner", {0, 1, 0}));
 }
 
+TEST_F(LevelStartTest, OnlyTheGameOverFacePlaysASoundOfItsOwn) {
+    Prefs::SetInt(StoredKeys::Music, 1);
+    const struct {
+        const char* state;
+        bool firstPlays;
+        bool secondPlays;
+    } cases[] = {{"", false, false}, {"GAMEOVER", false, true}, {"COMPLETED", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("state \"") + c.state + "\"");
+        OpenLevel(2, c.state, 7);
+        const auto sources = Object("LevelStart").GetComponents<zk::AudioSource>();
+        ASSERT_EQ(sources.size(), 2u);
+        EXPECT_EQ(sources[0]->isPlaying(), c.firstPlays) << sources[0]->clip();
+        EXPECT_EQ(sources[1]->isPlaying(), c.secondPlays) << sources[1]->clip();
+    }
+}
+
 TEST_F(LevelStartTest, TheScreensOwnSoundsFollowTheMusicSettingNotTheSoundOne) {
     const struct {
         int music;
