@@ -5,6 +5,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Animator.h"
 #include "Engine/Render/Camera.h"
+#include "Script/BattlePause.h"
 #include "Script/LaunchBullet.h"
 #include "Script/RequiredComponent.h"
 
@@ -18,6 +19,7 @@ void LaunchShoot::Start() {
 
 // Only the moment of pressing fires: holding or releasing the finger fires nothing.
 void LaunchShoot::Update() {
+    if (BattlePause::HoldsFire()) return;
     if (!isPlayState || !zk::Input::GetMouseButtonDown(0)) return;
     if (zk::Animator* launcherAnim = LauncherAnim()) launcherAnim->SetTrigger("launchedBullet");
     ShootNow();

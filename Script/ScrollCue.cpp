@@ -14,9 +14,11 @@ void ScrollCue::VisitFields(zk::FieldVisitor& v) {
 }
 
 void ScrollCue::Update() {
-    const float viewport = RequiredComponent<zk::UIRect>(pfScroll->gameObject()).designRect().height;
+    const float viewport =
+        RequiredComponent<zk::UIRect>(pfScroll->gameObject()).designRect().height;
     const float content = pfScroll->content->designRect().height;
-    const zk::UIRect& track = RequiredComponent<zk::UIRect>(pfThumb->transform().parent()->gameObject());
+    const zk::UIRect& track =
+        RequiredComponent<zk::UIRect>(pfThumb->transform().parent()->gameObject());
     const float trackHeight = track.designRect().height;
     const float shown = content > 0.0f ? std::min(viewport / content, 1.0f) : 1.0f;
     const float thumbHeight = trackHeight * shown;

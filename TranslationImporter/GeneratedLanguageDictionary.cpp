@@ -1183,6 +1183,57 @@ namespace GeneratedLanguageDictionary
 		},
 
 
+		{ "HOME", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "INICIO" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "主页" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "主頁" }, 
+				{ zk::DeviceLanguage::French, "ACCUEIL" }, 
+				{ zk::DeviceLanguage::Japanese, "ホーム" }, 
+				{ zk::DeviceLanguage::German, "STARTSEITE" }, 
+				{ zk::DeviceLanguage::Dutch, "HOME" }, 
+				{ zk::DeviceLanguage::Portuguese, "INÍCIO" }, 
+				{ zk::DeviceLanguage::Italian, "HOME" }, 
+				{ zk::DeviceLanguage::Korean, "홈" }, 
+				{ zk::DeviceLanguage::Russian, "ДОМОЙ" }, 
+			}
+		},
+
+
+		{ "Home counts as a lost battle:", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "Volver al inicio cuenta como una derrota:" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "返回主页视为战斗失败：" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "返回主頁視為戰鬥失敗：" }, 
+				{ zk::DeviceLanguage::French, "Quitter compte comme une défaite :" }, 
+				{ zk::DeviceLanguage::Japanese, "ホームに戻ると敗北扱いになります：" }, 
+				{ zk::DeviceLanguage::German, "Verlassen zählt als verlorene Schlacht:" }, 
+				{ zk::DeviceLanguage::Dutch, "Naar home telt als een verloren strijd:" }, 
+				{ zk::DeviceLanguage::Portuguese, "Sair conta como uma derrota:" }, 
+				{ zk::DeviceLanguage::Italian, "Uscire conta come una sconfitta:" }, 
+				{ zk::DeviceLanguage::Korean, "홈으로 가면 패배로 처리됩니다:" }, 
+				{ zk::DeviceLanguage::Russian, "Выход считается поражением:" }, 
+			}
+		},
+
+
+		{ "you lose a life and keep your checkpoint.", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "pierdes una vida y conservas tu punto de control." }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "失去一条生命，保留检查点。" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "失去一條生命，保留檢查點。" }, 
+				{ zk::DeviceLanguage::French, "vous perdez une vie et gardez votre point de contrôle." }, 
+				{ zk::DeviceLanguage::Japanese, "ライフを1つ失い、チェックポイントは残ります。" }, 
+				{ zk::DeviceLanguage::German, "du verlierst ein Leben und behältst deinen Kontrollpunkt." }, 
+				{ zk::DeviceLanguage::Dutch, "je verliest een leven en houdt je controlepunt." }, 
+				{ zk::DeviceLanguage::Portuguese, "você perde uma vida e mantém seu ponto de controle." }, 
+				{ zk::DeviceLanguage::Italian, "perdi una vita e mantieni il punto di controllo." }, 
+				{ zk::DeviceLanguage::Korean, "목숨 하나를 잃고 체크포인트는 유지됩니다." }, 
+				{ zk::DeviceLanguage::Russian, "вы теряете жизнь, контрольная точка сохраняется." }, 
+			}
+		},
+
+
 	};
 
 
