@@ -51,8 +51,7 @@ void BattlePause::VisitFields(zk::FieldVisitor& v) {
 }
 
 void BattlePause::Update() {
-    const ScreenView view = ScreenView::Main();
-    pfPause->transform().setPosition({0.0f, view.halfHeight - kTopBarDrop, view.centre.z});
+    placePauseControl();
     if (leaving) {
         if (zk::Prefs::GetString(StoredKeys::GameState) == HelperGeneral::stateGameOver) GoHome();
         return;
@@ -76,6 +75,14 @@ void BattlePause::OnDestroy() {
     if (!paused_ && !leaving) return;
     paused_ = false;
     zk::Time::setTimeScale(1.0f);
+}
+
+// In the top bar's middle while there is a battle to pause (or one paused); out of view after.
+void BattlePause::placePauseControl() {
+    const ScreenView view = ScreenView::Main();
+    const bool shown = paused_ || (!leaving && Playing());
+    pfPause->transform().setPosition(
+        shown ? zk::Vec3{0.0f, view.halfHeight - kTopBarDrop, view.centre.z} : kOffScreen);
 }
 
 bool BattlePause::Playing() const {

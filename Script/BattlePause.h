@@ -32,6 +32,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void placePauseControl();
     bool Playing() const;
     OrbitController& Battle() const;
     void Open();

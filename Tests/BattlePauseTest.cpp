@@ -106,6 +106,7 @@ TEST_F(BattlePauseTest, HomeCountsAsALostBattleAndOpensTheHomeScreen) {
 TEST_F(BattlePauseTest, NothingPausesOnceTheBattleIsOver) {
     Object("GameController").GetComponent<OrbitController>()->isGameOverState = true;
     Step();
+    EXPECT_FALSE(InView("pfPause")) << "the control leaves the top bar";
     PressKey(Keyboard::Key::Escape);
     EXPECT_FALSE(BoardUp());
 }
