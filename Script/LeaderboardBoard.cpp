@@ -39,6 +39,7 @@ std::string Recent(const zk::Leaderboard& board, int count) {
 void LeaderboardBoard::VisitFields(zk::FieldVisitor& v) {
     v.Field("pfBoard", pfBoard);
     v.Field("tmPlayer", tmPlayer);
+    v.Field("pfScores", pfScores);
     v.Field("pfRows", pfRows);
     v.Field("pfClose", pfClose);
 }
@@ -81,7 +82,7 @@ void LeaderboardBoard::Fill() {
     zk::SetText(*tmPlayer, signedIn ? TextFormat::Format(GameLanguage::LocalizedText("Player: {0}"),
                                                          {service.PlayerName()})
                                     : GameLanguage::LocalizedText("You are not signed in"));
-    pfRows->SetActive(signedIn);
+    pfScores->SetActive(signedIn);
     if (!signedIn) return;
     const std::vector<zk::Leaderboard> boards = service.Leaderboards();
     int planet = 1;

@@ -14,8 +14,8 @@
 // leaderboard display is open, or after Open found the player signed out, and then says so
 // instead. Its backdrop catches every touch; the close control shuts it.
 //
-// pfRows holds one row per planet in planet order, each with the texts "Name", "Best" and
-// "Recent".
+// pfScores holds the column heads and pfRows, which holds one row per planet in planet order,
+// each with the texts "Name", "Best" and "Recent".
 class LeaderboardBoard : public zk::Component {
     ZK_COMPONENT(LeaderboardBoard)
 public:
@@ -23,6 +23,7 @@ public:
 
     zk::ComponentRef<zk::Canvas> pfBoard;
     zk::ObjectRef tmPlayer;
+    zk::ObjectRef pfScores;
     zk::ObjectRef pfRows;
     zk::ComponentRef<zk::Button> pfClose;
 

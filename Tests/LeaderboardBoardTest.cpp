@@ -15,7 +15,8 @@ using zk::LogLevel;
 using zk::Prefs;
 
 constexpr const char* kBoard = "LeaderboardCanvas";
-constexpr const char* kRows = "LeaderboardCanvas/Panel/Rows";
+constexpr const char* kScores = "LeaderboardCanvas/Panel/Scores";
+constexpr const char* kRows = "LeaderboardCanvas/Panel/Scores/Rows";
 constexpr const char* kPlayer = "LeaderboardCanvas/Panel/tmPlayer";
 constexpr const char* kClose = "LeaderboardCanvas/Panel/pfClose";
 
@@ -89,7 +90,7 @@ TEST_F(LeaderboardBoardTest, ASignedOutPlayerIsToldSoOnTheBoard) {
     EXPECT_EQ(log.count(LogLevel::Info, "Android auth failed"), 1);
     ASSERT_TRUE(BoardShown());
     EXPECT_EQ(TextOf(kPlayer), "You are not signed in");
-    EXPECT_FALSE(Object(kRows).activeSelf()) << "no scores to show";
+    EXPECT_FALSE(Object(kScores).activeSelf()) << "no scores to show, nor their heads";
     Tap(kClose);
     EXPECT_FALSE(BoardShown());
 }
