@@ -6,10 +6,12 @@
 #include <optional>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/ProjectSettings.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Physics/Collider2D.h"
+#include "Engine/Physics/Physics2D.h"
 #include "Engine/Platform/Autoplay.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Screen.h"
@@ -17,6 +19,7 @@
 #include "Script/BulletShot.h"
 #include "Script/LaunchBullet.h"
 #include "Script/LaunchShoot.h"
+#include "Script/MenuTouch.h"
 #include "Script/OrbitController.h"
 #include "Script/RequiredComponent.h"
 #include "Script/ShotPath.h"
@@ -77,6 +80,12 @@ bool OnScreen(zk::Vec3 world) {
         {static_cast<float>(zk::Screen::width()), static_cast<float>(zk::Screen::height()), 0.0f});
     return world.x > low.x + kScreenMargin && world.x < high.x - kScreenMargin &&
            world.y > low.y + kScreenMargin && world.y < high.y - kScreenMargin;
+}
+
+// A tap on a menu control (the pause control in the top bar) presses it instead of firing.
+bool OnMenuControl(zk::Vec3 world) {
+    return zk::Physics2D::OverlapPoint({world.x, world.y}, zk::LayerMask({MenuTouch::kLayer})) !=
+           nullptr;
 }
 
 const LaunchShoot* FindLauncher() {
@@ -192,7 +201,8 @@ void Autoplayer::Shoot(const LaunchShoot& launcher, float frameSeconds) {
         const auto path = ShotPath::Towards(enemy.motion, muzzle, gun.speed, frameSeconds, life,
                                             enemy.radius + bulletRadius);
         if (!path || path->meetingTime() - frameSeconds > reach) continue;
-        if (OnScreen(enemy.motion.At(path->meetingTime()))) shots.emplace_back(*path, &enemy);
+        const zk::Vec3 meeting = enemy.motion.At(path->meetingTime());
+        if (OnScreen(meeting) && !OnMenuControl(meeting)) shots.emplace_back(*path, &enemy);
     }
     std::sort(shots.begin(), shots.end(), [](const auto& a, const auto& b) {
         return a.first.meetingTime() < b.first.meetingTime();

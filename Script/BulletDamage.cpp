@@ -9,6 +9,7 @@
 #include "Script/HelperEffect.h"
 #include "Script/HelperGeneral.h"
 #include "Script/LaunchShoot.h"
+#include "Script/LossCause.h"
 #include "Script/MenuTop.h"
 #include "Script/OrbitController.h"
 #include "Script/PlacedCopy.h"
@@ -99,11 +100,14 @@ void BulletDamage::Destroyed() {
     if (objectAfterEffect && !AfterObjectIsHitFlash()) LeaveAfterObject();
 }
 
-// The friend rule holds whether or not the friend survived the hit.
+// The friend rule holds whether or not the friend survived the hit. A friend that survives
+// still bursts into its final effect, so the player sees which friend was shot.
 void BulletDamage::FriendShot() {
     PlaySound(explodeSound);
+    if (hp > 0) PlayEffect(specialEffectFinal);
     if (!launcher) FindBattleObjects();
     RequiredComponent<LaunchShoot>(*launcher).isPlayState = false;
+    LossCause::Record(Battle().isGameOverState, LossCause::kFriendHit);
     Battle().isGameOverState = true;
 }
 

@@ -5,6 +5,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Animator.h"
 #include "Engine/Render/Camera.h"
+#include "Script/BattlePause.h"
 #include "Script/LaunchBullet.h"
 #include "Script/RequiredComponent.h"
 
@@ -19,7 +20,7 @@ void LaunchShoot::Start() {
 // Only the moment of pressing fires: holding or releasing the finger fires nothing. Fingers
 // landing together each fire at their own point.
 void LaunchShoot::Update() {
-    if (!isPlayState) return;
+    if (!isPlayState || BattlePause::HoldsFire()) return;
     for (int i = 0; i < zk::Input::touchCount(); ++i) {
         const zk::Touch touch = zk::Input::GetTouch(i);
         if (touch.phase != zk::TouchPhase::Began) continue;

@@ -15,8 +15,10 @@
 #include "Engine/Services/Services.h"
 #include "Engine/Store/Prefs.h"
 #include "Script/GameMusicPlayer.h"
+#include "Script/HeartCount.h"
 #include "Script/HelperGeneral.h"
 #include "Script/LifeClock.h"
+#include "Script/LossCause.h"
 #include "Script/MenuTouch.h"
 #include "Script/RequiredComponent.h"
 #include "Script/SceneNames.h"
@@ -73,6 +75,8 @@ void LevelStart::VisitFields(zk::FieldVisitor& v) {
     v.Field("pfRestart", pfRestart);
     v.Field("pfHome", pfHome);
     v.Field("pfNext", pfNext);
+    v.Field("tmLossCause", tmLossCause);
+    v.Field("pfLossFriend", pfLossFriend);
 }
 
 // The screen's own sources play whatever the sound-effects setting says; only the music setting
@@ -153,7 +157,7 @@ void LevelStart::showLives() {
     SortingOrder::Set(FirstChild(*pfLives), kLevelEndLayer, 1);
     MoveTo(tmLivesNumber, place);
     SortingOrder::Set(*tmLivesNumber, kLevelEndLayer, 3);
-    zk::SetText(*tmLivesNumber, std::to_string(lifeNumber));
+    HeartCount::Show(*tmLivesNumber, lifeNumber);
 }
 
 void LevelStart::showNewGame() {
@@ -166,10 +170,25 @@ void LevelStart::showNewGame() {
     SortingOrder::Set(*pfEnemy, kLevelEndLayer, 4);
 }
 
+// The game-over face is the one state with a sound of the screen's own: its second source. A
+// new game has the menu music alone, and the completed face mutes both sources as it lays out,
+// after the battle's winner tune.
 void LevelStart::showGameOver() {
+    const auto sources = gameObject().GetComponents<zk::AudioSource>();
+    if (sources.size() >= 2) sources[1]->Play();
     MoveTo(pfGameOver, {0.0f, 1.0f, 0.0f});
     if (hasLives()) MoveTo(pfRestart, {0.0f, -5.0f, 0.0f});
     reportScore();
+    showLossCause();
+}
+
+// The cause goes above the crashed saucer, in the empty top of its picture; a shot friend
+// bursts beside it.
+void LevelStart::showLossCause() {
+    const std::string cause = LossCause::Take();
+    zk::SetText(*tmLossCause, LossCause::Describe(cause));
+    MoveTo(tmLossCause, {0.0f, 3.15f, 0.0f});
+    if (cause == LossCause::kFriendHit) MoveTo(pfLossFriend, {-2.7f, 1.3f, 0.0f});
 }
 
 // The screen's own sources are muted last to first, however many the scene gives it.
@@ -196,7 +215,9 @@ void LevelStart::reportScore() {
         std::string(HelperGeneral::leaderBoardPlanet) + std::to_string(levelNumber));
 }
 
+// The advert placard covers the screen: a touch on it never reaches the controls below.
 void LevelStart::checkButtonTouch() {
+    if (zk::Services::advertising().IsShowing()) return;
     const zk::GameObject* control = MenuTouch::TouchedControl();
     if (!control) return;
     const std::string& name = control->name();

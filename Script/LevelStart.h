@@ -33,6 +33,9 @@ public:
     zk::ObjectRef pfRestart;
     zk::ObjectRef pfHome;
     zk::ObjectRef pfNext;
+    // Why the battle was lost, and for a shot friend the friend bursting.
+    zk::ObjectRef tmLossCause;
+    zk::ObjectRef pfLossFriend;
 
     void VisitFields(zk::FieldVisitor& v) override;
     void Awake() override;
@@ -49,6 +52,7 @@ private:
     void showNewGame();
     void showGameOver();
     void showCompleted();
+    void showLossCause();
     void reportScore();
     void checkButtonTouch();
     void ResetGameScore();

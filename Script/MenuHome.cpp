@@ -1,5 +1,6 @@
 #include "Script/MenuHome.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/Text.h"
 #include "Engine/Services/Device.h"
 #include "Engine/Services/GameService.h"
@@ -16,7 +18,9 @@
 #include "Engine/Store/Prefs.h"
 #include "Script/GameMusicPlayer.h"
 #include "Script/HelperGeneral.h"
+#include "Script/LeaderboardBoard.h"
 #include "Script/MenuTouch.h"
+#include "Script/RequiredComponent.h"
 #include "Script/SceneNames.h"
 #include "Script/ScreenView.h"
 #include "Script/StoredKeys.h"
@@ -52,6 +56,9 @@ void MoveTo(const zk::ObjectRef& object, zk::Vec3 position) {
 
 void Hide(const zk::ObjectRef& object) { HelperGeneral::Instance().posHide(*object); }
 
+constexpr const char* kLanguageSprite = "Ui/ButtonWide";
+constexpr const char* kSelectedLanguageSprite = "Ui/ButtonWideSelected";
+
 }  // namespace
 
 void MenuHome::VisitFields(zk::FieldVisitor& v) {
@@ -82,6 +89,7 @@ void MenuHome::VisitFields(zk::FieldVisitor& v) {
     v.Field("pfChinese2", pfChinese2);
     v.Field("pfDutch", pfDutch);
     v.Field("tmVersion", tmVersion);
+    v.Field("pfLeaderboard", pfLeaderboard);
     v.Field("androidVersion", androidVersion);
     v.Field("urlRateApp", urlRateApp);
 }
@@ -151,7 +159,8 @@ void MenuHome::languageMenu() {
     showPlanetList(false);
     zk::Prefs::SetInt(StoredKeys::LevelNumber, 0);
     MoveTo(pfBoard, {0.0f, -1.0f, 0.0f});
-    MoveTo(pfClose, {HelperGeneral::posGapToCorner().x, 3.8f, 0.0f});
+    // Inside the right end of the board's header band, beside the heading.
+    MoveTo(pfClose, {3.0f, 3.1f, 0.0f});
     if (menuName == kLanguageMenu) {
         MoveTo(tmLanguageSelected, {0.0f, 3.1f, 0.0f});
         placeLanguageButtons();
@@ -174,9 +183,26 @@ void MenuHome::placeLanguageButtons() {
     MoveTo(pfDutch, {kRight, -3.6f, 0.0f});
     MoveTo(pfPortugese, {kLeft, -5.0f, 0.0f});
     MoveTo(pfRussian, {kRight, -5.0f, 0.0f});
+    markSelectedLanguage();
 }
 
+void MenuHome::markSelectedLanguage() {
+    const zk::DeviceLanguage selected = GameLanguage::SelectedLanguage();
+    for (const zk::ObjectRef* button :
+         {&pfEnglish, &pfChinese1, &pfJapanese, &pfChinese2, &pfKorean, &pfGerman, &pfSpanish,
+          &pfFrench, &pfItalian, &pfDutch, &pfPortugese, &pfRussian}) {
+        const auto entry =
+            std::find_if(kLanguageButtons.begin(), kLanguageButtons.end(),
+                         [&](const LanguageButton& b) { return b.name == (*button)->name(); });
+        const bool inUse = entry != kLanguageButtons.end() && entry->language == selected;
+        RequiredComponent<zk::SpriteRenderer>(**button).sprite =
+            inUse ? kSelectedLanguageSprite : kLanguageSprite;
+    }
+}
+
+// The leaderboard board covers the screen: a touch on it never reaches the controls below.
 void MenuHome::checkButtonTouch() {
+    if (pfLeaderboard->IsOpen()) return;
     const zk::GameObject* control = MenuTouch::TouchedControl();
     if (!control) return;
     const std::string& name = control->name();
@@ -208,13 +234,10 @@ void MenuHome::signIn() {
     });
 }
 
+// A signed-out player is told so on the board itself rather than left with nothing.
 void MenuHome::showLeaderboards() {
-    zk::GameService& service = zk::Services::gameService();
-    if (service.IsSignedIn()) {
-        service.ShowLeaderboardUI();
-    } else {
-        zk::Log::Info("Android auth failed");
-    }
+    if (!zk::Services::gameService().IsSignedIn()) zk::Log::Info("Android auth failed");
+    pfLeaderboard->Open();
 }
 
 void MenuHome::showPlanetList(bool shown) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Engine/Core/ComponentRef.h"
 #include "Engine/Core/ObjectRef.h"
 #include "Script/LivesScreen.h"
 
@@ -11,6 +12,8 @@
 // game service each time it starts.
 //
 // Its buttons are world objects on the "CameraMenu" layer, recognised by object name.
+class LeaderboardBoard;
+
 class MenuHome : public LivesScreen {
     ZK_COMPONENT(MenuHome)
 public:
@@ -41,6 +44,7 @@ public:
     zk::ObjectRef pfChinese2;
     zk::ObjectRef pfDutch;
     zk::ObjectRef tmVersion;
+    zk::ComponentRef<LeaderboardBoard> pfLeaderboard;
     std::string androidVersion;
     // Opened by the rate-the-game button; only http and https addresses are ever opened.
     std::string urlRateApp;
@@ -61,6 +65,8 @@ private:
     void placeMusicButton(float x, float row, float z);
     void placeSoundButton(float x, float row, float z);
     void placeLanguageButtons();
+    // The button of the language in use shows the selected picture, every other the plain one.
+    void markSelectedLanguage();
     void showLeaderboards();
     void showPlanetList(bool shown);
 

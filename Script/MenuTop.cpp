@@ -11,6 +11,7 @@
 #include "Engine/Render/Text.h"
 #include "Engine/Store/Prefs.h"
 #include "Script/HelperGeneral.h"
+#include "Script/LossCause.h"
 #include "Script/OrbitController.h"
 #include "Script/RequiredComponent.h"
 #include "Script/ScreenView.h"
@@ -123,6 +124,7 @@ void MenuTop::Update() {
         return;
     }
     if (Timer <= 0.0f) {
+        LossCause::Record(Battle().isGameOverState, LossCause::kTimeUp);
         Battle().isGameOverState = true;
         return;
     }

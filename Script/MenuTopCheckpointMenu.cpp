@@ -6,6 +6,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/Text.h"
 #include "Engine/Store/Prefs.h"
+#include "Script/HeartCount.h"
 #include "Script/HelperGeneral.h"
 #include "Script/MenuTop.h"
 #include "Script/MenuTouch.h"
@@ -60,7 +61,7 @@ void MenuTop::CheckpointMenu() {
     pfLives->transform().setPosition({0.0f, 0.7f, 0.0f});
     tmLivesNumber->transform().setPosition(pfLives->transform().position());
     SortingOrder::Set(*tmLivesNumber, kMenuLayer, kOverBoard);
-    zk::SetText(*tmLivesNumber, std::to_string(lifeNumber));
+    HeartCount::Show(*tmLivesNumber, lifeNumber);
     tmContinue->transform().setPosition({-0.5f, -1.0f, 0.0f});
     pfCheckpoint->transform().setPosition({1.5f, -1.0f, 0.0f});
     tmContinueNumber->transform().setPosition({0.0f, -1.5f, 0.0f});

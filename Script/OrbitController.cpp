@@ -17,7 +17,9 @@
 #include "Script/SceneNames.h"
 #include "Script/StoredKeys.h"
 #include "Script/Tags.h"
+#include "Script/TextFormat.h"
 #include "Script/WaveOrbit.h"
+#include "TranslationImporter/GameLanguage.h"
 
 ZK_REGISTER_COMPONENT(OrbitController);
 
@@ -245,7 +247,8 @@ void OrbitController::ApplyTimeAdjust() {
 
 void OrbitController::ShowCheckpointLabel() {
     zk::SetText(*tmWaveNumber,
-                "Checkpoint > " + std::to_string(Prefs::GetInt(StoredKeys::Checkpoint)));
+                TextFormat::Format(GameLanguage::LocalizedText("Checkpoint > {0}"),
+                                   {std::to_string(Prefs::GetInt(StoredKeys::Checkpoint))}));
 }
 
 // A wave starts once the wave before it is cleared, or, in a battle continued from its

@@ -21,6 +21,8 @@ public:
     static constexpr std::string_view Sound = "Sound";
     static constexpr std::string_view InitialAudio = "InitialAudio";
     static constexpr std::string_view LocalizerDefLang = "Localizer_defLang";
+    // Why the last battle was lost (LossCause), for the level screen's game-over face.
+    static constexpr std::string_view GameOverCause = "GameOverCause";
 
     static std::string GameScore(int level);
     static std::string BestGameScore(int level);

@@ -131,9 +131,15 @@ TEST_F(AdvertisingTest, ShownAdvertCountsDownToCompleted) {
 TEST_F(AdvertisingTest, SkipEndsTheAdvertAsSkippedAndNeverAsCompleted) {
     Ready(ads);
     ads.Show(kUnit, &listener);
-    queue.Pump(1.0);
+    queue.Pump(1.75);
+    EXPECT_FALSE(ads.CanSkip()) << "at 1.75 s the advert may not be skipped yet";
+    ads.Skip();
+    EXPECT_TRUE(ads.IsShowing()) << "a skip before its time is refused";
+    queue.Pump(0.25);
+    EXPECT_TRUE(ads.CanSkip());
     ads.Skip();
     EXPECT_FALSE(ads.IsShowing()) << "the placard closes at the skip";
+    EXPECT_FALSE(ads.CanSkip());
     EXPECT_EQ(listener.Take(), Heard{"start " + kUnit});
 
     queue.Pump(0.0);
@@ -158,8 +164,9 @@ TEST_F(AdvertisingTest, ShowFailsWithTheReasonWhenItCannotPlay) {
          "NoConnection"},
         {"nothing loaded for the unit", true, nothing, "Rewarded_iOS", "NotLoaded"},
         {"loaded advert already shown", true,
-         [](auto& service) {
+         [this](auto& service) {
              service.Show(kUnit, nullptr);
+             queue.Pump(settings.skipAfterSeconds);
              service.Skip();
          },
          kUnit, "NotLoaded"},
@@ -213,6 +220,7 @@ TEST_F(AdvertisingTest, SettingsComeFromTheAssetAndBadOnesNameTheFile) {
     EXPECT_FALSE(shipped.gameId.empty());
     EXPECT_DOUBLE_EQ(shipped.loadSeconds, 0.5);
     EXPECT_DOUBLE_EQ(shipped.placardSeconds, 5.0);
+    EXPECT_DOUBLE_EQ(shipped.skipAfterSeconds, 2.0);
 
     TempFolder folder;
     std::filesystem::create_directories(folder / "Settings");
@@ -220,6 +228,7 @@ TEST_F(AdvertisingTest, SettingsComeFromTheAssetAndBadOnesNameTheFile) {
     const std::pair<const char*, const char*> cases[] = {
         {"{\n\"gameId\": \"x\",\n\"loadSeconds\": }", "line 3"},
         {R"({"placardSeconds": -1})", "placardSeconds"},
+        {R"({"skipAfterSeconds": "soon"})", "skipAfterSeconds"},
         {R"({"gameid": "x"})", "unknown key \"gameid\""},
     };
     for (const auto& [bytes, mentions] : cases) {

@@ -1,7 +1,9 @@
 #include "Engine/Core/SceneLoader.h"
 #include "Engine/Render/ParticleSystem.h"
+#include "Engine/Store/Prefs.h"
 #include "Script/HelperEffect.h"
 #include "Script/MenuTop.h"
+#include "Script/StoredKeys.h"
 #include "Tests/CombatFixture.h"
 
 namespace {
@@ -104,12 +106,20 @@ TEST_F(BulletDamageTest, AShotFriendEndsTheLevelWhetherOrNotItSurvives) {
     zk::GameObject& target = MakeTarget("Friend", 2, kAt);
     DamageOf(target).isEnemy = false;
     DamageOf(target).explodeSound = "Sounds/FriendShot";
+    DamageOf(target).specialEffectFinal = Template("TestCombat/Explosion");
     Frame();
     Hit(target);
     EXPECT_EQ(SpriteOf(target), "hp1") << "it survives";
     EXPECT_EQ(Named("One shot audio").size(), 2u) << "the survived hit, then the friend rule";
+    EXPECT_EQ(Named("Explosion").size(), 1u) << "the shot friend bursts all the same";
     EXPECT_FALSE(launchShoot().isPlayState);
     EXPECT_TRUE(controller().isGameOverState);
+    EXPECT_EQ(zk::Prefs::GetString(StoredKeys::GameOverCause), "FRIEND");
+
+    menuTop().Timer = 0.0f;
+    Frame();
+    EXPECT_EQ(zk::Prefs::GetString(StoredKeys::GameOverCause), "FRIEND")
+        << "the time running out afterwards is not the cause";
 }
 
 // One long frame, two physics steps: the first shoots down the battle's only enemy, the second

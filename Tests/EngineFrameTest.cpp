@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "Engine/Core/ComponentRegistry.h"
@@ -191,6 +192,29 @@ TEST_F(EngineFrameTest, TimeIsGameTimeAtTheStartOfTheFrame) {
     engine.Advance(1.0f, 0.25f);
     EXPECT_EQ(zk::Time::frameCount(), 4);
     EXPECT_FLOAT_EQ(lastFrameStart, 0.75f) << "the fourth frame starts at 0.75 s";
+}
+
+TEST_F(EngineFrameTest, ATimeScaleOfZeroHoldsGameTimeStillButNotTheRunsClock) {
+    bool woke = false;
+    Spawn("clock").StartRoutine(0.5f, [&] { woke = true; });
+    engine.Frame(0.25f);
+    TakeJournal();
+    zk::Time::setTimeScale(0.0f);
+    engine.Advance(2.0f, 0.25f);
+    EXPECT_FALSE(woke) << "a routine waits in game time";
+    EXPECT_FLOAT_EQ(zk::Time::time(), 0.25f);
+    EXPECT_EQ(zk::Time::deltaTime(), 0.0f);
+    EXPECT_FLOAT_EQ(zk::Time::unscaledDeltaTime(), 0.25f);
+    EXPECT_DOUBLE_EQ(zk::Time::timeExact(), 2.25) << "the run's clock goes on";
+    const Journal held = TakeJournal();
+    EXPECT_EQ(std::count(held.begin(), held.end(), "clock.FixedUpdate"), 0);
+    EXPECT_EQ(std::count(held.begin(), held.end(), "clock.Update"), 8) << "frames still run";
+
+    zk::Time::setTimeScale(1.0f);
+    engine.Advance(0.25f, 0.25f);
+    EXPECT_FALSE(woke);
+    engine.Advance(0.25f, 0.25f);
+    EXPECT_TRUE(woke) << "due at 0.75 s of game time";
 }
 
 TEST_F(EngineFrameTest, PauseResumeAndQuitReachEveryActiveComponentOnce) {

@@ -7,6 +7,9 @@
 #include "Engine/Core/World.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/SceneRenderer.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/Render/SoftwareCanvas.h"
 #include "Engine/Render/Text.h"
 #include "Engine/Services/Device.h"
 #include "Engine/Services/ServiceQueue.h"
@@ -79,11 +82,13 @@ void FrontEndScenario::InstallGameService(bool playSignedOut) {
     options.playSignedOut = playSignedOut;
     options.clock = [] { return std::chrono::system_clock::time_point(kStart); };
     gameService = std::make_unique<zk::LocalGameService>(zk::ServiceQueue::Main(),
-                                                         folder / "leaderboards.json", options);
+                                                         LeaderboardsFile(), options);
     zk::Services::SetGameService(gameService.get());
 }
 
 void FrontEndScenario::PlaySignedOut() { InstallGameService(true); }
+
+void FrontEndScenario::RestartGameService() { InstallGameService(false); }
 
 void FrontEndScenario::Step(int frames) {
     for (int i = 0; i < frames; ++i) engine.Frame(kFrame);
@@ -142,4 +147,19 @@ zk::Vec2 FrontEndScenario::ScreenPointOf(const zk::GameObject& object) {
     }
     const zk::Vec3 screen = zk::Camera::main().WorldToScreenPoint(object.transform().position());
     return {screen.x, screen.y};
+}
+
+std::vector<std::uint32_t> FrontEndScenario::Picture(const std::string& png) {
+    const int width = zk::Screen::width();
+    const int height = zk::Screen::height();
+    zk::SoftwareCanvas canvas(width, height);
+    zk::SceneRenderer renderer(canvas.renderer());
+    renderer.Render(engine.world());
+    if (!png.empty()) renderer.SavePng(png);
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) pixels.push_back(canvas.Pixel(x, y));
+    }
+    return pixels;
 }

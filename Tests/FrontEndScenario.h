@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Log.h"
@@ -50,6 +52,9 @@ protected:
     std::int64_t LocalNow() const;
     // The game service's player says no to every sign-in.
     void PlaySignedOut();
+    // A new game service, reading the leaderboards file afresh (a test may have planted one).
+    void RestartGameService();
+    std::filesystem::path LeaderboardsFile() const { return folder / "leaderboards.json"; }
 
     // A live object by its path, switched on or off.
     static zk::GameObject& Object(const std::string& path);
@@ -57,6 +62,9 @@ protected:
     static zk::Vec3 PositionOf(const std::string& path);
     // Inside the camera's view of the design screen.
     static bool InView(const std::string& path);
+    // The frame as the headless screenshot draws it: 1080 x 1920 ARGB pixels, top row first.
+    // With a file name, it is also written there as a PNG (to look at when a test fails).
+    std::vector<std::uint32_t> Picture(const std::string& png = "");
 
     // Declared first, so it runs last: notices the scenario left waiting in the main service
     // queue are let go once their listeners have gone, and the next test starts with none.

@@ -112,12 +112,32 @@ TEST_F(GameLanguageTest, LookupsInTheShippedDictionary) {
         const char* key;
         const char* expected;
     } cases[] = {
-        {DeviceLanguage::French, "Lives", "Lives"},
-        {DeviceLanguage::French, "AD not available, try later", "AD not available, try later"},
+        {DeviceLanguage::French, "Not in the table", "Not in the table"},
+        {DeviceLanguage::French, "Lives", "Vies"},
+        {DeviceLanguage::Russian, "AD not available, try later",
+         "Реклама недоступна, попробуйте позже"},
+        {DeviceLanguage::Japanese, "Checkpoint > {0}", "チェックポイント > {0}"},
         {DeviceLanguage::French, "level", "Niveau"},
         {DeviceLanguage::French, "GO", "ALLER !"},
         {DeviceLanguage::French, "GO!", "GO !"},
-        {DeviceLanguage::French, "LANGUAGE", "LA LANGUE"},
+        {DeviceLanguage::French, "LANGUAGE", "LANGUE"},
+        {DeviceLanguage::Italian, "LANGUAGE", "LINGUA"},
+        {DeviceLanguage::Portuguese, "LANGUAGE", "IDIOMA"},
+        {DeviceLanguage::Korean, "FROM LEVEL {0}", "레벨 {0}부터"},
+        {DeviceLanguage::French, "FROM LEVEL {0}", "À PARTIR DU NIVEAU {0}"},
+        {DeviceLanguage::Portuguese, "FROM LEVEL {0}", "A PARTIR DO NÍVEL {0}"},
+        {DeviceLanguage::Russian, "FROM LEVEL {0}", "С УРОВНЯ {0}"},
+        {DeviceLanguage::German, "FROM LEVEL {0}", "AB LEVEL {0}"},
+        {DeviceLanguage::Japanese, "FROM LEVEL {0}", "レベル{0}から"},
+        {DeviceLanguage::ChineseSimplified, "FROM LEVEL {0}", "从第{0}关开始"},
+        {DeviceLanguage::ChineseTraditional, "FROM LEVEL {0}", "從第{0}關開始"},
+        {DeviceLanguage::Spanish, "GO!", "¡YA!"},
+        {DeviceLanguage::Spanish, "GO", "¡VE!"},
+        {DeviceLanguage::Italian, "Planet {0}", "Pianeta {0}"},
+        {DeviceLanguage::Dutch, "Planet {0}", "Planeet {0}"},
+        {DeviceLanguage::German, "READY", "BEREIT?"},
+        {DeviceLanguage::German, "ENGLISH", "DEUTSCH"},
+        {DeviceLanguage::ChineseTraditional, "Loading", "載入中"},
         {DeviceLanguage::French, "ENGLISH", "FRANÇAIS"},
         {DeviceLanguage::Korean, "Planet {0}", "행성 {0}"},
         {DeviceLanguage::German, "SCORE: {0}", "{0}"},
@@ -143,11 +163,11 @@ TEST_F(GameLanguageTest, FirstLookupMergesTheDictionaryIntoTheDefaultTableOnce) 
     EXPECT_EQ(log.count(LogLevel::Info, kReplacingLanguage), 1);
 
     const TextTable& defaults = GameLanguage::GetDefaultLocalizedTexts();
-    ASSERT_EQ(defaults.Entries().size(), 58u) << "2 built-in entries and 56 added";
+    ASSERT_EQ(defaults.Entries().size(), 73u) << "2 built-in entries and 71 added";
     EXPECT_EQ(defaults.Entries()[0].key, "ENGLISH");
     EXPECT_EQ(defaults.Entries()[1].key, "LANGUAGE");
     EXPECT_EQ(defaults.Entries()[2].key, "START");
-    EXPECT_EQ(defaults.Find("LANGUAGE")->at(DeviceLanguage::French), "LA LANGUE");
+    EXPECT_EQ(defaults.Find("LANGUAGE")->at(DeviceLanguage::French), "LANGUE");
 }
 
 TEST_F(GameLanguageTest, WithoutAGeneratedDictionaryOnlyTheDefaultsTranslate) {

@@ -75,6 +75,27 @@ TEST_F(LevelStartTest, AGameOverShowsTheScoreAndOffersARestartOnce) {
     EXPECT_EQ(TextOf("tmGameScore"), "x 18") << "a reload opens as a fresh start";
 }
 
+TEST_F(LevelStartTest, TheGameOverFaceNamesTheCauseAndShowsAShotFriendBursting) {
+    const struct {
+        const char* cause;
+        const char* text;
+        bool friendShown;
+    } cases[] = {{"TIME", "Time ran out", false}, {"FRIEND", "A friend was hit", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cause);
+        Prefs::SetString(StoredKeys::GameOverCause, c.cause);
+        OpenLevel(2, "GAMEOVER", 7);
+        EXPECT_EQ(TextOf("tmLossCause"), c.text);
+        EXPECT_TRUE(InView("tmLossCause"));
+        EXPECT_EQ(InView("pfLossFriend"), c.friendShown);
+        EXPECT_EQ(Prefs::GetString(StoredKeys::GameOverCause), "") << "the cause is consumed";
+    }
+    Prefs::SetString(StoredKeys::GameOverCause, "FRIEND");
+    OpenLevel(2, "COMPLETED", 18);
+    EXPECT_FALSE(InView("tmLossCause"));
+    EXPECT_FALSE(InView("pfLossFriend"));
+}
+
 TEST_F(LevelStartTest, ACompletedLevelShowsYouWinForASecondThenTheWinner) {
     Prefs::SetInt(StoredKeys::Music, 1);
     OpenLevel(3, "COMPLETED", 16);
@@ -94,6 +115,23 @@ TEST_F(LevelStartTest, ACompletedLevelShowsYouWinForASecondThenTheWinner) {
     EXPECT_FALSE(Object("pfYouWin").activeSelf());
     EXPECT_TRUE(Object("pfWinner").activeSelf());
     EXPECT_TRUE(At("pfWinner", {0, 1, 0}));
+}
+
+TEST_F(LevelStartTest, OnlyTheGameOverFacePlaysASoundOfItsOwn) {
+    Prefs::SetInt(StoredKeys::Music, 1);
+    const struct {
+        const char* state;
+        bool firstPlays;
+        bool secondPlays;
+    } cases[] = {{"", false, false}, {"GAMEOVER", false, true}, {"COMPLETED", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("state \"") + c.state + "\"");
+        OpenLevel(2, c.state, 7);
+        const auto sources = Object("LevelStart").GetComponents<zk::AudioSource>();
+        ASSERT_EQ(sources.size(), 2u);
+        EXPECT_EQ(sources[0]->isPlaying(), c.firstPlays) << sources[0]->clip();
+        EXPECT_EQ(sources[1]->isPlaying(), c.secondPlays) << sources[1]->clip();
+    }
 }
 
 TEST_F(LevelStartTest, TheScreensOwnSoundsFollowTheMusicSettingNotTheSoundOne) {

@@ -112,12 +112,12 @@ TEST_F(LocalizerTest, ForcedSizesApplyOnlyAboveZeroAndOnlyForTheSelectedLanguage
 
 TEST_F(LocalizerTest, UntranslatedTextStillGetsFontAndSizeAndOtherFontsStay) {
     Select(DeviceLanguage::Korean);
-    zk::TextMeshPro& lives = DistanceFieldText("Lives");
+    zk::TextMeshPro& lives = DistanceFieldText("Not in the table");
     localizer_->KoreanFontSize = 30;
     localizer_->LoadLocalizedText();
     EXPECT_EQ(lives.font(), "NotoSansCJKkr-RegularSDF");
     EXPECT_EQ(lives.fontSize, 30.0f);
-    EXPECT_EQ(lives.text, "Lives");
+    EXPECT_EQ(lives.text, "Not in the table");
 
     zk::TextMeshPro& other = DistanceFieldText("START");
     other.setFont({"NotoSansCJKjp-RegularSDF", FontMaterial::ForFont("NotoSansCJKjp-RegularSDF")});

@@ -3,11 +3,15 @@
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Services/Device.h"
 #include "Engine/Store/Prefs.h"
+#include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/UIRect.h"
 #include "Script/GameMusicPlayer.h"
 #include "Script/StoredKeys.h"
 #include "Tests/FrontEndScenario.h"
+#include "TranslationImporter/GameLanguage.h"
 
 namespace {
 
@@ -140,7 +144,7 @@ TEST_F(MenuHomeTest, TheLeaderboardsShowOnlyForASignedInPlayer) {
     EXPECT_TRUE(gameService->IsLeaderboardUIShown());
 }
 
-TEST_F(MenuHomeTest, WithoutSignInTheLeaderboardButtonOnlyLogs) {
+TEST_F(MenuHomeTest, WithoutSignInTheServiceDisplayStaysShutAndItIsLogged) {
     PlaySignedOut();
     OpenHome();
     Step();
@@ -148,6 +152,58 @@ TEST_F(MenuHomeTest, WithoutSignInTheLeaderboardButtonOnlyLogs) {
     Tap("pfRating");
     EXPECT_FALSE(gameService->IsLeaderboardUIShown());
     EXPECT_EQ(log.count(LogLevel::Info, "Android auth failed"), 1);
+}
+
+TEST_F(MenuHomeTest, TheLanguageMenuMarksTheLanguageInUseAndClosesFromInsideItsPanel) {
+    GameLanguage::SelectedLanguage(zk::DeviceLanguage::Korean);
+    OpenHome();
+    Tap("pfLanguage");
+    Step();
+    for (const char* button : {"pflEnglish", "pflKorean", "pflRussian"}) {
+        const bool inUse = std::string(button) == "pflKorean";
+        EXPECT_EQ(Object(button).GetComponent<zk::SpriteRenderer>()->sprite,
+                  inUse ? "Ui/ButtonWideSelected" : "Ui/ButtonWide")
+            << button;
+    }
+
+    const auto& panel = *Object("pfBoard/Picture").GetComponent<zk::SpriteRenderer>();
+    const auto& close = *Object("pfClose").GetComponent<zk::SpriteRenderer>();
+    const zk::Vec3 p = PositionOf("pfBoard/Picture");
+    const zk::Vec3 c = PositionOf("pfClose");
+    EXPECT_LE(c.x + close.size.x / 2, p.x + panel.size.x / 2) << "the close control's right edge";
+    EXPECT_LE(c.y + close.size.y / 2, p.y + panel.size.y / 2) << "the close control's top edge";
+    Tap("pfClose");
+    FollowReload();
+}
+
+TEST_F(MenuHomeTest, TheScrollBarFollowsThePlanetList) {
+    OpenHome();
+    auto& list = *Object("Canvas/PlanetList").GetComponent<zk::ScrollRect>();
+    const auto thumb = [] { return Object("Canvas/ScrollTrack/Thumb").GetComponent<zk::UIRect>(); };
+    const float track =
+        Object("Canvas/ScrollTrack").GetComponent<zk::UIRect>()->designRect().height;
+    const float shown =
+        Object("Canvas/PlanetList").GetComponent<zk::UIRect>()->designRect().height /
+        list.content->designRect().height;
+    for (const float position : {0.0f, 0.5f, 1.0f}) {
+        SCOPED_TRACE(position);
+        list.setNormalizedPosition(position);
+        Step();
+        EXPECT_NEAR(thumb()->designRect().height, track * shown, 0.5f);
+        EXPECT_NEAR(thumb()->anchoredPosition.y, (track - track * shown) * position, 0.5f);
+    }
+}
+
+TEST_F(MenuHomeTest, TheHomeAndLoadingScreensShowTheTitleInTheLanguageInUse) {
+    GameLanguage::SelectedLanguage(zk::DeviceLanguage::Japanese);
+    for (const char* scene : {"Scene0", "Loading"}) {
+        SCOPED_TRACE(scene);
+        Prefs::SetInt(StoredKeys::LevelNumber, 0);
+        Open(scene);
+        Step();
+        EXPECT_EQ(TextOf("tmTitle"), "ゼルヴィク");
+        EXPECT_TRUE(InView("tmTitle"));
+    }
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/TextMesh.h"
+#include "Engine/Store/Prefs.h"
 #include "Script/MenuTop.h"
+#include "Script/Pulse.h"
+#include "Script/StoredKeys.h"
 #include "Tests/CombatFixture.h"
 
 namespace {
@@ -77,6 +81,41 @@ TEST_F(MenuTopTest, TheTimeRunsOutByCountingAndTheGameOverFollowsAtZero) {
     Advance(1.0f);
     EXPECT_EQ(menuTop().Timer, frozen) << "the countdown freezes once play stops";
     EXPECT_EQ(Display(), "00:00");
+}
+
+TEST_F(MenuTopTest, TheRunOutTimeIsRecordedAsTheCauseOfTheGameOver) {
+    menuTop().Timer = 0.0f;
+    Frame();
+    ASSERT_TRUE(controller().isGameOverState);
+    EXPECT_EQ(zk::Prefs::GetString(StoredKeys::GameOverCause), "TIME");
+}
+
+TEST_F(MenuTopTest, TheLastTenSecondsAreRedAndPulseWhilePlayGoesOn) {
+    zk::GameObject& time = Object("MenuBar/Duration");
+    const zk::Color own = time.GetComponent<zk::TextMesh>()->color;
+    const auto red = [&time] { return time.GetComponent<zk::TextMesh>()->color.g < 0.5f; };
+    const auto pulsing = [&time] { return time.GetComponent<Pulse>()->enabled(); };
+    menuTop().Timer = 10.2f;
+    Advance(0.1f);
+    EXPECT_FALSE(red());
+    EXPECT_FALSE(pulsing());
+    Advance(0.2f);
+    EXPECT_TRUE(red()) << "at " << menuTop().Timer << " s";
+    EXPECT_TRUE(pulsing());
+    Advance(0.25f);
+    EXPECT_GT(time.transform().localScale().x, 1.05f) << "swollen a quarter-second in";
+
+    controller().timeAdjust = 30.0f;
+    Frame();
+    Frame();
+    EXPECT_EQ(time.GetComponent<zk::TextMesh>()->color, own) << "a bonus takes it out again";
+    EXPECT_FALSE(pulsing());
+    EXPECT_EQ(time.transform().localScale().x, 1.0f);
+
+    menuTop().Timer = 0.0f;
+    Advance(0.5f);
+    EXPECT_TRUE(red()) << "the time that ran out stays red";
+    EXPECT_FALSE(pulsing()) << "but still once play has stopped";
 }
 
 TEST_F(MenuTopTest, APenaltyToZeroKeepsTheLastDisplayAndEndsTheLevelInTheNextFrame) {

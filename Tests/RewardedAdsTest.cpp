@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/ObjectRef.h"
+#include "Engine/Core/World.h"
 #include "Engine/Services/Device.h"
 #include "Engine/Store/Moment.h"
 #include "Engine/Store/Prefs.h"
+#include "Engine/UI/Canvas.h"
 #include "Script/RewardedAdsButton.h"
 #include "Script/StoredKeys.h"
 #include "Tests/FrontEndScenario.h"
@@ -18,6 +22,9 @@ using zk::Prefs;
 
 constexpr const char* kButton = "AdCanvas/AdButton";
 constexpr const char* kMessage = "AdCanvas/tmAdMessage";
+constexpr const char* kPlacard = "AdPlacard";
+constexpr const char* kSkip = "AdPlacard/Skip";
+constexpr const char* kCountdown = "AdPlacard/Timer/tmCountdown";
 
 class RewardedAdsTest : public FrontEndScenario {
 protected:
@@ -79,14 +86,53 @@ TEST_F(RewardedAdsTest, ALifeDueWhileTheAdvertPlaysDoesNotCostTheReward) {
     EXPECT_EQ(TextOf(kMessage), "+3 Lives");
 }
 
-TEST_F(RewardedAdsTest, ASkippedAdvertGivesNothingAndAsksForNoOther) {
+TEST_F(RewardedAdsTest, TheSkipControlShowsWhenAllowedAndASkipGivesNothing) {
     OpenLevelWith(4);
     Tap(kButton);
-    advertising.Skip();
+    EXPECT_FALSE(Object(kSkip).activeSelf()) << "no skip in the advert's first seconds";
+    EXPECT_EQ(TextOf(kCountdown), "5");
+    Wait(2.1f);
+    ASSERT_TRUE(Object(kSkip).activeSelf());
+    EXPECT_EQ(TextOf(kCountdown), "3");
+    Tap(kSkip);
+    EXPECT_FALSE(advertising.IsShowing());
     Wait(5.5f);
     EXPECT_EQ(Prefs::GetInt(StoredKeys::LifeNumber), 4);
-    EXPECT_EQ(Loads(), 2);
+    EXPECT_EQ(Loads(), 2) << "a skipped advert asks for no other";
     EXPECT_FALSE(Object(kMessage).activeSelf());
+    EXPECT_FALSE(Object(kPlacard).GetComponent<zk::Canvas>()->enabled());
+}
+
+TEST_F(RewardedAdsTest, WhileTheAdvertPlaysNoControlBelowTakesATouch) {
+    OpenLevelWith(4);
+    Tap(kButton);
+    ASSERT_TRUE(advertising.IsShowing());
+    Tap("pfStart");
+    Tap(kButton);
+    Tap("pfHome");
+    EXPECT_EQ(Scene(), "Level");
+    EXPECT_EQ(Prefs::GetInt(StoredKeys::LevelNumber), 1);
+    EXPECT_EQ(LinesStartingWith("Error showing Ad Unit"), 0) << "the advert button was not reached";
+    Wait(5.1f);
+    EXPECT_EQ(Prefs::GetInt(StoredKeys::LifeNumber), 7) << "the reward is not lost";
+}
+
+// Switching off everything but the placard changes no pixel: nothing of the level screen shows.
+TEST_F(RewardedAdsTest, ThePlacardCoversTheWholeScreen) {
+    OpenLevelWith(4);
+    const auto levelScreen = Picture();
+    Tap(kButton);
+    Wait(2.0f);
+    const auto placard = Picture();
+    EXPECT_NE(placard, levelScreen);
+    for (zk::GameObject* object : zk::World::Current().liveObjects()) {
+        const bool kept = object->name() == "AdPlacard" || object->name() == "AdvertPlacard";
+        if (!object->transform().parent() && !kept) object->SetActive(false);
+    }
+    const auto alone = Picture();
+    const auto differ = std::inner_product(alone.begin(), alone.end(), placard.begin(), 0,
+                                           std::plus<>(), std::not_equal_to<>());
+    EXPECT_EQ(differ, 0) << "pixels of the level screen showing through the placard";
 }
 
 TEST_F(RewardedAdsTest, ACompletionForAnotherUnitIsIgnored) {

@@ -144,7 +144,7 @@ TextTable GameLanguage::BuiltInDefaultTexts() {
           {DeviceLanguage::ChineseTraditional, "繁體中文"},
           {DeviceLanguage::French, "FRANÇAIS"},
           {DeviceLanguage::Japanese, "日本語"},
-          {DeviceLanguage::German, "DEUTSCHE"},
+          {DeviceLanguage::German, "DEUTSCH"},
           {DeviceLanguage::Dutch, "NEDERLANDS"},
           {DeviceLanguage::Portuguese, "PORTUGUÊS"},
           {DeviceLanguage::Italian, "ITALIANO"},

@@ -34,7 +34,7 @@ namespace GeneratedLanguageDictionary
 				{ zk::DeviceLanguage::ChineseTraditional, "準備" }, 
 				{ zk::DeviceLanguage::French, "PRÊT" }, 
 				{ zk::DeviceLanguage::Japanese, "レディー" }, 
-				{ zk::DeviceLanguage::German, "FERTIG" }, 
+				{ zk::DeviceLanguage::German, "BEREIT?" }, 
 				{ zk::DeviceLanguage::Dutch, "KLAAR" }, 
 				{ zk::DeviceLanguage::Portuguese, "PRONTO" }, 
 				{ zk::DeviceLanguage::Italian, "PRONTI" }, 
@@ -46,7 +46,7 @@ namespace GeneratedLanguageDictionary
 
 		{ "GO!", 
 			LanguageTexts {
-				{ zk::DeviceLanguage::Spanish, "¡VE!" }, 
+				{ zk::DeviceLanguage::Spanish, "¡YA!" }, 
 				{ zk::DeviceLanguage::ChineseSimplified, "开始！" }, 
 				{ zk::DeviceLanguage::ChineseTraditional, "開始！" }, 
 				{ zk::DeviceLanguage::French, "GO !" }, 
@@ -217,16 +217,16 @@ namespace GeneratedLanguageDictionary
 		{ "FROM LEVEL {0}", 
 			LanguageTexts {
 				{ zk::DeviceLanguage::Spanish, "A partir del nivel {0}" }, 
-				{ zk::DeviceLanguage::ChineseSimplified, "从级别{0}" }, 
-				{ zk::DeviceLanguage::ChineseTraditional, "從級別{0}" }, 
-				{ zk::DeviceLanguage::French, "DE NIVEAU {0}" }, 
-				{ zk::DeviceLanguage::Japanese, "レベルから{0}" }, 
-				{ zk::DeviceLanguage::German, "VON LEVEL {0}" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "从第{0}关开始" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "從第{0}關開始" }, 
+				{ zk::DeviceLanguage::French, "À PARTIR DU NIVEAU {0}" }, 
+				{ zk::DeviceLanguage::Japanese, "レベル{0}から" }, 
+				{ zk::DeviceLanguage::German, "AB LEVEL {0}" }, 
 				{ zk::DeviceLanguage::Dutch, "Vanaf level {0}" }, 
-				{ zk::DeviceLanguage::Portuguese, "DE NÍVEL {0}" }, 
+				{ zk::DeviceLanguage::Portuguese, "A PARTIR DO NÍVEL {0}" }, 
 				{ zk::DeviceLanguage::Italian, "DAL LIVELLO {0}" }, 
-				{ zk::DeviceLanguage::Korean, "에서 수평 {0}" }, 
-				{ zk::DeviceLanguage::Russian, "ОТ УРОВНЯ {0}" }, 
+				{ zk::DeviceLanguage::Korean, "레벨 {0}부터" }, 
+				{ zk::DeviceLanguage::Russian, "С УРОВНЯ {0}" }, 
 			}
 		},
 
@@ -371,7 +371,7 @@ namespace GeneratedLanguageDictionary
 			LanguageTexts {
 				{ zk::DeviceLanguage::Spanish, "CARGANDO" }, 
 				{ zk::DeviceLanguage::ChineseSimplified, "加载中" }, 
-				{ zk::DeviceLanguage::ChineseTraditional, "加載中" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "載入中" }, 
 				{ zk::DeviceLanguage::French, "CHARGEMENT" }, 
 				{ zk::DeviceLanguage::Japanese, "読み込み中" }, 
 				{ zk::DeviceLanguage::German, "LADEN" }, 
@@ -610,12 +610,12 @@ namespace GeneratedLanguageDictionary
 				{ zk::DeviceLanguage::Spanish, "IDIOMA" }, 
 				{ zk::DeviceLanguage::ChineseSimplified, "语言" }, 
 				{ zk::DeviceLanguage::ChineseTraditional, "語言" }, 
-				{ zk::DeviceLanguage::French, "LA LANGUE" }, 
+				{ zk::DeviceLanguage::French, "LANGUE" }, 
 				{ zk::DeviceLanguage::Japanese, "言語" }, 
 				{ zk::DeviceLanguage::German, "SPRACHE" }, 
 				{ zk::DeviceLanguage::Dutch, "TAAL" }, 
-				{ zk::DeviceLanguage::Portuguese, "LÍNGUA" }, 
-				{ zk::DeviceLanguage::Italian, "LINGUAGGIO" }, 
+				{ zk::DeviceLanguage::Portuguese, "IDIOMA" }, 
+				{ zk::DeviceLanguage::Italian, "LINGUA" }, 
 				{ zk::DeviceLanguage::Korean, "언어" }, 
 				{ zk::DeviceLanguage::Russian, "ЯЗЫК" }, 
 			}
@@ -970,11 +970,266 @@ namespace GeneratedLanguageDictionary
 				{ zk::DeviceLanguage::French, "Planète {0}" }, 
 				{ zk::DeviceLanguage::Japanese, "惑星{0}" }, 
 				{ zk::DeviceLanguage::German, "Planet {0}" }, 
-				{ zk::DeviceLanguage::Dutch, "Planet {0}" }, 
+				{ zk::DeviceLanguage::Dutch, "Planeet {0}" }, 
 				{ zk::DeviceLanguage::Portuguese, "Planeta {0}" }, 
-				{ zk::DeviceLanguage::Italian, "Planet {0}" }, 
+				{ zk::DeviceLanguage::Italian, "Pianeta {0}" }, 
 				{ zk::DeviceLanguage::Korean, "행성 {0}" }, 
 				{ zk::DeviceLanguage::Russian, "Планета {0}" }, 
+			}
+		},
+
+
+		{ "Checkpoint > {0}", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "Punto de control > {0}" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "检查点 > {0}" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "檢查點 > {0}" }, 
+				{ zk::DeviceLanguage::French, "Point de contrôle > {0}" }, 
+				{ zk::DeviceLanguage::Japanese, "チェックポイント > {0}" }, 
+				{ zk::DeviceLanguage::German, "Kontrollpunkt > {0}" }, 
+				{ zk::DeviceLanguage::Dutch, "Controlepunt > {0}" }, 
+				{ zk::DeviceLanguage::Portuguese, "Ponto de controle > {0}" }, 
+				{ zk::DeviceLanguage::Italian, "Punto di controllo > {0}" }, 
+				{ zk::DeviceLanguage::Korean, "체크포인트 > {0}" }, 
+				{ zk::DeviceLanguage::Russian, "Контрольная точка > {0}" }, 
+			}
+		},
+
+
+		{ "Lives", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "Vidas" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "生命" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "生命" }, 
+				{ zk::DeviceLanguage::French, "Vies" }, 
+				{ zk::DeviceLanguage::Japanese, "ライフ" }, 
+				{ zk::DeviceLanguage::German, "Leben" }, 
+				{ zk::DeviceLanguage::Dutch, "Levens" }, 
+				{ zk::DeviceLanguage::Portuguese, "Vidas" }, 
+				{ zk::DeviceLanguage::Italian, "Vite" }, 
+				{ zk::DeviceLanguage::Korean, "목숨" }, 
+				{ zk::DeviceLanguage::Russian, "жизни" }, 
+			}
+		},
+
+
+		{ "AD not available, try later", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "Anuncio no disponible, inténtalo más tarde" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "广告暂不可用，请稍后再试" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "廣告暫時無法使用，請稍後再試" }, 
+				{ zk::DeviceLanguage::French, "Publicité indisponible, réessayez plus tard" }, 
+				{ zk::DeviceLanguage::Japanese, "広告は利用できません。後でお試しください" }, 
+				{ zk::DeviceLanguage::German, "Werbung nicht verfügbar, versuche es später" }, 
+				{ zk::DeviceLanguage::Dutch, "Advertentie niet beschikbaar, probeer het later" }, 
+				{ zk::DeviceLanguage::Portuguese, "Anúncio indisponível, tente mais tarde" }, 
+				{ zk::DeviceLanguage::Italian, "Pubblicità non disponibile, riprova più tardi" }, 
+				{ zk::DeviceLanguage::Korean, "광고를 볼 수 없습니다. 나중에 다시 시도하세요" }, 
+				{ zk::DeviceLanguage::Russian, "Реклама недоступна, попробуйте позже" }, 
+			}
+		},
+
+
+		{ "TEST ADVERT", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "ANUNCIO DE PRUEBA" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "测试广告" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "測試廣告" }, 
+				{ zk::DeviceLanguage::French, "PUBLICITÉ DE TEST" }, 
+				{ zk::DeviceLanguage::Japanese, "テスト広告" }, 
+				{ zk::DeviceLanguage::German, "TESTWERBUNG" }, 
+				{ zk::DeviceLanguage::Dutch, "TESTADVERTENTIE" }, 
+				{ zk::DeviceLanguage::Portuguese, "ANÚNCIO DE TESTE" }, 
+				{ zk::DeviceLanguage::Italian, "PUBBLICITÀ DI PROVA" }, 
+				{ zk::DeviceLanguage::Korean, "테스트 광고" }, 
+				{ zk::DeviceLanguage::Russian, "ТЕСТОВАЯ РЕКЛАМА" }, 
+			}
+		},
+
+
+		{ "SKIP", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "SALTAR" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "跳过" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "跳過" }, 
+				{ zk::DeviceLanguage::French, "PASSER" }, 
+				{ zk::DeviceLanguage::Japanese, "スキップ" }, 
+				{ zk::DeviceLanguage::German, "ÜBERSPRINGEN" }, 
+				{ zk::DeviceLanguage::Dutch, "OVERSLAAN" }, 
+				{ zk::DeviceLanguage::Portuguese, "PULAR" }, 
+				{ zk::DeviceLanguage::Italian, "SALTA" }, 
+				{ zk::DeviceLanguage::Korean, "건너뛰기" }, 
+				{ zk::DeviceLanguage::Russian, "ПРОПУСТИТЬ" }, 
+			}
+		},
+
+
+		{ "LEADERBOARDS", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "CLASIFICACIONES" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "排行榜" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "排行榜" }, 
+				{ zk::DeviceLanguage::French, "CLASSEMENTS" }, 
+				{ zk::DeviceLanguage::Japanese, "ランキング" }, 
+				{ zk::DeviceLanguage::German, "BESTENLISTEN" }, 
+				{ zk::DeviceLanguage::Dutch, "RANGLIJSTEN" }, 
+				{ zk::DeviceLanguage::Portuguese, "CLASSIFICAÇÕES" }, 
+				{ zk::DeviceLanguage::Italian, "CLASSIFICHE" }, 
+				{ zk::DeviceLanguage::Korean, "순위표" }, 
+				{ zk::DeviceLanguage::Russian, "ТАБЛИЦЫ РЕКОРДОВ" }, 
+			}
+		},
+
+
+		{ "Player: {0}", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "Jugador: {0}" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "玩家：{0}" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "玩家：{0}" }, 
+				{ zk::DeviceLanguage::French, "Joueur : {0}" }, 
+				{ zk::DeviceLanguage::Japanese, "プレイヤー：{0}" }, 
+				{ zk::DeviceLanguage::German, "Spieler: {0}" }, 
+				{ zk::DeviceLanguage::Dutch, "Speler: {0}" }, 
+				{ zk::DeviceLanguage::Portuguese, "Jogador: {0}" }, 
+				{ zk::DeviceLanguage::Italian, "Giocatore: {0}" }, 
+				{ zk::DeviceLanguage::Korean, "플레이어: {0}" }, 
+				{ zk::DeviceLanguage::Russian, "Игрок: {0}" }, 
+			}
+		},
+
+
+		{ "You are not signed in", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "No has iniciado sesión" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "你尚未登录" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "你尚未登入" }, 
+				{ zk::DeviceLanguage::French, "Vous n'êtes pas connecté" }, 
+				{ zk::DeviceLanguage::Japanese, "サインインしていません" }, 
+				{ zk::DeviceLanguage::German, "Du bist nicht angemeldet" }, 
+				{ zk::DeviceLanguage::Dutch, "Je bent niet aangemeld" }, 
+				{ zk::DeviceLanguage::Portuguese, "Você não está conectado" }, 
+				{ zk::DeviceLanguage::Italian, "Non hai effettuato l'accesso" }, 
+				{ zk::DeviceLanguage::Korean, "로그인하지 않았습니다" }, 
+				{ zk::DeviceLanguage::Russian, "Вы не вошли в систему" }, 
+			}
+		},
+
+
+		{ "BEST", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "MEJOR" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "最佳" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "最佳" }, 
+				{ zk::DeviceLanguage::French, "MEILLEUR" }, 
+				{ zk::DeviceLanguage::Japanese, "ベスト" }, 
+				{ zk::DeviceLanguage::German, "BESTWERT" }, 
+				{ zk::DeviceLanguage::Dutch, "BESTE" }, 
+				{ zk::DeviceLanguage::Portuguese, "MELHOR" }, 
+				{ zk::DeviceLanguage::Italian, "MIGLIORE" }, 
+				{ zk::DeviceLanguage::Korean, "최고" }, 
+				{ zk::DeviceLanguage::Russian, "РЕКОРД" }, 
+			}
+		},
+
+
+		{ "RECENT", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "RECIENTES" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "最近" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "最近" }, 
+				{ zk::DeviceLanguage::French, "RÉCENTS" }, 
+				{ zk::DeviceLanguage::Japanese, "最近" }, 
+				{ zk::DeviceLanguage::German, "ZULETZT" }, 
+				{ zk::DeviceLanguage::Dutch, "RECENT" }, 
+				{ zk::DeviceLanguage::Portuguese, "RECENTES" }, 
+				{ zk::DeviceLanguage::Italian, "RECENTI" }, 
+				{ zk::DeviceLanguage::Korean, "최근" }, 
+				{ zk::DeviceLanguage::Russian, "НЕДАВНИЕ" }, 
+			}
+		},
+
+
+		{ "Time ran out", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "Se acabó el tiempo" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "时间到了" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "時間到了" }, 
+				{ zk::DeviceLanguage::French, "Temps écoulé" }, 
+				{ zk::DeviceLanguage::Japanese, "時間切れ" }, 
+				{ zk::DeviceLanguage::German, "Die Zeit ist abgelaufen" }, 
+				{ zk::DeviceLanguage::Dutch, "De tijd is op" }, 
+				{ zk::DeviceLanguage::Portuguese, "O tempo acabou" }, 
+				{ zk::DeviceLanguage::Italian, "Tempo scaduto" }, 
+				{ zk::DeviceLanguage::Korean, "시간이 다 되었습니다" }, 
+				{ zk::DeviceLanguage::Russian, "Время вышло" }, 
+			}
+		},
+
+
+		{ "A friend was hit", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "Alcanzaste a un amigo" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "击中了友方飞船" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "擊中了友方飛船" }, 
+				{ zk::DeviceLanguage::French, "Un ami a été touché" }, 
+				{ zk::DeviceLanguage::Japanese, "味方に当ててしまった" }, 
+				{ zk::DeviceLanguage::German, "Ein Freund wurde getroffen" }, 
+				{ zk::DeviceLanguage::Dutch, "Een vriend is geraakt" }, 
+				{ zk::DeviceLanguage::Portuguese, "Um amigo foi atingido" }, 
+				{ zk::DeviceLanguage::Italian, "Hai colpito un amico" }, 
+				{ zk::DeviceLanguage::Korean, "아군이 맞았습니다" }, 
+				{ zk::DeviceLanguage::Russian, "Вы попали в друга" }, 
+			}
+		},
+
+
+		{ "HOME", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "INICIO" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "主页" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "主頁" }, 
+				{ zk::DeviceLanguage::French, "ACCUEIL" }, 
+				{ zk::DeviceLanguage::Japanese, "ホーム" }, 
+				{ zk::DeviceLanguage::German, "STARTSEITE" }, 
+				{ zk::DeviceLanguage::Dutch, "HOME" }, 
+				{ zk::DeviceLanguage::Portuguese, "INÍCIO" }, 
+				{ zk::DeviceLanguage::Italian, "HOME" }, 
+				{ zk::DeviceLanguage::Korean, "홈" }, 
+				{ zk::DeviceLanguage::Russian, "ДОМОЙ" }, 
+			}
+		},
+
+
+		{ "Home counts as a lost battle:", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "Volver al inicio cuenta como una derrota:" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "返回主页视为战斗失败：" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "返回主頁視為戰鬥失敗：" }, 
+				{ zk::DeviceLanguage::French, "Quitter compte comme une défaite :" }, 
+				{ zk::DeviceLanguage::Japanese, "ホームに戻ると敗北扱いになります：" }, 
+				{ zk::DeviceLanguage::German, "Verlassen zählt als verlorene Schlacht:" }, 
+				{ zk::DeviceLanguage::Dutch, "Naar home telt als een verloren strijd:" }, 
+				{ zk::DeviceLanguage::Portuguese, "Sair conta como uma derrota:" }, 
+				{ zk::DeviceLanguage::Italian, "Uscire conta come una sconfitta:" }, 
+				{ zk::DeviceLanguage::Korean, "홈으로 가면 패배로 처리됩니다:" }, 
+				{ zk::DeviceLanguage::Russian, "Выход считается поражением:" }, 
+			}
+		},
+
+
+		{ "you lose a life and keep your checkpoint.", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "pierdes una vida y conservas tu punto de control." }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "失去一条生命，保留检查点。" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "失去一條生命，保留檢查點。" }, 
+				{ zk::DeviceLanguage::French, "vous perdez une vie et gardez votre point de contrôle." }, 
+				{ zk::DeviceLanguage::Japanese, "ライフを1つ失い、チェックポイントは残ります。" }, 
+				{ zk::DeviceLanguage::German, "du verlierst ein Leben und behältst deinen Kontrollpunkt." }, 
+				{ zk::DeviceLanguage::Dutch, "je verliest een leven en houdt je controlepunt." }, 
+				{ zk::DeviceLanguage::Portuguese, "você perde uma vida e mantém seu ponto de controle." }, 
+				{ zk::DeviceLanguage::Italian, "perdi una vita e mantieni il punto di controllo." }, 
+				{ zk::DeviceLanguage::Korean, "목숨 하나를 잃고 체크포인트는 유지됩니다." }, 
+				{ zk::DeviceLanguage::Russian, "вы теряете жизнь, контрольная точка сохраняется." }, 
 			}
 		},
 

@@ -22,7 +22,7 @@ void Component::setEnabled(bool enabled) {
 }
 
 void Component::StartRoutine(float seconds, std::function<void()> step) {
-    owner_->world().routines().Start(*this, Time::timeExact() + seconds, std::move(step));
+    owner_->world().routines().Start(*this, Time::gameTimeExact() + seconds, std::move(step));
 }
 
 }  // namespace zk

@@ -7,6 +7,7 @@
 #include "Engine/Core/SceneLoader.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Input/Keyboard.h"
 #include "Engine/Services/ServiceQueue.h"
 #include "Engine/Store/Store.h"
 
@@ -36,9 +37,13 @@ private:
 Engine::Engine() : previous_(gCurrent) {
     gCurrent = this;
     Time::now_ = 0.0;
+    Time::game_ = 0.0;
     Time::delta_ = 0.0f;
+    Time::unscaledDelta_ = 0.0f;
+    Time::timeScale_ = 1.0f;
     Time::frame_ = 0;
     Input::Reset();
+    Keyboard::Reset();
 }
 
 Engine::~Engine() { gCurrent = previous_; }
@@ -54,14 +59,18 @@ void Engine::Frame(float deltaTime) {
     const auto frameBegin = Clock::now();
     profile_ = {};
     ++Time::frame_;
-    Time::delta_ = deltaTime;
+    // Everything timed by the game follows the scaled duration; the run's clock does not.
+    const float gameDelta = deltaTime * Time::timeScale_;
+    Time::delta_ = gameDelta;
+    Time::unscaledDelta_ = deltaTime;
     {
         PhaseTimer t(profile_.input);
         Input::BeginFrame();
+        Keyboard::BeginFrame();
     }
     {
         PhaseTimer t(profile_.fixedSteps);
-        RunFixedSteps(deltaTime);
+        RunFixedSteps(gameDelta);
     }
     {
         PhaseTimer t(profile_.start);
@@ -74,10 +83,10 @@ void Engine::Frame(float deltaTime) {
     }
     {
         PhaseTimer t(profile_.routines);
-        world_.routines().RunDue(Time::now_);
+        world_.routines().RunDue(Time::game_);
         // Service completions (adverts, game service) reach the game here, on the main loop,
         // timed with the routines; the queue's clock follows game time.
-        ServiceQueue::Main().Pump(deltaTime);
+        ServiceQueue::Main().Pump(gameDelta);
     }
     if (render_) {
         PhaseTimer t(profile_.render);
@@ -99,6 +108,7 @@ void Engine::Frame(float deltaTime) {
         }
     }
     Time::now_ += deltaTime;
+    Time::game_ += gameDelta;
     profile_.total = std::chrono::duration<double, std::milli>(Clock::now() - frameBegin).count();
 }
 

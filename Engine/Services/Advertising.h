@@ -27,7 +27,10 @@ public:
     virtual bool IsTestMode() const = 0;
     // Seconds until the advert has been watched to the end; 0 when none is showing.
     virtual double SecondsLeft() const = 0;
-    // Closes the advert early: its completion is Skipped. Nothing happens when none is showing.
+    // Whether the advert on the screen may be closed early yet: the skip control shows only then.
+    virtual bool CanSkip() const = 0;
+    // Closes the advert early: its completion is Skipped. Nothing happens when none is showing
+    // or it may not be skipped yet.
     virtual void Skip() = 0;
     // A tap on the advert's body: the show listener hears a click.
     virtual void Click() = 0;

@@ -24,7 +24,8 @@ double ReadSeconds(const json& document, const char* key, double fallback) {
 AdvertisingSettings Decode(const json& document) {
     if (!document.is_object()) throw std::runtime_error("not a JSON object");
     for (const auto& [key, value] : document.items()) {
-        if (key != "gameId" && key != "loadSeconds" && key != "placardSeconds") {
+        if (key != "gameId" && key != "loadSeconds" && key != "placardSeconds" &&
+            key != "skipAfterSeconds") {
             throw std::runtime_error("unknown key \"" + key + "\"");
         }
     }
@@ -35,6 +36,8 @@ AdvertisingSettings Decode(const json& document) {
     }
     settings.loadSeconds = ReadSeconds(document, "loadSeconds", settings.loadSeconds);
     settings.placardSeconds = ReadSeconds(document, "placardSeconds", settings.placardSeconds);
+    settings.skipAfterSeconds =
+        ReadSeconds(document, "skipAfterSeconds", settings.skipAfterSeconds);
     return settings;
 }
 

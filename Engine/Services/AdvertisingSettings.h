@@ -14,10 +14,12 @@ struct AdvertisingSettings {
     double loadSeconds = 0.5;
     // Game-time seconds an advert plays before it counts as watched to the end.
     double placardSeconds = 5.0;
+    // Game-time seconds from the start of an advert until it may be skipped.
+    double skipAfterSeconds = 2.0;
 
     // Reads a JSON asset such as "Services/Advertising.json" holding any of "gameId",
-    // "loadSeconds" and "placardSeconds". Throws std::runtime_error naming the asset (and the
-    // line, for JSON syntax errors) when it is missing, malformed or out of range.
+    // "loadSeconds", "placardSeconds" and "skipAfterSeconds". Throws std::runtime_error naming the
+    // asset (and the line, for JSON syntax errors) when it is missing, malformed or out of range.
     static AdvertisingSettings FromAsset(std::string_view relative);
 };
 

@@ -22,6 +22,8 @@ public:
 
     virtual void Authenticate(Completion done) = 0;
     virtual bool IsSignedIn() const = 0;
+    // The signed-in player's name as the service shows it; empty while signed out.
+    virtual std::string PlayerName() const = 0;
     // Fails while the local player is not signed in; the score is not kept for later.
     virtual void ReportScore(const std::string& leaderboardId, std::int64_t score,
                              Completion done) = 0;

@@ -66,8 +66,8 @@ void LocalAdvertising::StartPlacard(const std::string& adUnitId, AdvertShowListe
     });
     const auto completion = queue_.Post(std::move(watched), settings_.placardSeconds);
     placard_ = Placard{
-        queue_.now() + settings_.placardSeconds, completion,
-        NoticeFor(listener, ended(AdvertCompletion::Skipped)),
+        queue_.now() + settings_.placardSeconds, queue_.now() + settings_.skipAfterSeconds,
+        completion, NoticeFor(listener, ended(AdvertCompletion::Skipped)),
         NoticeFor(listener, [adUnitId](AdvertShowListener& l) { l.OnAdvertShowClick(adUnitId); })};
 }
 
@@ -75,8 +75,10 @@ double LocalAdvertising::SecondsLeft() const {
     return placard_ ? std::max(placard_->endsAt - queue_.now(), 0.0) : 0.0;
 }
 
+bool LocalAdvertising::CanSkip() const { return placard_ && queue_.now() >= placard_->skippableAt; }
+
 void LocalAdvertising::Skip() {
-    if (!placard_) return;
+    if (!CanSkip()) return;
     queue_.Cancel(placard_->completion);
     queue_.Post(std::move(placard_->skipped));
     placard_.reset();

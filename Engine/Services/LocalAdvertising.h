@@ -14,7 +14,8 @@ namespace zk {
 
 // A rewarded-advert stand-in for the desktop: no advert is fetched, a load is ready after the
 // settings' loadSeconds, and a shown advert is a full-screen placard that counts down
-// placardSeconds of game time (the queue's clock) with a skip control. All notices go through
+// placardSeconds of game time (the queue's clock) with a skip control that may be used from
+// skipAfterSeconds on. All notices go through
 // the given queue.
 //
 // Initialise succeeds for a non-empty game id matching the settings (when they name one) and
@@ -33,6 +34,7 @@ public:
     bool IsShowing() const override { return placard_.has_value(); }
     bool IsTestMode() const override { return testMode_; }
     double SecondsLeft() const override;
+    bool CanSkip() const override;
     void Skip() override;
     void Click() override;
 
@@ -43,6 +45,7 @@ private:
     };
     struct Placard {
         double endsAt;
+        double skippableAt;
         ServiceQueue::Ticket completion;
         std::function<void()> skipped;
         std::function<void()> clicked;

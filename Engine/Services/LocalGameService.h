@@ -22,6 +22,7 @@ public:
 
     void Authenticate(Completion done) override;
     bool IsSignedIn() const override { return signedIn_; }
+    std::string PlayerName() const override { return signedIn_ ? options_.playerName : ""; }
     // A report is on disk before its completion says true; a failed write reports false and
     // leaves the leaderboards as they were.
     void ReportScore(const std::string& leaderboardId, std::int64_t score,

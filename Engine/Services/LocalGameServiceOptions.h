@@ -12,6 +12,8 @@ namespace zk {
 struct LocalGameServiceOptions {
     // The player chose to play signed out: every sign-in fails, so nothing is reported.
     bool playSignedOut = false;
+    // The local player's name once signed in.
+    std::string playerName = "Player";
     // (leaderboard id, title) for the display, which lists these first, in this order, then
     // any other leaderboard that has reports, by id.
     std::vector<std::pair<std::string, std::string>> titles;

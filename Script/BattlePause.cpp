@@ -1,0 +1,132 @@
+#include "Script/BattlePause.h"
+
+#include <string>
+
+#include "Engine/Core/ComponentRegistry.h"
+#include "Engine/Core/Engine.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Input/Keyboard.h"
+#include "Engine/Store/Prefs.h"
+#include "Script/HelperGeneral.h"
+#include "Script/LaunchShoot.h"
+#include "Script/MenuTouch.h"
+#include "Script/OrbitController.h"
+#include "Script/RequiredComponent.h"
+#include "Script/SceneNames.h"
+#include "Script/ScreenView.h"
+#include "Script/StoredKeys.h"
+
+ZK_REGISTER_COMPONENT(BattlePause);
+
+namespace {
+
+// The top bar's boards sit this far below the view's top edge (their half height and a gap).
+constexpr float kTopBarDrop = 0.6f;
+const zk::Vec3 kOffScreen{30.0f, 0.0f, 0.0f};
+
+bool PauseKey() {
+    using zk::Keyboard;
+    return Keyboard::GetKeyDown(Keyboard::Key::Escape) || Keyboard::GetKeyDown(Keyboard::Key::P);
+}
+
+bool Named(const zk::GameObject* control, const char* name) {
+    return control && control->name() == name;
+}
+
+}  // namespace
+
+bool BattlePause::HoldsFire() { return paused_ || actedFrame_ == zk::Time::frameCount(); }
+
+BattlePause::~BattlePause() {
+    paused_ = false;
+    actedFrame_ = -1;
+}
+
+void BattlePause::VisitFields(zk::FieldVisitor& v) {
+    v.Field("pfPause", pfPause);
+    v.Field("pfBoard", pfBoard);
+    v.Field("orbitManager", orbitManager);
+    v.Field("Launcher", Launcher);
+}
+
+void BattlePause::Update() {
+    placePauseControl();
+    if (leaving) {
+        if (zk::Prefs::GetString(StoredKeys::GameState) == HelperGeneral::stateGameOver) GoHome();
+        return;
+    }
+    const zk::GameObject* control = MenuTouch::TouchedControl();
+    if (!paused_) {
+        if (Playing() && (PauseKey() || Named(control, "pfPause"))) Open();
+        return;
+    }
+    if (PauseKey() || Named(control, "pfResume")) Resume();
+    if (Named(control, "pfPauseHome")) LeaveForHome();
+}
+
+// A window that loses its focus comes back to the board, not to a battle already running.
+void BattlePause::OnApplicationPause(bool paused) {
+    if (paused && !paused_ && Playing()) Open();
+}
+
+// A scene left some other way takes no frozen time with it.
+void BattlePause::OnDestroy() {
+    if (!paused_ && !leaving) return;
+    paused_ = false;
+    zk::Time::setTimeScale(1.0f);
+}
+
+// In the top bar's middle while there is a battle to pause (or one paused); out of view after.
+void BattlePause::placePauseControl() {
+    const ScreenView view = ScreenView::Main();
+    const bool shown = paused_ || (!leaving && Playing());
+    pfPause->transform().setPosition(
+        shown ? zk::Vec3{0.0f, view.halfHeight - kTopBarDrop, view.centre.z} : kOffScreen);
+}
+
+bool BattlePause::Playing() const {
+    const OrbitController& battle = Battle();
+    return RequiredComponent<LaunchShoot>(*Launcher).isPlayState && !battle.isGameOverState &&
+           !battle.isCompleteState;
+}
+
+OrbitController& BattlePause::Battle() const {
+    return RequiredComponent<OrbitController>(*orbitManager);
+}
+
+void BattlePause::Open() {
+    paused_ = true;
+    Acted();
+    zk::Time::setTimeScale(0.0f);
+    pfBoard->transform().setPosition({0.0f, 0.0f, 0.0f});
+}
+
+void BattlePause::Resume() {
+    paused_ = false;
+    Acted();
+    zk::Time::setTimeScale(1.0f);
+    pfBoard->transform().setPosition(kOffScreen);
+}
+
+// The game-over bookkeeping is the battle controller's, in its next step; the home screen
+// opens once it has stored the outcome. The time stays still meanwhile, so neither the
+// checkpoint menu nor the level screen that a game over would bring can come first.
+void BattlePause::LeaveForHome() {
+    leaving = true;
+    Acted();
+    zk::Prefs::SetString(StoredKeys::GameState, "");
+    Battle().isGameOverState = true;
+}
+
+// The outcome is spent here: the home screen, not the level screen, follows this loss.
+void BattlePause::GoHome() {
+    leaving = false;
+    paused_ = false;
+    zk::Time::setTimeScale(1.0f);
+    zk::Prefs::SetString(StoredKeys::GameState, "");
+    zk::Prefs::SetInt(StoredKeys::LevelNumber, 0);
+    zk::SceneManager::LoadScene(std::string(SceneNames::Loading));
+}
+
+void BattlePause::Acted() { actedFrame_ = zk::Time::frameCount(); }
