@@ -1,7 +1,9 @@
-#include "TranslationImporter/Utf8.h"
+#include "Engine/Core/Utf8.h"
 
 #include <algorithm>
 #include <array>
+
+namespace zk {
 
 namespace {
 
@@ -12,18 +14,10 @@ struct SequenceShape {
 };
 
 std::optional<SequenceShape> ShapeOf(unsigned char lead) {
-    if (lead < 0x80) {
-        return SequenceShape{0, lead, 0};
-    }
-    if ((lead & 0xE0) == 0xC0) {
-        return SequenceShape{1, lead & 0x1Fu, 0x80};
-    }
-    if ((lead & 0xF0) == 0xE0) {
-        return SequenceShape{2, lead & 0x0Fu, 0x800};
-    }
-    if ((lead & 0xF8) == 0xF0) {
-        return SequenceShape{3, lead & 0x07u, 0x10000};
-    }
+    if (lead < 0x80) return SequenceShape{0, lead, 0};
+    if ((lead & 0xE0) == 0xC0) return SequenceShape{1, lead & 0x1Fu, 0x80};
+    if ((lead & 0xF0) == 0xE0) return SequenceShape{2, lead & 0x0Fu, 0x800};
+    if ((lead & 0xF8) == 0xF0) return SequenceShape{3, lead & 0x07u, 0x10000};
     return std::nullopt;
 }
 
@@ -37,47 +31,46 @@ constexpr std::array<char32_t, 9> kSpacesOutsideRuns{
 
 bool IsWhiteSpace(char32_t c) {
     return (c >= 0x0009 && c <= 0x000D) || (c >= 0x2000 && c <= 0x200A) ||
-           std::ranges::find(kSpacesOutsideRuns, c) != kSpacesOutsideRuns.end();
+           std::find(kSpacesOutsideRuns.begin(), kSpacesOutsideRuns.end(), c) !=
+               kSpacesOutsideRuns.end();
 }
 
 }  // namespace
 
 std::string_view Utf8::WithoutByteOrderMark(std::string_view text) {
-    if (text.starts_with(kByteOrderMark)) {
-        text.remove_prefix(kByteOrderMark.size());
-    }
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     return text;
 }
 
 std::optional<char32_t> Utf8::Next(std::string_view text, std::size_t& position) {
     const std::size_t start = position++;
     const auto shape = ShapeOf(static_cast<unsigned char>(text[start]));
-    if (!shape || start + shape->continuationBytes >= text.size()) {
-        return std::nullopt;
-    }
+    if (!shape || start + shape->continuationBytes >= text.size()) return std::nullopt;
     char32_t codePoint = shape->leadBits;
     for (int i = 1; i <= shape->continuationBytes; ++i) {
         const auto byte = static_cast<unsigned char>(text[start + i]);
-        if ((byte & 0xC0) != 0x80) {
-            return std::nullopt;
-        }
+        if ((byte & 0xC0) != 0x80) return std::nullopt;
         codePoint = (codePoint << 6) | (byte & 0x3Fu);
     }
-    if (codePoint < shape->smallest || !IsScalarValue(codePoint)) {
-        return std::nullopt;
-    }
+    if (codePoint < shape->smallest || !IsScalarValue(codePoint)) return std::nullopt;
     position = start + 1 + shape->continuationBytes;
     return codePoint;
 }
 
 bool Utf8::IsValid(std::string_view text) {
-    std::size_t position = 0;
-    while (position < text.size()) {
-        if (!Next(text, position)) {
-            return false;
-        }
+    for (std::size_t position = 0; position < text.size();) {
+        if (!Next(text, position)) return false;
     }
     return true;
+}
+
+std::u32string Utf8::Decode(std::string_view text) {
+    std::u32string decoded;
+    decoded.reserve(text.size());
+    for (std::size_t position = 0; position < text.size();) {
+        decoded.push_back(Next(text, position).value_or(kReplacement));
+    }
+    return decoded;
 }
 
 void Utf8::Append(std::string& out, char32_t codePoint) {
@@ -102,8 +95,7 @@ void Utf8::Append(std::string& out, char32_t codePoint) {
 std::string_view Utf8::TrimWhiteSpace(std::string_view text) {
     std::size_t begin = text.size();
     std::size_t end = 0;
-    std::size_t position = 0;
-    while (position < text.size()) {
+    for (std::size_t position = 0; position < text.size();) {
         const std::size_t start = position;
         const auto codePoint = Next(text, position);
         if (!codePoint || !IsWhiteSpace(*codePoint)) {
@@ -113,3 +105,5 @@ std::string_view Utf8::TrimWhiteSpace(std::string_view text) {
     }
     return begin < end ? text.substr(begin, end - begin) : std::string_view{};
 }
+
+}  // namespace zk
