@@ -14,10 +14,18 @@ struct SequenceShape {
 };
 
 std::optional<SequenceShape> ShapeOf(unsigned char lead) {
-    if (lead < 0x80) return SequenceShape{0, lead, 0};
-    if ((lead & 0xE0) == 0xC0) return SequenceShape{1, lead & 0x1Fu, 0x80};
-    if ((lead & 0xF0) == 0xE0) return SequenceShape{2, lead & 0x0Fu, 0x800};
-    if ((lead & 0xF8) == 0xF0) return SequenceShape{3, lead & 0x07u, 0x10000};
+    if (lead < 0x80) {
+        return SequenceShape{0, lead, 0};
+    }
+    if ((lead & 0xE0) == 0xC0) {
+        return SequenceShape{1, lead & 0x1Fu, 0x80};
+    }
+    if ((lead & 0xF0) == 0xE0) {
+        return SequenceShape{2, lead & 0x0Fu, 0x800};
+    }
+    if ((lead & 0xF8) == 0xF0) {
+        return SequenceShape{3, lead & 0x07u, 0x10000};
+    }
     return std::nullopt;
 }
 
@@ -38,28 +46,39 @@ bool IsWhiteSpace(char32_t c) {
 }  // namespace
 
 std::string_view Utf8::WithoutByteOrderMark(std::string_view text) {
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
     return text;
 }
 
 std::optional<char32_t> Utf8::Next(std::string_view text, std::size_t& position) {
     const std::size_t start = position++;
     const auto shape = ShapeOf(static_cast<unsigned char>(text[start]));
-    if (!shape || start + shape->continuationBytes >= text.size()) return std::nullopt;
+    if (!shape || start + shape->continuationBytes >= text.size()) {
+        return std::nullopt;
+    }
     char32_t codePoint = shape->leadBits;
     for (int i = 1; i <= shape->continuationBytes; ++i) {
         const auto byte = static_cast<unsigned char>(text[start + i]);
-        if ((byte & 0xC0) != 0x80) return std::nullopt;
+        if ((byte & 0xC0) != 0x80) {
+            return std::nullopt;
+        }
         codePoint = (codePoint << 6) | (byte & 0x3Fu);
     }
-    if (codePoint < shape->smallest || !IsScalarValue(codePoint)) return std::nullopt;
+    if (codePoint < shape->smallest || !IsScalarValue(codePoint)) {
+        return std::nullopt;
+    }
     position = start + 1 + shape->continuationBytes;
     return codePoint;
 }
 
 bool Utf8::IsValid(std::string_view text) {
-    for (std::size_t position = 0; position < text.size();) {
-        if (!Next(text, position)) return false;
+    std::size_t position = 0;
+    while (position < text.size()) {
+        if (!Next(text, position)) {
+            return false;
+        }
     }
     return true;
 }
@@ -67,7 +86,8 @@ bool Utf8::IsValid(std::string_view text) {
 std::u32string Utf8::Decode(std::string_view text) {
     std::u32string decoded;
     decoded.reserve(text.size());
-    for (std::size_t position = 0; position < text.size();) {
+    std::size_t position = 0;
+    while (position < text.size()) {
         decoded.push_back(Next(text, position).value_or(kReplacement));
     }
     return decoded;
@@ -95,7 +115,8 @@ void Utf8::Append(std::string& out, char32_t codePoint) {
 std::string_view Utf8::TrimWhiteSpace(std::string_view text) {
     std::size_t begin = text.size();
     std::size_t end = 0;
-    for (std::size_t position = 0; position < text.size();) {
+    std::size_t position = 0;
+    while (position < text.size()) {
         const std::size_t start = position;
         const auto codePoint = Next(text, position);
         if (!codePoint || !IsWhiteSpace(*codePoint)) {
