@@ -3,11 +3,11 @@
 #include <array>
 #include <stdexcept>
 
+#include "Engine/Core/FieldLines.h"
 #include "Engine/Core/GameObject.h"
 #include "Script/NumberText.h"
 #include "Script/Tags.h"
 #include "Script/WaveOrbit.h"
-#include "TranslationImporter/Utf8.h"
 
 namespace {
 
@@ -20,29 +20,6 @@ constexpr std::size_t kFieldsWithGoal = 12;
 struct LineError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-std::vector<std::string_view> Split(std::string_view line) {
-    std::vector<std::string_view> fields;
-    for (std::size_t start = 0;;) {
-        const std::size_t comma = line.find(',', start);
-        fields.push_back(line.substr(start, comma - start));
-        if (comma == std::string_view::npos) return fields;
-        start = comma + 1;
-    }
-}
-
-// Lines end at "\n", "\r\n" or a lone "\r"; a break at the very end opens no further line.
-std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find_first_of("\r\n");
-        lines.push_back(text.substr(0, end));
-        if (end == std::string_view::npos) break;
-        const bool crlf = text.compare(end, 2, "\r\n") == 0;
-        text.remove_prefix(end + (crlf ? 2 : 1));
-    }
-    return lines;
-}
 
 std::string Quoted(std::string_view field) { return "\"" + std::string(field) + "\""; }
 
@@ -86,7 +63,7 @@ WaveFileReader::WaveFileReader(std::string fileName, TemplateLookup templateOf, 
 
 void WaveFileReader::Read(std::string_view text) {
     int lineNumber = 0;
-    for (const std::string_view line : Lines(Utf8::WithoutByteOrderMark(text))) {
+    for (const std::string_view line : zk::FieldLines::Lines(text)) {
         ++lineNumber;
         try {
             ReadLine(line);
@@ -98,7 +75,7 @@ void WaveFileReader::Read(std::string_view text) {
 }
 
 void WaveFileReader::ReadLine(std::string_view line) {
-    const std::vector<std::string_view> fields = Split(line);
+    const std::vector<std::string_view> fields = zk::FieldLines::Fields(line, ',');
     const bool goalMarked = fields.size() > 10 && fields[10] == "x";
     const std::size_t needed = goalMarked ? kFieldsWithGoal : kFields;
     if (fields.size() < needed) {

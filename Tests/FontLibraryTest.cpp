@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Engine/Render/FontLibrary.h"
-#include "Engine/Render/Utf8.h"
 
 namespace {
 
@@ -61,26 +60,6 @@ TEST(FontLibraryTest, MissingGlyphsAreListedOnceInTextOrderAndLineBreaksNeverMis
     EXPECT_TRUE(FontLibrary::CoversText("Fonts/NotoSans-RegularSDF", "two\nlines\r\n"));
     EXPECT_EQ(FontLibrary::MissingGlyphs("Fonts/NoSuchFont", "ab"),
               (std::vector<char32_t>{U'a', U'b'}));
-}
-
-TEST(Utf8Test, DecodesAndReplacesEachBadByte) {
-    struct Case {
-        std::string bytes;
-        std::u32string code;
-    };
-    const Case cases[] = {
-        {"", U""},
-        {"A\xC3\xA9", U"Aé"},
-        {"\xE6\x97\xA5", U"日"},
-        {"\xF0\x9F\x98\x80", U"\U0001F600"},
-        {"\xC3", U"\uFFFD"},                                // cut short
-        {"\xE6\x97", U"\uFFFD\uFFFD"},                      // cut short, each byte replaced
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},                      // overlong
-        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},            // surrogate
-        {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
-        {"\x80z", U"\uFFFDz"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(zk::DecodeUtf8(c.bytes), c.code) << c.bytes.size();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "TranslationImporter/CharacterSet.h"
 
-#include "TranslationImporter/Utf8.h"
+#include "Engine/Core/Utf8.h"
 
 CharacterSet::CharacterSet() {
     Add(U'!');
@@ -12,7 +12,7 @@ CharacterSet::CharacterSet() {
 void CharacterSet::Append(std::string_view utf8Text) {
     std::size_t position = 0;
     while (position < utf8Text.size()) {
-        const auto codePoint = Utf8::Next(utf8Text, position);
+        const auto codePoint = zk::Utf8::Next(utf8Text, position);
         if (codePoint && *codePoint >= 0x20 && *codePoint != 0x7F) {
             Add(*codePoint);
         }
@@ -21,6 +21,6 @@ void CharacterSet::Append(std::string_view utf8Text) {
 
 void CharacterSet::Add(char32_t codePoint) {
     if (present_.insert(codePoint).second) {
-        Utf8::Append(characters_, codePoint);
+        zk::Utf8::Append(characters_, codePoint);
     }
 }

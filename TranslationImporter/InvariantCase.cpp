@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "TranslationImporter/Utf8.h"
+#include "Engine/Core/Utf8.h"
 
 namespace {
 
@@ -104,9 +104,9 @@ std::string InvariantCase::Upper(std::string_view text) {
     std::size_t position = 0;
     while (position < text.size()) {
         const std::size_t start = position;
-        const auto codePoint = Utf8::Next(text, position);
+        const auto codePoint = zk::Utf8::Next(text, position);
         if (codePoint) {
-            Utf8::Append(upper, Upper(*codePoint));
+            zk::Utf8::Append(upper, Upper(*codePoint));
         } else {
             upper.push_back(text[start]);
         }

@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "Engine/Core/ComponentRegistry.h"
+#include "Engine/Core/FieldLines.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Utf8.h"
 #include "Engine/Store/DurableFile.h"
 #include "TranslationImporter/CharacterSet.h"
 #include "TranslationImporter/GameLanguage.h"
@@ -16,7 +18,6 @@
 #include "TranslationImporter/SourceStringLiteral.h"
 #include "TranslationImporter/TranslationImportPermit.h"
 #include "TranslationImporter/TranslationTerm.h"
-#include "TranslationImporter/Utf8.h"
 
 using zk::DeviceLanguage;
 using Term = TranslationImporterController::TranslationTerm;
@@ -49,36 +50,11 @@ std::string ReadTableFile(const std::filesystem::path& file) {
     if (!text) {
         throw std::runtime_error("the translation table " + file.string() + " does not exist");
     }
-    return std::string(Utf8::WithoutByteOrderMark(*text));
-}
-
-// Lines end with a line feed, a carriage return, or both.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-        lines.push_back(text.substr(start, end - start));
-        const bool crlf = text.substr(end).starts_with("\r\n");
-        start = end + (crlf ? 2 : 1);
-    }
-    return lines;
-}
-
-std::vector<std::string> SplitFields(std::string_view line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t bar = line.find('|'); bar != std::string_view::npos;
-         bar = line.find('|', start)) {
-        fields.emplace_back(line.substr(start, bar - start));
-        start = bar + 1;
-    }
-    fields.emplace_back(line.substr(start));
-    return fields;
+    return std::move(*text);
 }
 
 bool IsTermRow(const std::vector<std::string>& row) {
-    return row.size() == kFieldsPerLine && !Utf8::TrimWhiteSpace(row[0]).empty();
+    return row.size() == kFieldsPerLine && !zk::Utf8::TrimWhiteSpace(row[0]).empty();
 }
 
 // What the built table will compare, so two keys that become the same text are one term.
@@ -126,13 +102,14 @@ void TranslationImporterController::ImportTranslationTextFromCSV() {
 void TranslationImporterController::ReadTranslationTable() {
     const std::filesystem::path file = translationsFolderPath / translationCSV;
     const std::string text = ReadTableFile(file);
-    const std::vector<std::string_view> lines = SplitLines(text);
+    const std::vector<std::string_view> lines = zk::FieldLines::Lines(text);
     for (std::size_t index = 0; index < lines.size(); ++index) {
-        const std::string_view line = Utf8::TrimWhiteSpace(lines[index]);
+        const std::string_view line = zk::Utf8::TrimWhiteSpace(lines[index]);
         if (line.empty()) {
             continue;
         }
-        const std::vector<std::string> row = SplitFields(line);
+        const std::vector<std::string_view> fields = zk::FieldLines::Fields(line, '|');
+        const std::vector<std::string> row(fields.begin(), fields.end());
         const std::string where = file.string() + ":" + std::to_string(index + 1);
         // Skipped as the table format says, but a translator must learn which texts are lost.
         if (row.size() != kFieldsPerLine) {
@@ -144,7 +121,7 @@ void TranslationImporterController::ReadTranslationTable() {
         if (!IsTermRow(row)) {
             continue;
         }
-        if (!Utf8::IsValid(lines[index])) {
+        if (!zk::Utf8::IsValid(lines[index])) {
             throw std::runtime_error(where + ": the line is not valid UTF-8");
         }
         CheckRow(row, where);
@@ -219,7 +196,7 @@ void TranslationImporterController::MergeDefaultTexts() {
 // Written whole or not at all: a failed write leaves the committed file as it was.
 void TranslationImporterController::WriteTextToFile(const std::filesystem::path& filePath,
                                                     std::string_view text) {
-    zk::DurableFile::Write(filePath, std::string(Utf8::kByteOrderMark) + std::string(text));
+    zk::DurableFile::Write(filePath, std::string(zk::Utf8::kByteOrderMark) + std::string(text));
 }
 
 ZK_REGISTER_COMPONENT(TranslationImporterController);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "TranslationImporter/Utf8.h"
+#include "Engine/Core/Utf8.h"
 
 using zk::DeviceLanguage;
 using Term = TranslationImporterController::TranslationTerm;
@@ -54,7 +54,7 @@ std::string Term::GetTranslatedTerm(DeviceLanguage language) const {
 }
 
 std::string Term::Clean(std::string_view field) {
-    std::string_view text = Utf8::TrimWhiteSpace(field);
+    std::string_view text = zk::Utf8::TrimWhiteSpace(field);
     const std::size_t first = text.find_first_not_of('"');
     if (first == std::string_view::npos) {
         return "";

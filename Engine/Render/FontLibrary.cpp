@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Utf8.h"
 #include "Engine/Render/FontFaces.h"
-#include "Engine/Render/Utf8.h"
 
 namespace zk {
 
@@ -35,7 +35,7 @@ std::vector<char32_t> FontLibrary::MissingGlyphs(std::string_view resourcePath,
     const auto name = NameOf(resourcePath);
     TTF_Font* font = name ? FontFaces::Get().Open(*name, kProbeSize) : nullptr;
     std::vector<char32_t> missing;
-    for (const char32_t cp : DecodeUtf8(utf8)) {
+    for (const char32_t cp : Utf8::Decode(utf8)) {
         if (cp < 0x20 || (font && TTF_GlyphIsProvided32(font, cp))) continue;
         if (std::find(missing.begin(), missing.end(), cp) == missing.end()) missing.push_back(cp);
     }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Utf8.h"
 #include "Engine/Store/DurableFile.h"
 
 namespace zk {
@@ -142,14 +143,6 @@ const std::filesystem::path& StoreFile::path() const { return file_; }
 
 std::filesystem::path StoreFile::backupPath() const { return WithSuffix(file_, ".bak"); }
 
-bool StoreFile::CanHold(std::string_view text) {
-    try {
-        // The same check the writer applies, so anything accepted here can always be saved.
-        (void)json(text).dump();
-        return true;
-    } catch (const json::type_error&) {
-        return false;
-    }
-}
+bool StoreFile::CanHold(std::string_view text) { return Utf8::IsValid(text); }
 
 }  // namespace zk

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Utf8.h"
 #include "Tests/fuzz/FuzzFolder.h"
 #include "Tests/fuzz/FuzzInput.h"
 #include "TranslationImporter/GameLanguage.h"
 #include "TranslationImporter/GeneratedLanguageDictionary.h"
 #include "TranslationImporter/TranslationImportPermit.h"
 #include "TranslationImporter/TranslationImporterController.h"
-#include "TranslationImporter/Utf8.h"
 
 namespace {
 
@@ -58,9 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string text =
             Read(folder / ("_GeneratedCharacterSet" + std::string(set) + ".txt"));
         FuzzCheck(text.starts_with(kOpening), "character sets open with the ASCII characters");
-        FuzzCheck(Utf8::IsValid(text), "character sets are UTF-8");
+        FuzzCheck(zk::Utf8::IsValid(text), "character sets are UTF-8");
     }
     const std::string source = Read(folder / "GeneratedLanguageDictionary.cpp");
-    FuzzCheck(source.empty() || Utf8::IsValid(source), "the dictionary source is UTF-8");
+    FuzzCheck(source.empty() || zk::Utf8::IsValid(source), "the dictionary source is UTF-8");
     return 0;
 }

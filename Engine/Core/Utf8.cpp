@@ -1,7 +1,9 @@
-#include "TranslationImporter/Utf8.h"
+#include "Engine/Core/Utf8.h"
 
 #include <algorithm>
 #include <array>
+
+namespace zk {
 
 namespace {
 
@@ -37,7 +39,8 @@ constexpr std::array<char32_t, 9> kSpacesOutsideRuns{
 
 bool IsWhiteSpace(char32_t c) {
     return (c >= 0x0009 && c <= 0x000D) || (c >= 0x2000 && c <= 0x200A) ||
-           std::ranges::find(kSpacesOutsideRuns, c) != kSpacesOutsideRuns.end();
+           std::find(kSpacesOutsideRuns.begin(), kSpacesOutsideRuns.end(), c) !=
+               kSpacesOutsideRuns.end();
 }
 
 }  // namespace
@@ -80,6 +83,16 @@ bool Utf8::IsValid(std::string_view text) {
     return true;
 }
 
+std::u32string Utf8::Decode(std::string_view text) {
+    std::u32string decoded;
+    decoded.reserve(text.size());
+    std::size_t position = 0;
+    while (position < text.size()) {
+        decoded.push_back(Next(text, position).value_or(kReplacement));
+    }
+    return decoded;
+}
+
 void Utf8::Append(std::string& out, char32_t codePoint) {
     const auto put = [&out](char32_t bits) { out.push_back(static_cast<char>(bits)); };
     if (codePoint < 0x80) {
@@ -113,3 +126,5 @@ std::string_view Utf8::TrimWhiteSpace(std::string_view text) {
     }
     return begin < end ? text.substr(begin, end - begin) : std::string_view{};
 }
+
+}  // namespace zk
