@@ -58,7 +58,7 @@ void LevelMenu::Start() {
     }
 }
 
-void LevelMenu::gotoLevel(int levelNumber) {
-    zk::Prefs::SetInt(StoredKeys::LevelNumber, levelNumber);
+void LevelMenu::gotoLevel(int level) {
+    zk::Prefs::SetInt(StoredKeys::LevelNumber, level);
     zk::SceneManager::LoadScene(std::string(SceneNames::Level));
 }

@@ -1,25 +1,25 @@
 #include "Script/OrbitLocation.h"
 
-OrbitLocation::OrbitLocation(zk::ObjectRef preFab, int waveNumber, float xFromPos, float yFromPos,
-                             float xToPos, float yToPos, float speedMove,
-                             HelperGeneral::OrbitBy orbitAction, float orbitPosition,
-                             int orbitDirection)
-    : OrbitLocation(preFab, waveNumber, xFromPos, yFromPos, xToPos, yToPos, speedMove, orbitAction,
-                    orbitPosition, orbitDirection, 0.0f, 0.0f) {}
+OrbitLocation::OrbitLocation(zk::ObjectRef preFabIn, int waveNumberIn, float xFromPosIn,
+                             float yFromPosIn, float xToPosIn, float yToPosIn, float speedMoveIn,
+                             HelperGeneral::OrbitBy orbitActionIn, float orbitPositionIn,
+                             int orbitDirectionIn)
+    : OrbitLocation(preFabIn, waveNumberIn, xFromPosIn, yFromPosIn, xToPosIn, yToPosIn, speedMoveIn,
+                    orbitActionIn, orbitPositionIn, orbitDirectionIn, 0.0f, 0.0f) {}
 
-OrbitLocation::OrbitLocation(zk::ObjectRef preFab, int waveNumber, float xFromPos, float yFromPos,
-                             float xToPos, float yToPos, float speedMove,
-                             HelperGeneral::OrbitBy orbitAction, float orbitPosition,
-                             int orbitDirection, float xFinalPos, float yFinalPos)
-    : preFab(preFab),
-      waveNumber(waveNumber),
-      xFromPos(xFromPos),
-      yFromPos(yFromPos),
-      xToPos(xToPos),
-      yToPos(yToPos),
-      speedMove(speedMove),
-      orbitAction(orbitAction),
-      orbitPosition(orbitPosition),
-      orbitDirection(orbitDirection),
-      xFinalPos(xFinalPos),
-      yFinalPos(yFinalPos) {}
+OrbitLocation::OrbitLocation(zk::ObjectRef preFabIn, int waveNumberIn, float xFromPosIn,
+                             float yFromPosIn, float xToPosIn, float yToPosIn, float speedMoveIn,
+                             HelperGeneral::OrbitBy orbitActionIn, float orbitPositionIn,
+                             int orbitDirectionIn, float xFinalPosIn, float yFinalPosIn)
+    : preFab(preFabIn),
+      waveNumber(waveNumberIn),
+      xFromPos(xFromPosIn),
+      yFromPos(yFromPosIn),
+      xToPos(xToPosIn),
+      yToPos(yToPosIn),
+      speedMove(speedMoveIn),
+      orbitAction(orbitActionIn),
+      orbitPosition(orbitPositionIn),
+      orbitDirection(orbitDirectionIn),
+      xFinalPos(xFinalPosIn),
+      yFinalPos(yFinalPosIn) {}

@@ -82,9 +82,9 @@ TEST_P(PlanetBattlesTest, WithoutInputTheBattleIsLostWhenTheCountdownRunsOut) {
 
 INSTANTIATE_TEST_SUITE_P(EveryBattle, PlanetBattlesTest,
                          ::testing::Values(-1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12),
-                         [](const auto& info) {
-                             return info.param < 0 ? std::string("Extra")
-                                                   : "Planet" + std::to_string(info.param);
+                         [](const auto& instance) {
+                             return instance.param < 0 ? std::string("Extra")
+                                                       : "Planet" + std::to_string(instance.param);
                          });
 
 }  // namespace

@@ -9,6 +9,8 @@ packages=(
     libbox2d-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-core fonts-noto-cjk
     xvfb xdotool imagemagick clang-format
+    # CI's second build and the fuzz targets: clang with its sanitizer and libFuzzer run-times.
+    clang libclang-rt-14-dev
     # Bench/startup.sh reads peak memory through /usr/bin/time.
     time
 )

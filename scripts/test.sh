@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Everything CI checks: formatting, the warnings-as-errors build with all tests, and the same
-# tests again under AddressSanitizer and UndefinedBehaviorSanitizer. Runs every step even after a
-# failure, then exits non-zero if any failed.
+# Everything CI checks: formatting, the GCC warnings-as-errors build with all tests, and a clang
+# warnings-as-errors build running the same tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, with the fuzz targets' seeds. Runs every step even after a failure,
+# then exits non-zero if any failed.
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -39,8 +40,11 @@ fi
 step "format check" bash scripts/format.sh --check
 step "build and test" build_and_test build \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVIK_WERROR=ON
-step "sanitizer build and test" build_and_test build-asan \
-    -DCMAKE_BUILD_TYPE=Debug -DZELVIK_SANITIZE=ON -DZELVIK_BENCH=OFF -DZELVIK_WERROR=ON
+# The second build is clang's, so that both compilers' warnings are errors; it also builds the
+# fuzz targets and replays their seed corpora as tests.
+step "clang sanitizer build and test" build_and_test build-clang \
+    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DZELVIK_SANITIZE=ON -DZELVIK_FUZZ=ON \
+    -DZELVIK_BENCH=OFF -DZELVIK_WERROR=ON
 
 if [[ ${#failures[@]} -gt 0 ]]; then
     printf 'test.sh: FAILED: %s\n' "${failures[@]}" >&2

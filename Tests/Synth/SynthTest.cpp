@@ -74,8 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadNoteFile{"instrument a sine\n\ntrack a\n  repeat 2\n    C4:1\n  end\n", 3,
                     "'track' block is never closed"},
         BadNoteFile{"volume 3\n", 1, "unknown statement 'volume'"}),
-    [](const ::testing::TestParamInfo<BadNoteFile>& info) {
-        return "Line" + std::to_string(info.param.line) + "Case" + std::to_string(info.index);
+    [](const ::testing::TestParamInfo<BadNoteFile>& instance) {
+        return "Line" + std::to_string(instance.param.line) + "Case" +
+               std::to_string(instance.index);
     });
 
 TEST(NoteParser, ExpandsPatternsRepeatsChordsAndTransposition) {

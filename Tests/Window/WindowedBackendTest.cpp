@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Drivers, WindowShowingTest,
                          ::testing::Values(Showing{"opengl", "copies of the changed parts"},
                                            Showing{"software",
                                                    "updates of the changed parts of the window"}),
-                         [](const auto& info) { return std::string(info.param.driver); });
+                         [](const auto& instance) { return std::string(instance.param.driver); });
 
 // A square moves while another stands still: the window must show the moved one where it is
 // and nothing where it was, and keep the still one, however little of each frame is drawn.
