@@ -37,7 +37,8 @@ constexpr std::array<char32_t, 9> kSpacesOutsideRuns{
 
 bool IsWhiteSpace(char32_t c) {
     return (c >= 0x0009 && c <= 0x000D) || (c >= 0x2000 && c <= 0x200A) ||
-           std::ranges::find(kSpacesOutsideRuns, c) != kSpacesOutsideRuns.end();
+           std::find(kSpacesOutsideRuns.begin(), kSpacesOutsideRuns.end(), c) !=
+               kSpacesOutsideRuns.end();
 }
 
 }  // namespace

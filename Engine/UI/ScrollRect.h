@@ -42,7 +42,6 @@ private:
 
     bool dragging_ = false;
     float lastY_ = 0.0f;
-    double lastTime_ = 0.0;
     float velocity_ = 0.0f;
 };
 
