@@ -106,6 +106,15 @@
     });
   });
 
+  // Browsers start audio only from an event that counts as the user's activation: a touch's
+  // end, not its start (which is all SDL listens to), a click or a key.
+  function unlockAudio() {
+    const context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state === "suspended") context.resume();
+  }
+  ["touchend", "pointerup", "keydown"].forEach((type) =>
+    window.addEventListener(type, unlockAudio, {capture: true, passive: true}));
+
   // A page being closed or put away may never run again: what is in memory is written now.
   window.addEventListener("pagehide", writeBack);
 })();

@@ -9,12 +9,14 @@ namespace {
 
 // A blocked window comes back null. With the "noopener" feature it would always be null, so
 // the new tab's link back to the game is cut by hand.
+// clang-format off: JavaScript, which the formatter would take for C++.
 EM_JS(int, OpenInNewTab, (const char* url), {
     const tab = window.open(UTF8ToString(url), "_blank");
-    if (tab == = null) return 0;
+    if (!tab) return 0;
     tab.opener = null;
     return 1;
 });
+// clang-format on
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "Engine/Store/Moment.h"
 
 #include <charconv>
+#include <ratio>
 #include <stdexcept>
 
 namespace zk {
@@ -37,11 +38,15 @@ std::int64_t UtcTicksFromSystemClock(std::chrono::system_clock::time_point time)
 
 std::chrono::system_clock::time_point SystemClockFromUtcTicks(std::int64_t utcTicks) {
     using Clock = std::chrono::system_clock;
-    const auto earliest = std::chrono::ceil<Ticks>(Clock::time_point::min().time_since_epoch());
-    const auto latest = std::chrono::floor<Ticks>(Clock::time_point::max().time_since_epoch());
     const Ticks sinceEpoch(utcTicks - kUnixEpochTicks);
-    if (sinceEpoch < earliest || sinceEpoch > latest) {
-        OutOfRange("system clock time of", utcTicks);
+    // A clock counting units coarser than ticks (libc++'s microseconds) holds every tick count,
+    // and its own range would overflow when converted to ticks.
+    if constexpr (!std::ratio_greater_v<Clock::period, Ticks::period>) {
+        const auto earliest = std::chrono::ceil<Ticks>(Clock::time_point::min().time_since_epoch());
+        const auto latest = std::chrono::floor<Ticks>(Clock::time_point::max().time_since_epoch());
+        if (sinceEpoch < earliest || sinceEpoch > latest) {
+            OutOfRange("system clock time of", utcTicks);
+        }
     }
     return std::chrono::system_clock::time_point(
         std::chrono::floor<std::chrono::system_clock::duration>(sinceEpoch));
