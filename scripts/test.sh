@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Everything CI checks: formatting, the warnings-as-errors build with all tests, and the same
-# tests again under AddressSanitizer and UndefinedBehaviorSanitizer. Runs every step even after a
-# failure, then exits non-zero if any failed.
+# Everything CI checks: formatting, the warnings-as-errors build with all tests, the same tests
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, and the browser build played in
+# headless Chromium. Runs every step even after a failure, then exits non-zero if any failed.
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -24,6 +24,10 @@ build_and_test() {
         ctest --test-dir "$dir" --output-on-failure --no-tests=error --timeout 300 -j "$jobs"
 }
 
+browser_build_and_test() {
+    bash scripts/web.sh && /usr/bin/python3 Tests/Web/browser_test.py build-web/dist
+}
+
 step() {
     local name=$1
     shift
@@ -41,6 +45,9 @@ step "build and test" build_and_test build \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVIK_WERROR=ON
 step "sanitizer build and test" build_and_test build-asan \
     -DCMAKE_BUILD_TYPE=Debug -DZELVIK_SANITIZE=ON -DZELVIK_BENCH=OFF -DZELVIK_WERROR=ON
+# The browser build (its libraries come from a cache folder, built on the first run), then the
+# game played in headless Chromium.
+step "browser build and test" browser_build_and_test
 
 if [[ ${#failures[@]} -gt 0 ]]; then
     printf 'test.sh: FAILED: %s\n' "${failures[@]}" >&2

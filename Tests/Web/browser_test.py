@@ -220,8 +220,18 @@ async def restart_session(server, profile, results):
             check(stored.get("LevelNumber") == "1",
                   f"expected LevelNumber 1 after a browser restart, got {stored.get('LevelNumber')}")
 
+        async def service_worker_starts_game_offline():
+            await page.send("Network.enable")
+            await page.send("Network.emulateNetworkConditions", offline=True, latency=0,
+                            downloadThroughput=-1, uploadThroughput=-1)
+            start = len(page.lines)
+            await page.send("Page.reload")
+            await game_started(page, start)
+
         await run_check(progress_survives_browser_restart, results)
-        results["errors"] += console_errors(page)
+        await run_check(service_worker_starts_game_offline, results)
+        # Offline, the browser reports the failed fetches the service worker answered.
+        results["errors"] += [e for e in console_errors(page) if "ERR_INTERNET_DISCONNECTED" not in e]
     finally:
         if page:
             await page.close()
@@ -230,10 +240,16 @@ async def restart_session(server, profile, results):
 
 async def autoplay_session(server, results):
     with tempfile.TemporaryDirectory() as profile:
-        browser = Browser(profile)
+        # A first run in a Japanese browser: the game's language follows the browser's.
+        browser = Browser(profile, language="ja-JP")
         page = None
         try:
             page, game = await open_game(browser.start(), server.url + "?autoplay&levels=1")
+
+            async def browser_language_chooses_game_language():
+                await page.wait_for_line(first_frame("Loading"), SCENE_TIMEOUT)
+                language = (await game.store()).get("Localizer_defLang")
+                check(language == "Japanese", f"expected Japanese, got {language}")
 
             async def autoplayed_level_completes():
                 await page.wait_for_line(first_frame("Scene1"), SCENE_TIMEOUT)
@@ -249,6 +265,7 @@ async def autoplay_session(server, results):
                 check(False, f"expected GameState COMPLETED within 90 s, got "
                              f"{(await game.store()).get('GameState')}")
 
+            await run_check(browser_language_chooses_game_language, results)
             await run_check(autoplayed_level_completes, results)
             results["errors"] += console_errors(page)
         finally:

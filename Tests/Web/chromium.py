@@ -79,9 +79,10 @@ class Browser:
     """One headless Chromium with a fresh profile; keep the profile to restart it with the same
     storage (IndexedDB), as a player's browser would."""
 
-    def __init__(self, profile, width=540, height=960):
+    def __init__(self, profile, width=540, height=960, language="en-US"):
         self.profile = pathlib.Path(profile)
         self.width, self.height = width, height
+        self.language = language
         self.process = None
 
     def start(self):
@@ -94,7 +95,8 @@ class Browser:
             port_file.unlink()
         self.process = subprocess.Popen(
             [find_chromium(), *flags, f"--user-data-dir={self.profile}",
-             f"--window-size={self.width},{self.height}", "about:blank"],
+             f"--window-size={self.width},{self.height}", f"--lang={self.language}",
+             f"--accept-lang={self.language}", "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + 30
         while not port_file.exists() or not port_file.read_text().strip():
