@@ -1,5 +1,6 @@
 #include "App/Application.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Autoplay.h"
+#include "Engine/Platform/DataFolderLock.h"
 #include "Engine/Platform/HeadlessBackend.h"
 #include "Engine/Platform/WindowedBackend.h"
 #if defined(__EMSCRIPTEN__)
@@ -117,13 +119,15 @@ std::unique_ptr<zk::Backend> ChooseBackend(const CommandLineOptions& options) {
 #endif
 }
 
-// What a run holds while its frames go on, made in this order and undone in the reverse.
+// What a run holds while its frames go on, made in this order and undone in the reverse; the
+// data folder's lock, taken first, is let go last.
 class Session {
 public:
-    explicit Session(const CommandLineOptions& options) {
+    Session(const CommandLineOptions& options, std::unique_ptr<const zk::DataFolderLock> lock)
+        : lock_(std::move(lock)), storeFile_(options.dataDir / "prefs.json") {
         zk::Log::OpenFile(options.dataDir / "zelvik.log");
         if (options.assetsDir) zk::Assets::SetOverrideDir(*options.assetsDir);
-        store_.emplace(options.dataDir / "prefs.json");
+        store_.emplace(storeFile_);
         zk::Store::SetActive(&*store_);
         ApplySettings(*store_, options.settings);
         services_.emplace(options.dataDir);
@@ -132,9 +136,12 @@ public:
     }
 
     zk::Engine& engine() { return *engine_; }
-    const zk::Store& store() const { return *store_; }
+    zk::Store& store() { return *store_; }
+    const fs::path& storeFile() const { return storeFile_; }
 
 private:
+    const std::unique_ptr<const zk::DataFolderLock> lock_;
+    const fs::path storeFile_;
     const RunScope scope_;
     std::optional<zk::Store> store_;
     std::optional<LocalServices> services_;
@@ -160,7 +167,12 @@ void StartSession(const std::shared_ptr<LiveRun>& live, std::ostream& out, std::
             << "': " << error.message() << '\n';
         return done(1);
     }
-    live->session = std::make_unique<Session>(options);
+    auto lock = std::make_unique<const zk::DataFolderLock>(options.dataDir);
+    if (!lock->held()) {
+        err << "zelvik: " << lock->problem() << '
+'; return done(1);
+    }
+    live->session = std::make_unique<Session>(options, std::move(lock));
     zk::Engine& engine = live->session->engine();
     try {
         engine.LoadSceneNow(options.scene);
@@ -172,6 +184,12 @@ void StartSession(const std::shared_ptr<LiveRun>& live, std::ostream& out, std::
     live->backend->Start(engine, live->run, [live, &out, done](int status) {
         Session& session = *live->session;
         session.engine().Quit();
+        // Quit has flushed already; a store still holding changes could not write them.
+        if (!session.store().Flush()) {
+            zk::Log::Error("progress not saved: " + session.storeFile().string() +
+                           " could not be written");
+            status = 1;
+        }
         if (live->options.dumpStore) StateDump::Store(session.store(), out);
         if (live->options.dumpScene) StateDump::Scene(session.engine(), out);
         live->session.reset();
@@ -183,6 +201,11 @@ void StartSession(const std::shared_ptr<LiveRun>& live, std::ostream& out, std::
 
 int Application::Run(const std::vector<std::string>& arguments, std::ostream& out,
                      std::ostream& err) {
+#ifdef SIGXFSZ
+    // Past a file-size limit a write then fails with EFBIG, and goes the way of every failed
+    // write (logged, retried), instead of the signal ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     if (arguments.size() > 1 && arguments[1] == "translation-import") {
         return RunTranslationImportCommand({arguments.begin() + 2, arguments.end()});
     }

@@ -10,9 +10,9 @@
 //
 // Usage errors are written to `err` with the usage (exit 2), as are refusals before the run
 // (exit 1); failures of the run itself (a scene that does not load, a screenshot that cannot be
-// written) go to the engine log (exit 1). Everything process-wide that a run sets (active store,
-// log file, services, asset override) is put back when it returns, so tests can run it in their
-// own process.
+// written, store changes still unwritten after the flush at quit) go to the engine log (exit 1).
+// Everything process-wide that a run sets (active store, log file, services, asset override) is put
+// back when it returns, so tests can run it in their own process.
 class Application {
 public:
     // `arguments` as main receives them, the program name first.

@@ -10,6 +10,7 @@
 #include "Engine/Core/FloatChars.h"
 #include "Engine/Store/StoreFile.h"
 #include "Script/HelperGeneral.h"
+#include "Script/SceneNames.h"
 
 namespace {
 
@@ -37,11 +38,16 @@ double Seconds(std::string_view flag, std::string_view text) {
     return seconds;
 }
 
-// Checked as the float it is kept in: a tiny positive number there is 0, a frame that never ends.
+// The shortest frame accepted. Game time is a double summing frame durations: a frame much
+// shorter than this (1e-30 s) leaves it where it is, so the game would never move and a
+// --seconds limit would never come; at this length it still advances after 10^9 s of play.
+constexpr float kMinFrameDuration = 1e-6f;
+
+// Checked as the float it is kept in.
 float FrameDuration(std::string_view flag, std::string_view text) {
     const auto dt = static_cast<float>(Number(flag, text));
-    if (!(dt > 0.0f && dt <= 1.0f)) {
-        Bad(flag, "expected a duration above 0 and at most 1 s, got '" + std::string(text) + "'");
+    if (!(dt >= kMinFrameDuration && dt <= 1.0f)) {
+        Bad(flag, "expected a duration from 0.000001 to 1 s, got '" + std::string(text) + "'");
     }
     return dt;
 }
@@ -115,7 +121,8 @@ const std::array<Flag, 15> kFlags{{
     {"--headless", "", "run without window or audio", Switch<&Options::headless>},
     {"--data-dir", "DIR", "folder of the store, logs and analytics",
      Read<&Options::dataDir, NonEmpty>},
-    {"--scene", "NAME", "first scene instead of \"Loading\"", Read<&Options::scene, NonEmpty>},
+    {"--scene", "NAME", "first scene instead of the home scene \"Scene0\"",
+     Read<&Options::scene, NonEmpty>},
     {"--assets", "DIR", "folder whose files take precedence over the game's assets",
      Read<&Options::assetsDir, NonEmpty>},
     {"--seconds", "S", "quit after S seconds of game time", Read<&Options::seconds, Seconds>},
@@ -165,6 +172,9 @@ CommandLineOptions CommandLine::Parse(const std::vector<std::string>& arguments)
             value = arguments[++i];
         }
         flag.apply(options, flag.name, value);
+    }
+    if (options.scene.empty()) {
+        options.scene = options.levels.empty() ? SceneNames::Home : SceneNames::Loading;
     }
     return options;
 }

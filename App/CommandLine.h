@@ -13,7 +13,9 @@ struct CommandLineOptions {
     bool headless = false;
     // Empty when not given: the application then uses CommandLine::DefaultDataDir.
     std::filesystem::path dataDir;
-    std::string scene = "Loading";
+    // Filled by Parse: --scene's, else the home scene; with --levels the loading screen instead,
+    // which opens the first battle of the round.
+    std::string scene;
     std::optional<std::filesystem::path> assetsDir;
     std::optional<double> seconds;
     std::optional<float> fixedDt;

@@ -7,6 +7,7 @@
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "TranslationImporter/TranslationImportPermit.h"
 #include "TranslationImporter/TranslationImporterController.h"
 
 namespace {
@@ -20,6 +21,9 @@ int RunTranslationImportCommand(const std::vector<std::string>& arguments) {
         std::cerr << kUsage << '\n';
         return 2;
     }
+    const TranslationImportPermit permit(arguments.empty()
+                                             ? TranslationImportPermit::ProjectFolder()
+                                             : std::filesystem::absolute(arguments[0]));
     zk::LogCapture log;
     zk::Engine engine;
     try {
@@ -28,14 +32,10 @@ int RunTranslationImportCommand(const std::vector<std::string>& arguments) {
         zk::Log::Error(e.what());
         return 1;
     }
-    if (!arguments.empty()) {
-        zk::GameObject* object = zk::GameObject::Find("TranslationImporter");
-        auto* tool = object ? object->GetComponent<TranslationImporterController>() : nullptr;
-        if (tool == nullptr) {
-            zk::Log::Error("the scene TranslationImport has no TranslationImporter tool");
-            return 1;
-        }
-        tool->translationsFolder = std::filesystem::absolute(arguments[0]).string();
+    zk::GameObject* object = zk::GameObject::Find("TranslationImporter");
+    if (object == nullptr || object->GetComponent<TranslationImporterController>() == nullptr) {
+        zk::Log::Error("the scene TranslationImport has no TranslationImporter tool");
+        return 1;
     }
     // The tool runs its import when its object starts, in the first frame.
     engine.Frame(0.0f);

@@ -7,6 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Store/Store.h"
 #include "TranslationImporter/GameLanguage.h"
+#include "TranslationImporter/TranslationImportPermit.h"
 #include "TranslationImporter/TranslationImporterController.h"
 
 namespace {
@@ -34,8 +35,8 @@ void BM_ImportCommittedTable(benchmark::State& state) {
     const fs::path table = fs::path(ZELVIK_SOURCE_DIR) / "TranslationImporter/CSV_Translations.tsv";
     fs::copy_file(table, folder / "CSV_Translations.tsv", fs::copy_options::overwrite_existing);
     for (auto _ : state) {
+        const TranslationImportPermit permit(folder);
         TranslationImporterController tool;
-        tool.translationsFolder = folder.string();
         tool.Start();
     }
     fs::remove_all(folder);

@@ -4,10 +4,9 @@
 #
 #   bash Bench/startup.sh [BUILD_DIR] [RUNS]      (defaults: build, 10)
 #
-# Each run starts the game as a player does (scene "Loading", which opens the home screen
-# "Scene0"), with a fresh data folder and the dummy sound driver, and reads the time at which
-# the windowed back end logs 'first frame of "<scene>" presented': right after the first
-# SDL_RenderPresent of that scene. The clock starts just before the process is started (through
+# Each run starts the game as a player does (at the home screen "Scene0"), with a fresh data
+# folder and the dummy sound driver, and reads the time at which the windowed back end logs
+# 'first frame of "<scene>" presented': right after the first SDL_RenderPresent of that scene. The clock starts just before the process is started (through
 # /usr/bin/time, which also gives the peak resident memory, ru_maxrss). One warm-up run first,
 # not counted, so that every counted run finds the files in the page cache.
 #
@@ -29,9 +28,9 @@ begin_window_run startup.sh "$build"
 # The language button of the home screen in a 540 x 960 window, from the top-left corner.
 printf '1.0 down 240 925\n1.05 up 240 925\n' >"$work/languages.replay"
 
-# One run; prints "<ms to Loading's first frame> <ms to the home screen's> <peak KB> <renderer>
-# <ms to the renderer's line, logged once the window and renderer are made>", with "-" for a
-# scene never drawn.
+# One run; prints "<ms to the home screen's first frame> <peak KB> <renderer> <ms to the
+# renderer's line, logged once the window and renderer are made>", with "-" for a scene never
+# drawn.
 run_once() {
     local data="$work/data" start
     rm -rf "$data"
@@ -39,12 +38,11 @@ run_once() {
     /usr/bin/time -f %M -o "$work/rss" "$zelvik" --data-dir "$data" "$@" 2>&1 >/dev/null |
         while IFS= read -r line; do printf '%s %s\n' "$EPOCHREALTIME" "$line"; done >"$work/lines"
     awk -v start="$start" -v rss="$(tail -n 1 "$work/rss")" '
-        / first frame of "Loading" presented$/ && !loading { loading = ($1 - start) * 1000 }
         / first frame of "Scene0" presented$/ && !home { home = ($1 - start) * 1000 }
         / renderer "/ { split($0, q, "\""); renderer = q[2]; made = ($1 - start) * 1000 }
         END {
-            printf "%s %s %s %s %.0f\n", loading ? sprintf("%.0f", loading) : "-",
-                home ? sprintf("%.0f", home) : "-", rss, renderer ? renderer : "-", made
+            printf "%s %s %s %.0f\n", home ? sprintf("%.0f", home) : "-", rss,
+                renderer ? renderer : "-", made
         }' "$work/lines"
 }
 
@@ -60,11 +58,10 @@ measure() {
     shift
     : >"$work/$name"
     for _ in $(seq "$runs"); do run_once "$@" >>"$work/$name"; done
-    echo "$name: renderer $(cut -d' ' -f4 "$work/$name" | sort -u | paste -sd,)"
-    echo "  window and renderer made (ms): $(cut -d' ' -f5 "$work/$name" | summary)"
-    echo "  first frame of Loading (ms): $(cut -d' ' -f1 "$work/$name" | summary)"
-    echo "  first frame of home (ms):    $(cut -d' ' -f2 "$work/$name" | summary)"
-    echo "  peak resident memory (KB):   $(cut -d' ' -f3 "$work/$name" | summary)"
+    echo "$name: renderer $(cut -d' ' -f3 "$work/$name" | sort -u | paste -sd,)"
+    echo "  window and renderer made (ms): $(cut -d' ' -f4 "$work/$name" | summary)"
+    echo "  first frame of home (ms):    $(cut -d' ' -f1 "$work/$name" | summary)"
+    echo "  peak resident memory (KB):   $(cut -d' ' -f2 "$work/$name" | summary)"
 }
 
 run_once --seconds 1.5 >/dev/null

@@ -50,7 +50,9 @@ void BulletDamage::Start() { FindBattleObjects(); }
 
 // The engine delivers no contact with an object already removed in this frame, so a bullet
 // spends itself on one target, and a target shot down is not shot down a second time (which
-// would leave the live-enemy count below zero and the wave without an end).
+// would leave the live-enemy count below zero and the wave without an end). A bullet fired
+// before the last kill may meet a friend on its flight home: the level is won by then, and the
+// friend is only shown hit.
 void BulletDamage::OnTriggerEnter2D(zk::Collider2D& other) {
     zk::GameObject& bullet = other.gameObject();
     const BulletShot* shot = bullet.GetComponent<BulletShot>();
@@ -58,7 +60,7 @@ void BulletDamage::OnTriggerEnter2D(zk::Collider2D& other) {
     const int damage = shot->damage;
     zk::Destroy(bullet);
     Damage(damage);
-    if (!isEnemy) FriendShot();
+    if (!isEnemy && !Battle().LevelWon()) FriendShot();
 }
 
 void BulletDamage::Damage(int damageCount) {

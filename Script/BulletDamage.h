@@ -11,7 +11,8 @@ class OrbitController;
 // friends and the bosses' attack objects. It takes the bullet's damage from the hit points,
 // shows the look for the hit points left, plays effects and sounds and, when the hit points
 // are used up, reports the kill and any time bonus to the battle and removes the target.
-// Hitting a target that is not an enemy (a friend) ends the level in a game over.
+// Hitting a target that is not an enemy (a friend) ends the level in a game over, unless the
+// level is already won.
 class BulletDamage : public zk::Component {
     ZK_COMPONENT(BulletDamage)
 public:

@@ -16,16 +16,20 @@ void LaunchShoot::Start() {
     if (!children.empty()) pfLauncherDirection = &children.front()->gameObject();
 }
 
-// Only the moment of pressing fires: holding or releasing the finger fires nothing.
+// Only the moment of pressing fires: holding or releasing the finger fires nothing. Fingers
+// landing together each fire at their own point.
 void LaunchShoot::Update() {
-    if (!isPlayState || !zk::Input::GetMouseButtonDown(0)) return;
-    if (zk::Animator* launcherAnim = LauncherAnim()) launcherAnim->SetTrigger("launchedBullet");
-    ShootNow();
+    if (!isPlayState) return;
+    for (int i = 0; i < zk::Input::touchCount(); ++i) {
+        const zk::Touch touch = zk::Input::GetTouch(i);
+        if (touch.phase != zk::TouchPhase::Began) continue;
+        if (zk::Animator* launcherAnim = LauncherAnim()) launcherAnim->SetTrigger("launchedBullet");
+        ShootNow(touch.position);
+    }
 }
 
-void LaunchShoot::ShootNow() {
-    const zk::Vec2 pointer = zk::Input::mousePosition();
-    const zk::Vec3 target = zk::Camera::main().ScreenToWorldPoint({pointer.x, pointer.y, 0.0f});
+void LaunchShoot::ShootNow(zk::Vec2 screen) {
+    const zk::Vec3 target = zk::Camera::main().ScreenToWorldPoint({screen.x, screen.y, 0.0f});
     RequiredComponent<LaunchBullet>(gameObject()).Attack(target, transform().position());
 }
 

@@ -2,13 +2,15 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/ObjectRef.h"
+#include "Engine/Core/Vec3.h"
 
 namespace zk {
 class Animator;
 }
 
-// The launcher's firing: one bullet for every press of the pointer, towards the pressed point,
-// while play runs. The play flag is also how the other battle components know that play runs.
+// The launcher's firing: one bullet for every touch that begins, from any finger or the mouse,
+// towards that touch's own point, while play runs. The play flag is also how the other battle
+// components know that play runs.
 class LaunchShoot : public zk::Component {
     ZK_COMPONENT(LaunchShoot)
 public:
@@ -18,8 +20,8 @@ public:
     void Start() override;
     void Update() override;
 
-    // Fires one bullet towards the pointer's current position.
-    void ShootNow();
+    // Fires one bullet towards a point on the screen (pixels, origin bottom-left).
+    void ShootNow(zk::Vec2 screen);
 
 private:
     // The launcher's first child carries the launch animation.

@@ -1,5 +1,7 @@
 #include "Script/MenuTouch.h"
 
+#include <optional>
+
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/ProjectSettings.h"
 #include "Engine/Input/Input.h"
@@ -7,12 +9,26 @@
 #include "Engine/Physics/Physics2D.h"
 #include "Engine/Render/Camera.h"
 
+namespace {
+
+// One that ended this frame is over, even when it is listed first because a quick tap's release
+// came with the next tap.
+std::optional<zk::Touch> FirstTouchDown() {
+    for (int i = 0; i < zk::Input::touchCount(); ++i) {
+        const zk::Touch touch = zk::Input::GetTouch(i);
+        if (touch.phase != zk::TouchPhase::Ended && touch.phase != zk::TouchPhase::Canceled)
+            return touch;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 zk::GameObject* MenuTouch::TouchedControl() {
-    if (zk::Input::touchCount() == 0) return nullptr;
-    const zk::Touch touch = zk::Input::GetTouch(0);
-    if (touch.phase != zk::TouchPhase::Began) return nullptr;
+    const std::optional<zk::Touch> touch = FirstTouchDown();
+    if (!touch || touch->phase != zk::TouchPhase::Began) return nullptr;
     const zk::Vec3 world =
-        zk::Camera::main().ScreenToWorldPoint({touch.position.x, touch.position.y, 0.0f});
+        zk::Camera::main().ScreenToWorldPoint({touch->position.x, touch->position.y, 0.0f});
     zk::Collider2D* hit = zk::Physics2D::OverlapPoint({world.x, world.y}, zk::LayerMask({kLayer}));
     return hit ? &hit->gameObject() : nullptr;
 }

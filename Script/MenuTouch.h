@@ -5,8 +5,8 @@ class GameObject;
 }
 
 // The screens' button check: their controls are world objects with colliders on the physics
-// layer "CameraMenu", recognised by name or tag. Only the first touch counts, and only in the
-// frame in which it began, so a finger held on a control acts once.
+// layer "CameraMenu", recognised by name or tag. Only the first touch still down counts, and only
+// in the frame in which it began, so a finger held on a control acts once.
 class MenuTouch {
 public:
     static constexpr const char* kLayer = "CameraMenu";

@@ -269,8 +269,16 @@ void OrbitController::WaveStartStep(int k) {
     if (musicOn) music.PlayWave(k);
 }
 
+bool OrbitController::LevelWon() const {
+    return !isGameOverState && (isCompleteState || FinalWaveCleared());
+}
+
+bool OrbitController::FinalWaveCleared() const {
+    return currentWave == levelTotalWave() && enemyCurrent == 0;
+}
+
 void OrbitController::FinalWaveStep() {
-    if (currentWave != levelTotalWave() || enemyCurrent != 0) return;
+    if (!FinalWaveCleared()) return;
     if (!lastWave) {
         moveWaveToNextPosition = currentWave;
         MoveFriendPrefab();

@@ -74,6 +74,10 @@ public:
     // A pending change of the countdown in seconds; 0 when none is pending.
     float timeAdjust = 0.0f;
 
+    // True from the kill that clears the last wave on, before this frame's step has marked the
+    // level complete: a later physics step of the same frame can no longer turn it into a loss.
+    bool LevelWon() const;
+
     void VisitFields(zk::FieldVisitor& v) override;
     void Awake() override;
     void Start() override;
@@ -115,6 +119,7 @@ private:
     void ShowCheckpointLabel();
     void WaveStartStep(int k);
     void FinalWaveStep();
+    bool FinalWaveCleared() const;
 
     zk::GameObject& GetPrefab(const zk::GameObject& preFab);
     void MoveFriendPrefab();

@@ -7,6 +7,7 @@
 #include "Script/NumberText.h"
 #include "Script/Tags.h"
 #include "Script/WaveOrbit.h"
+#include "TranslationImporter/Utf8.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ WaveFileReader::WaveFileReader(std::string fileName, TemplateLookup templateOf, 
 
 void WaveFileReader::Read(std::string_view text) {
     int lineNumber = 0;
-    for (const std::string_view line : Lines(text)) {
+    for (const std::string_view line : Lines(Utf8::WithoutByteOrderMark(text))) {
         ++lineNumber;
         try {
             ReadLine(line);

@@ -64,6 +64,19 @@ TEST(AnalyticsTest, JsonLinesAreAppendedOnePerEventAcrossSinks) {
               "\"time\":\"2024-04-29T15:06:40.250Z\"}\n");
 }
 
+TEST(AnalyticsTest, AnEventAfterALineTornByACrashStartsALineOfItsOwn) {
+    TempFolder folder;
+    const FixedClock clock;
+    const auto file = folder / "analytics.jsonl";
+    TempFolder::Write(file, "{\"event\":\"level_st");
+    zk::JsonLinesAnalytics sink(file);
+    sink.Send(zk::Analytics::kGameOver, "3", {});
+    EXPECT_EQ(TempFolder::Read(file),
+              "{\"event\":\"level_st\n"
+              "{\"event\":\"game_over\",\"level\":\"3\",\"fields\":{},"
+              "\"time\":\"2024-04-29T15:06:40.250Z\"}\n");
+}
+
 TEST(AnalyticsTest, JsonLinesWriteFailureIsLogged) {
     TempFolder folder;
     zk::JsonLinesAnalytics sink(folder.path());  // a folder cannot be appended to

@@ -112,6 +112,21 @@ TEST_F(BulletDamageTest, AShotFriendEndsTheLevelWhetherOrNotItSurvives) {
     EXPECT_TRUE(controller().isGameOverState);
 }
 
+// One long frame, two physics steps: the first shoots down the battle's only enemy, the second
+// brings a bullet onto a friend, before the frame's step has marked the level complete.
+TEST_F(BulletDamageTest, AFriendHitLaterInTheFrameOfTheLastKillCostsNothing) {
+    zk::GameObject& friendUfo = MakeTarget("Friend", 2, kAt);
+    DamageOf(friendUfo).isEnemy = false;
+    Advance(1.0f);
+    StillBullet(Ufo(0).transform().position());
+    StillBullet({kAt.x, kAt.y - 0.9f, 0}).GetComponent<zk::Rigidbody2D>()->setVelocity({0, 20});
+    engine.Frame(0.04f);
+    ASSERT_EQ(SpriteOf(friendUfo), "hp1") << "the late bullet was to hit the friend";
+    EXPECT_TRUE(controller().isCompleteState);
+    EXPECT_FALSE(controller().isGameOverState);
+    EXPECT_EQ(store.GetInt("LifeNumber"), 5);
+}
+
 TEST_F(BulletDamageTest, ABossAttackKeepsTakingBulletsOnceItsHitPointsAreUsedUp) {
     zk::GameObject& attack = *controller().pfBossAttack;
     attack.SetActive(true);

@@ -25,9 +25,14 @@ protected:
         const zk::Vec3 screen = zk::Camera::main().WorldToScreenPoint(world);
         return {screen.x, screen.y};
     }
-    // Finger 0 goes down at the world point; it is seen as a new touch in the next frame.
-    static void Press(zk::Vec3 world) { zk::Input::PointerDown(0, ScreenPoint(world)); }
-    static void Release(zk::Vec3 world) { zk::Input::PointerUp(0, ScreenPoint(world)); }
+    // The finger (0 is the mouse) goes down at the world point; it is seen as a new touch in the
+    // next frame.
+    static void Press(zk::Vec3 world, int finger = 0) {
+        zk::Input::PointerDown(finger, ScreenPoint(world));
+    }
+    static void Release(zk::Vec3 world, int finger = 0) {
+        zk::Input::PointerUp(finger, ScreenPoint(world));
+    }
     // A press released at once: the press shows in the next frame, the release in the one after.
     void Tap(zk::Vec3 world) {
         Press(world);

@@ -1,3 +1,4 @@
+#include "Engine/Services/Analytics.h"
 #include "Script/Autoplayer.h"
 #include "Script/MenuTop.h"
 #include "Tests/CombatFixture.h"
@@ -81,6 +82,31 @@ TEST_F(CombatScenarioTest, ShootingAFriendEndsTheBattle) {
     EXPECT_NEAR(RunUntilSceneChanges(5.0f), 1.0f, 2 * kFrame);
     EXPECT_EQ(store.GetString("GameState"), "GAMEOVER");
     EXPECT_EQ(store.GetInt("LifeNumber"), 4);
+}
+
+// The second of two quick shots passes where the only enemy was and meets the friend behind it
+// on its flight home: the level is already won, and stays won.
+TEST_F(CombatScenarioTest, AFriendHitAfterTheLastKillCostsNothing) {
+    store.SetInt("LevelNumber", 4);
+    store.SetInt("ContinueNumber4", 1);
+    LoadBattle("FriendBehind.txt", 1);
+    Advance(2.0f);
+    Tap({0, 3, 0});
+    Tap({0, 3, 0});
+    Advance(0.5f);
+    ASSERT_TRUE(controller().isCompleteState);
+    ASSERT_TRUE(zk::GameObject::FindGameObjectsWithTag("Friend").empty())
+        << "the second bullet was to shoot the friend down";
+    EXPECT_FALSE(controller().isGameOverState);
+    EXPECT_GT(RunUntilSceneChanges(40.0f), 2.0f) << "the winner ceremony, not the game over's 1 s";
+    EXPECT_EQ(engine.sceneName(), "Level");
+    EXPECT_EQ(store.GetString("GameState"), "COMPLETED");
+    EXPECT_EQ(store.GetInt("LifeNumber"), 5);
+    EXPECT_EQ(store.GetInt("ContinueNumber4"), 1);
+    std::vector<std::string> events;
+    for (const zk::AnalyticsEvent& e : analytics.events()) events.push_back(e.event);
+    EXPECT_EQ(events, (std::vector<std::string>{std::string(zk::Analytics::kLevelStart),
+                                                std::string(zk::Analytics::kLevelComplete)}));
 }
 
 TEST_F(CombatScenarioTest, ShootingDownAPlusThirtyUfoAt170SecondsGives180) {

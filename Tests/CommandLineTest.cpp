@@ -12,11 +12,11 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-TEST(CommandLineTest, NoArgumentsPlaysInAWindowFromLoading) {
+TEST(CommandLineTest, NoArgumentsPlaysInAWindowFromTheHomeScene) {
     const CommandLineOptions o = CommandLine::Parse({});
     EXPECT_FALSE(o.headless);
     EXPECT_TRUE(o.dataDir.empty());
-    EXPECT_EQ(o.scene, "Loading");
+    EXPECT_EQ(o.scene, "Scene0");
     EXPECT_FALSE(o.assetsDir || o.seconds || o.fixedDt || o.replay || o.screenshot);
     EXPECT_FALSE(o.autoplay || o.dumpStore || o.dumpScene || o.help || o.version);
     EXPECT_TRUE(o.settings.empty());
@@ -65,6 +65,11 @@ TEST(CommandLineTest, ValuesMayFollowAnEqualsSign) {
     EXPECT_EQ(std::get<std::string>(o.settings[0].value), "");
 }
 
+TEST(CommandLineTest, AFrameMayBeAsShortAsAMicrosecond) {
+    EXPECT_EQ(CommandLine::Parse({"--fixed-dt", "0.000001"}).fixedDt, 1e-6f);
+}
+
+const std::string kBadFrame = "--fixed-dt: expected a duration from 0.000001 to 1 s, got ";
 const std::string kBadLevels = "--levels: expected levels 1 to 12 or -1 separated by commas, got ";
 
 TEST(CommandLineTest, LevelsAreReadInTheirOrder) {
@@ -72,6 +77,12 @@ TEST(CommandLineTest, LevelsAreReadInTheirOrder) {
               (std::vector<int>{3, 12, -1, 3}));
     EXPECT_EQ(CommandLine::Parse({"--levels=1"}).levels, (std::vector<int>{1}));
     EXPECT_TRUE(CommandLine::Parse({}).levels.empty());
+}
+
+// The round stores its first level for the loading screen to open; a scene asked for still wins.
+TEST(CommandLineTest, LevelsStartAtTheLoadingScreenUnlessASceneIsGiven) {
+    EXPECT_EQ(CommandLine::Parse({"--levels", "2"}).scene, "Loading");
+    EXPECT_EQ(CommandLine::Parse({"--levels", "2", "--scene", "Level"}).scene, "Level");
 }
 
 TEST(CommandLineTest, BadArgumentsAreUsageErrorsNamingTheFlag) {
@@ -91,11 +102,12 @@ TEST(CommandLineTest, BadArgumentsAreUsageErrorsNamingTheFlag) {
         {{"--seconds", "-1"}, "--seconds: expected 0 or more seconds, got '-1'"},
         {{"--seconds", "inf"}, "--seconds: expected a number, got 'inf'"},
         {{"--seconds", "1e999"}, "--seconds: expected a number, got '1e999'"},
-        {{"--fixed-dt", "0"}, "--fixed-dt: expected a duration above 0 and at most 1 s, got '0'"},
-        {{"--fixed-dt", "1.5"},
-         "--fixed-dt: expected a duration above 0 and at most 1 s, got '1.5'"},
-        {{"--fixed-dt", "1e-50"},
-         "--fixed-dt: expected a duration above 0 and at most 1 s, got '1e-50'"},
+        {{"--fixed-dt", "0"}, kBadFrame + "'0'"},
+        {{"--fixed-dt", "1.5"}, kBadFrame + "'1.5'"},
+        {{"--fixed-dt", "1e-50"}, kBadFrame + "'1e-50'"},
+        // A float above 0, but too short a step for the game clock to move.
+        {{"--fixed-dt", "1e-30"}, kBadFrame + "'1e-30'"},
+        {{"--fixed-dt", "9e-7"}, kBadFrame + "'9e-7'"},
         {{"--fixed-dt", "nan"}, "--fixed-dt: expected a number, got 'nan'"},
         {{"--set", "LifeNumber=4"},
          "--set: expected TYPE:KEY=VALUE with TYPE int, float or text, got 'LifeNumber=4'"},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "Engine/Core/ComponentRegistry.h"
 #include "Engine/Core/Engine.h"
 #include "Engine/Core/Log.h"
@@ -23,18 +25,54 @@ protected:
     zk::Engine engine;
 };
 
-// Spawns a second recording object from its first Update, to show when a newcomer acts.
+// Spawns a second recording object from its first Update or FixedUpdate, to show when a
+// newcomer acts.
 class SpawnerComponent : public zk::Component {
     ZK_COMPONENT(SpawnerComponent)
 public:
     void Update() override {
-        if (spawned) return;
-        spawned = true;
+        if (!fromFixedStep) SpawnOnce();
+    }
+    void FixedUpdate() override {
+        if (fromFixedStep) SpawnOnce();
+    }
+    bool fromFixedStep = false;
+
+private:
+    void SpawnOnce() {
+        if (spawned_) return;
+        spawned_ = true;
         RecordingComponent::Create(gameObject().world(), "late");
     }
-    bool spawned = false;
+    bool spawned_ = false;
 };
 ZK_REGISTER_COMPONENT(SpawnerComponent);
+
+// A recorder that adds another recorder to its own object from the calls that walk an object's
+// components (switch-off and removal, pause, quit), as game code may.
+class AddsRecorder : public RecordingComponent {
+    ZK_COMPONENT(AddsRecorder)
+public:
+    void OnDisable() override {
+        RecordingComponent::OnDisable();
+        AddRecorder();
+    }
+    void OnApplicationPause(bool paused) override {
+        RecordingComponent::OnApplicationPause(paused);
+        AddRecorder();
+    }
+    void OnApplicationQuit() override {
+        RecordingComponent::OnApplicationQuit();
+        AddRecorder();
+    }
+
+private:
+    void AddRecorder() {
+        auto added = std::make_unique<RecordingComponent>();
+        added->label = "added";
+        gameObject().Attach(std::move(added));
+    }
+};
 
 TEST_F(EngineFrameTest, LifeCallsFollowTheFrameOrder) {
     RecordingComponent& a = Spawn("a");
@@ -55,11 +93,75 @@ TEST_F(EngineFrameTest, LifeCallsFollowTheFrameOrder) {
 }
 
 TEST_F(EngineFrameTest, ObjectsSpawnedDuringAFrameActFromTheNextOne) {
-    engine.world().CreateObject("spawner").AddComponent<SpawnerComponent>();
-    engine.Frame(0.02f);
-    EXPECT_EQ(TakeJournal(), (Journal{"late.Awake", "late.OnEnable"}));
-    engine.Frame(0.02f);
-    EXPECT_EQ(TakeJournal(), (Journal{"late.Start", "late.Update"}));
+    for (const bool fromFixedStep : {false, true}) {
+        zk::Engine fresh;
+        fresh.world().CreateObject("spawner").AddComponent<SpawnerComponent>().fromFixedStep =
+            fromFixedStep;
+        // The spawner's first frame has no fixed step for it: it is not started yet.
+        fresh.Frame(0.02f);
+        if (fromFixedStep) fresh.Frame(0.02f);
+        const char* during = fromFixedStep ? "spawned in FixedUpdate" : "spawned in Update";
+        EXPECT_EQ(TakeJournal(), (Journal{"late.Awake", "late.OnEnable"})) << during;
+        fresh.Frame(0.02f);
+        EXPECT_EQ(TakeJournal(), (Journal{"late.Start", "late.Update"})) << during;
+    }
+}
+
+TEST_F(EngineFrameTest, ComponentsAddedDuringACallThatWalksTheirObjectAreCalledInTurn) {
+    struct Case {
+        const char* name;
+        void (*act)(zk::Engine&, zk::GameObject&);
+        Journal expected;
+    };
+    const Case cases[] = {
+        {"removal",
+         [](zk::Engine& e, zk::GameObject& host) {
+             zk::Destroy(host);
+             e.world().FlushDestroyed();
+         },
+         {"host.OnDisable", "added.Awake", "added.OnEnable", "host.OnDestroy", "b.OnDisable",
+          "b.OnDestroy", "added.OnDisable", "added.OnDestroy"}},
+        {"switch-off",
+         [](zk::Engine&, zk::GameObject& host) {
+             host.SetActive(false);
+             host.SetActive(true);
+         },
+         {"host.OnDisable", "b.OnDisable", "host.OnEnable", "b.OnEnable", "added.Awake",
+          "added.OnEnable"}},
+        {"pause",
+         [](zk::Engine& e, zk::GameObject&) { e.SetPaused(true); },
+         {"host.Pause", "added.Awake", "added.OnEnable", "b.Pause", "added.Pause"}},
+        {"quit",
+         [](zk::Engine& e, zk::GameObject&) { e.Quit(); },
+         {"host.Quit", "added.Awake", "added.OnEnable", "b.Quit", "added.Quit"}},
+    };
+    for (const Case& c : cases) {
+        zk::Engine fresh;
+        // Two components fill the list's storage, so the third moves it while it is walked.
+        zk::GameObject& host = fresh.world().CreateObject("host");
+        host.SetActiveWithoutCalls(false);
+        host.AddComponent<AddsRecorder>().label = "host";
+        host.AddComponent<RecordingComponent>().label = "b";
+        host.SetActive(true);
+        TakeJournal();
+        c.act(fresh, host);
+        EXPECT_EQ(TakeJournal(), c.expected) << c.name;
+    }
+}
+
+TEST_F(EngineFrameTest, ChildrenSwitchedOffStaySilentWhenTheirParentIsToggled) {
+    RecordingComponent& parent = Spawn("parent");
+    RecordingComponent::Create(engine.world(), "on", &parent.transform());
+    RecordingComponent& off =
+        RecordingComponent::Create(engine.world(), "off", &parent.transform());
+    off.gameObject().SetActive(false);
+    TakeJournal();
+    parent.gameObject().SetActive(false);
+    parent.gameObject().SetActive(true);
+    EXPECT_EQ(TakeJournal(),
+              (Journal{"parent.OnDisable", "on.OnDisable", "parent.OnEnable", "on.OnEnable"}));
+    off.gameObject().SetActive(true);
+    EXPECT_EQ(TakeJournal(), (Journal{"off.OnEnable"}));
 }
 
 TEST_F(EngineFrameTest, FixedStepsFollowGameTimeWithACatchUpCap) {
@@ -69,8 +171,13 @@ TEST_F(EngineFrameTest, FixedStepsFollowGameTimeWithACatchUpCap) {
     const struct {
         float frame;
         int expectedSteps;
-    } cases[] = {
-        {0.02f, 1}, {0.01f, 0}, {0.01f, 1}, {0.05f, 2}, {1.0f, zk::Engine::kMaxFixedStepsPerFrame}};
+    } cases[] = {{0.02f, 1},
+                 {0.01f, 0},
+                 {0.01f, 1},
+                 {0.05f, 2},
+                 {1.0f, zk::Engine::kMaxFixedStepsPerFrame},
+                 // The capped frame's backlog is dropped, not caught up in the frames after it.
+                 {0.02f, 1}};
     for (const auto& c : cases) {
         engine.Frame(c.frame);
         EXPECT_EQ(engine.profile().fixedStepCount, c.expectedSteps)

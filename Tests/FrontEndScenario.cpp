@@ -94,6 +94,13 @@ void FrontEndScenario::Tap(const std::string& path) {
     Release();
 }
 
+void FrontEndScenario::QuickTap(const std::string& path) {
+    const zk::Vec2 at = ScreenPointOf(Object(path));
+    zk::Input::PointerDown(0, at);
+    zk::Input::PointerUp(0, at);
+    Step();
+}
+
 void FrontEndScenario::Press(const std::string& path) {
     zk::Input::PointerDown(0, ScreenPointOf(Object(path)));
     Step();

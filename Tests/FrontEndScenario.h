@@ -39,6 +39,8 @@ protected:
     // Presses and releases the first finger on the object (a world control or an interface
     // element), one frame each.
     void Tap(const std::string& path);
+    // A tap as quick as a finger makes it: pressed and released before one frame.
+    void QuickTap(const std::string& path);
     // The first finger goes down on the object and stays there.
     void Press(const std::string& path);
     void Release();

@@ -224,6 +224,25 @@ TEST_F(GameServiceTest, FailedWriteReportsFalseAndLeavesTheLeaderboardsAsTheyWer
         << capture.lines()[0].text;
 }
 
+TEST_F(GameServiceTest, FileThatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
+    // A folder in the file's place cannot be read, even by root.
+    fs::create_directories(file / "kept");
+
+    zk::LogCapture capture;
+    auto service = MakeSignedIn();
+    service->ReportScore("zelvik.planet1", 3, Record());
+    service->ReportScore("zelvik.planet1", 4, Record());
+    queue.Pump(0.0);
+
+    EXPECT_EQ(Take(), (Results{false, false}));
+    EXPECT_TRUE(fs::is_directory(file / "kept")) << "the unread file was replaced";
+    EXPECT_EQ(DamagedCopies().size(), 0u) << "a file that could not be read is no damage";
+    ASSERT_EQ(capture.lines().size(), 2u) << "the read error and the first refused write";
+    const std::string unread = capture.lines()[0].text;
+    EXPECT_NE(unread.find(file.string() + ": not a regular file"), std::string::npos) << unread;
+    EXPECT_NE(unread.find("progress is not being saved"), std::string::npos) << unread;
+}
+
 TEST_F(GameServiceTest, DisplayOpensOnlyWhenSignedInAndListsTitledBoardsFirst) {
     auto signedOut = Make();
     signedOut->ShowLeaderboardUI();

@@ -1,4 +1,6 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
 #include <fstream>
 #include <sstream>
@@ -198,16 +200,57 @@ TEST_F(HeadlessRunTest, ScreenshotIsWrittenAsPngAfterTheRun) {
         Run({"--scene", "CliLayout", "--seconds", "0.1", "--screenshot", shot.string()});
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_TRUE(TempFolder::Read(shot).starts_with("\x89PNG\r\n\x1a\n")) << "no PNG written";
+    SDL_Surface* picture = IMG_Load(shot.c_str());
+    ASSERT_NE(picture, nullptr) << IMG_GetError();
+    EXPECT_EQ(picture->w, zk::HeadlessBackend::kScreenWidth);
+    EXPECT_EQ(picture->h, zk::HeadlessBackend::kScreenHeight);
+    SDL_FreeSurface(picture);
+    EXPECT_FALSE(std::filesystem::exists(folder / "shot.png.tmp"));
 }
 
+// A file system with no room left at all: a tmpfs of one page, filled.
+class FullFolder {
+public:
+    explicit FullFolder(std::filesystem::path at) : at_(std::move(at)) {
+        std::filesystem::create_directories(at_);
+        mounted_ = ::mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=4k") == 0;
+        if (mounted_) TempFolder::Write(at_ / "filler", std::string(4096, 'x'));
+    }
+    ~FullFolder() {
+        if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
+    }
+    FullFolder(const FullFolder&) = delete;
+    FullFolder& operator=(const FullFolder&) = delete;
+
+    bool mounted() const { return mounted_; }
+
+private:
+    std::filesystem::path at_;
+    bool mounted_ = false;
+};
+
 TEST_F(HeadlessRunTest, ScreenshotThatCannotBeWrittenEndsWithStatusOne) {
-    zk::LogCapture log;
-    const Outcome o = Run({"--scene", "CliFrames", "--seconds", "0.1", "--screenshot",
-                           (folder / "no" / "such" / "folder.png").string()});
-    EXPECT_EQ(o.status, 1);
-    ASSERT_FALSE(log.lines().empty());
-    EXPECT_EQ(log.lines().back().level, zk::LogLevel::Error);
-    EXPECT_TRUE(log.lines().back().text.starts_with("screenshot: ")) << log.lines().back().text;
+    const FullFolder full(folder / "full");
+    const std::filesystem::path targets[] = {folder / "no" / "such" / "folder.png", "/dev/full",
+                                             folder / "full" / "shot.png"};
+    for (const auto& target : targets) {
+        SCOPED_TRACE(target);
+        if (target.parent_path() == folder / "full" && !full.mounted()) {
+            GTEST_SKIP() << "no tmpfs can be mounted here (needs root and CAP_SYS_ADMIN)";
+        }
+        zk::LogCapture log;
+        const Outcome o =
+            Run({"--scene", "CliFrames", "--seconds", "0.1", "--screenshot", target.string()});
+        EXPECT_EQ(o.status, 1);
+        ASSERT_FALSE(log.lines().empty());
+        const zk::LogLine& last = log.lines().back();
+        EXPECT_EQ(last.level, zk::LogLevel::Error);
+        EXPECT_TRUE(last.text.starts_with("screenshot: ")) << last.text;
+        EXPECT_NE(last.text.find(target.string()), std::string::npos) << last.text;
+        if (target != "/dev/full") {
+            EXPECT_FALSE(std::filesystem::exists(target)) << "a cut-short picture was left";
+        }
+    }
 }
 
 TEST(HeadlessBackendTest, ScreenshotWithoutAWriterIsRefusedBeforeAnyFrame) {

@@ -15,6 +15,29 @@ protected:
     static const zk::Animator& Barrel() {
         return *Object("Launcher/Barrel").GetComponent<zk::Animator>();
     }
+    // Presses as they reach the engine: before each frame, the taps and releases that came while
+    // the frame before it ran ('d' down, 'u' up).
+    struct PressFrame {
+        std::string events;
+        float seconds = kFrame;
+    };
+    static std::vector<PressFrame> TapsEvery(float gap, int taps) {
+        std::vector<PressFrame> frames;
+        for (int tap = 0; tap < taps; ++tap) {
+            const auto frame = static_cast<std::size_t>(tap * gap / kFrame);
+            if (frames.size() <= frame) frames.resize(frame + 1);
+            frames[frame].events += "du";
+        }
+        return frames;
+    }
+    // The bullet flies from the launcher towards the world point at the launcher's speed.
+    static void ExpectAimedAt(const zk::GameObject& bullet, zk::Vec3 at, const std::string& what) {
+        const zk::Vec2 v = VelocityOf(bullet);
+        const zk::Vec3 expected = (at - kLauncher).Normalized() * 20.0f;
+        EXPECT_NEAR(v.x, expected.x, 1e-4f) << what;
+        EXPECT_NEAR(v.y, expected.y, 1e-4f) << what;
+        EXPECT_NEAR(std::hypot(v.x, v.y), 20.0f, 1e-4f) << what;
+    }
 };
 
 TEST_F(LauncherTest, APressFiresOneBulletFromTheLauncherTowardsItAtTheSameSpeedAnywhere) {
@@ -32,12 +55,32 @@ TEST_F(LauncherTest, APressFiresOneBulletFromTheLauncherTowardsItAtTheSameSpeedA
         Tap(press.at);
         const std::vector<zk::GameObject*> bullets = Bullets();
         ASSERT_EQ(bullets.size(), before + 1) << press.what;
-        const zk::Vec2 v = VelocityOf(*bullets.back());
-        const zk::Vec3 expected = (press.at - kLauncher).Normalized() * 20.0f;
-        EXPECT_NEAR(v.x, expected.x, 1e-4f) << press.what;
-        EXPECT_NEAR(v.y, expected.y, 1e-4f) << press.what;
-        EXPECT_NEAR(std::hypot(v.x, v.y), 20.0f, 1e-4f) << press.what;
+        ExpectAimedAt(*bullets.back(), press.at, press.what);
     }
+}
+
+// A touch screen numbers its fingers from 1; the mouse is 0.
+TEST_F(LauncherTest, EveryFingerFiresAtItsOwnPointAndFingersLandingTogetherFireOneEach) {
+    const zk::Vec3 left{-3, 2, 0};
+    const zk::Vec3 right{4, 6, 0};
+    const zk::Vec3 third{1, -1, 0};
+    Press(left, 1);
+    Press(right, 2);
+    Frame();
+    std::vector<zk::GameObject*> bullets = Bullets();
+    ASSERT_EQ(bullets.size(), 2u) << "two fingers landing in one frame";
+    ExpectAimedAt(*bullets[0], left, "finger 1");
+    ExpectAimedAt(*bullets[1], right, "finger 2");
+    Press(third, 7);
+    Frame();
+    bullets = Bullets();
+    ASSERT_EQ(bullets.size(), 3u) << "a third finger while two are held";
+    ExpectAimedAt(*bullets[2], third, "finger 7");
+    Release(left, 1);
+    Release(right, 2);
+    Release(third, 7);
+    Advance(0.1f);
+    EXPECT_EQ(Bullets().size(), 3u) << "releasing fires nothing";
 }
 
 TEST_F(LauncherTest, OnlyTheMomentOfPressingFires) {
@@ -60,6 +103,34 @@ TEST_F(LauncherTest, EveryPressFiresHoweverFastAndBulletsInFlightAreNotLimited) 
     }
     for (int shot = 0; shot < 300; ++shot) launchBullet().Attack({1, 5, 0}, kLauncher);
     EXPECT_EQ(Bullets().size(), 315u);
+}
+
+TEST_F(LauncherTest, EveryPressFiresOneBulletHoweverTheFramesCutThePresses) {
+    const struct {
+        const char* what;
+        std::vector<PressFrame> frames;
+        std::size_t presses;
+    } cases[] = {
+        {"press, release, press in one frame", {{"dud"}, {"u"}}, 2},
+        {"press, release, press in consecutive frames", {{"d"}, {"u"}, {"d"}, {"u"}}, 2},
+        {"a tap in each of three consecutive frames", {{"du"}, {"du"}, {"du"}}, 3},
+        {"five taps 20 ms apart during a slow frame of 0.1 s",
+         {{"du"}, {"", 0.1f}, {"dududududu"}},
+         6},
+        {"twenty taps 20 ms apart", TapsEvery(0.02f, 20), 20},
+    };
+    const zk::Vec3 at{-1, 3, 0};
+    for (const auto& c : cases) {
+        for (const PressFrame& frame : c.frames) {
+            for (const char event : frame.events) event == 'd' ? Press(at) : Release(at);
+            engine.Frame(frame.seconds);
+        }
+        // Presses that came faster than the frames show in the frames after.
+        for (int drain = 0; drain < 10; ++drain) Frame();
+        EXPECT_EQ(Bullets().size(), c.presses) << c.what;
+        Advance(1.0f);
+        ASSERT_TRUE(Bullets().empty()) << c.what << ": the bullets are gone before the next case";
+    }
 }
 
 TEST_F(LauncherTest, NothingFiresOrSwingsOncePlayHasStopped) {

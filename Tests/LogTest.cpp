@@ -61,4 +61,34 @@ TEST_F(LogTest, FileGetsMarkedLinesAppendedInCreatedFolder) {
     EXPECT_EQ(TempFolder::Read(file), "one\nerror: two\n");
 }
 
+TEST_F(LogTest, ALongLineKeepsItsStartInWholeCharactersAndSaysHowMuchIsLeftOut) {
+    TempFolder folder;
+    const auto file = folder / "zelvik.log";
+    zk::Log::OpenFile(file);
+    zk::LogCapture capture;
+    // "é" takes bytes 4095 and 4096: the cut falls inside it, so it goes whole.
+    const std::string start(zk::Log::kMaxLineBytes - 1, 'a');
+    zk::Log::Error(start + "\xC3\xA9" + std::string(1'000'000, 'b'));
+
+    const std::string kept = start + " [1000002 more bytes left out]";
+    ASSERT_EQ(capture.lines().size(), 1u);
+    const std::string& line = capture.lines()[0].text;
+    ASSERT_EQ(line.size(), kept.size()) << "expected " << kept.size() << " bytes kept";
+    EXPECT_EQ(line, kept);
+    EXPECT_EQ(TempFolder::Read(file), "error: " + kept + "\n");
+}
+
+TEST_F(LogTest, AFullLogFileMovesToDotOne) {
+    TempFolder folder;
+    const auto file = folder / "zelvik.log";
+    TempFolder::Write(file, "before a crash, torn");
+    zk::Log::OpenFile(file, 40);
+    zk::Log::Info("first line after");
+    zk::Log::Info("second line after");
+
+    EXPECT_EQ(TempFolder::Read(folder / "zelvik.log.1"),
+              "before a crash, torn\nfirst line after\n");
+    EXPECT_EQ(TempFolder::Read(file), "second line after\n");
+}
+
 }  // namespace

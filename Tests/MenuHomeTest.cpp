@@ -84,6 +84,16 @@ TEST_F(MenuHomeTest, SoundOffSilencesTheListenerWhileTheMusicPlaysOn) {
     EXPECT_EQ(zk::AudioListener::volume(), 1.0f);
 }
 
+// The first tap's release, held over a frame, comes with the second tap.
+TEST_F(MenuHomeTest, QuickTapsOnTwoControlsInConsecutiveFramesBothAct) {
+    OpenHome();
+    QuickTap("pfSoundOn");
+    QuickTap("pfMusicOn");
+    Step(2);
+    EXPECT_EQ(Prefs::GetInt(StoredKeys::Sound), 0);
+    EXPECT_EQ(Prefs::GetInt(StoredKeys::Music), 0);
+}
+
 TEST_F(MenuHomeTest, ALanguageChosenInTheMenuIsStoredAndShownAfterTheReload) {
     Prefs::SetInt(StoredKeys::LevelNumber, 4);
     OpenHome();

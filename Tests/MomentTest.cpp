@@ -82,8 +82,31 @@ TEST(MomentTest, SystemClockConversionUsesTheUnixEpochOffset) {
     EXPECT_EQ(zk::UtcTicksFromSystemClock(epoch), 621355968000000000LL);
     const auto noon = zk::SystemClockFromUtcTicks(kWinterNoonUtc);
     EXPECT_EQ(std::chrono::system_clock::to_time_t(noon), 1798027200);
-    EXPECT_EQ(zk::UtcTicksFromSystemClock(noon + 150ns), kWinterNoonUtc + 1);
-    EXPECT_THROW(zk::SystemClockFromUtcTicks(0), std::out_of_range);
+    EXPECT_EQ(zk::UtcTicksFromSysTime(noon + 150ns), kWinterNoonUtc + 1);
+}
+
+// libc++ (Android, Apple, the browser) counts system time in microseconds, libstdc++ in
+// nanoseconds; a 64-bit count of either spans a different part of the tick range.
+TEST(MomentTest, SystemTimeOfEitherPrecisionCoversItsOwnSpan) {
+    using Micro = std::chrono::microseconds;
+    using Nano = std::chrono::nanoseconds;
+    const std::int64_t micro = 10;  // ticks per microsecond
+    for (const std::int64_t ticks :
+         {std::int64_t{0}, kWinterNoonUtc + micro, zk::kMaxMomentTicks / micro * micro}) {
+        const zk::SysTime<Micro> time = zk::SysTimeFromUtcTicks<Micro>(ticks);
+        EXPECT_EQ(zk::UtcTicksFromSysTime(time), ticks) << "microseconds, " << ticks << " ticks";
+    }
+    EXPECT_EQ(std::chrono::system_clock::to_time_t(zk::SysTimeFromUtcTicks<Micro>(kWinterNoonUtc)),
+              1798027200);
+    EXPECT_THROW(zk::UtcTicksFromSysTime(zk::SysTime<Micro>(Micro::max())), std::out_of_range)
+        << "about 292,000 years after 1970, beyond the ticks' 29,000";
+
+    EXPECT_THROW(zk::SysTimeFromUtcTicks<Nano>(0), std::out_of_range)
+        << "nanoseconds start in 1677";
+    const zk::SysTime<Nano> earliest(Nano::min());
+    const std::int64_t earliestTicks = zk::UtcTicksFromSysTime(earliest);
+    EXPECT_GE(zk::SysTimeFromUtcTicks<Nano>(earliestTicks + 1), earliest);
+    EXPECT_THROW(zk::SysTimeFromUtcTicks<Nano>(earliestTicks - 1), std::out_of_range);
 }
 
 class SystemTimeZoneTest : public ::testing::Test {

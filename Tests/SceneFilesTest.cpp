@@ -160,6 +160,66 @@ TEST_F(SceneFilesTest, ABadFileNamesItselfAndLeavesTheCurrentSceneAlone) {
     }
 }
 
+// Each file within the limits, together past them: the loader must count across the files.
+TEST_F(SceneFilesTest, LimitsHoldAcrossTemplateFiles) {
+    const auto placing = [](const std::string& name) {
+        return R"({"name": "P", "template": ")" + name + R"("})";
+    };
+    // 600 files each nesting 99 levels, the innermost placing the next: 59,400 levels in all.
+    constexpr int kDeepFiles = 600;
+    for (int file = 0; file < kDeepFiles; ++file) {
+        std::string text;
+        for (int level = 0; level < 98; ++level) text += R"({"name": "L", "children": [)";
+        text += file + 1 < kDeepFiles ? placing("Deep" + std::to_string(file + 1))
+                                      : R"({"name": "Leaf"})";
+        for (int level = 0; level < 98; ++level) text += "]}";
+        WriteAsset("Templates/Deep" + std::to_string(file) + ".json", text);
+    }
+    // 20,000 files each standing for the next one, at one level.
+    constexpr int kRelayFiles = 20000;
+    for (int file = 0; file < kRelayFiles; ++file) {
+        WriteAsset("Templates/Relay" + std::to_string(file) + ".json",
+                   file + 1 < kRelayFiles ? placing("Relay" + std::to_string(file + 1))
+                                          : R"({"name": "End"})");
+    }
+    // Each file holds two copies of the one before: 2^40 objects at the top.
+    WriteAsset("Templates/Twice0.json", R"({"name": "One"})");
+    for (int file = 1; file <= 40; ++file) {
+        const std::string before = "Twice" + std::to_string(file - 1);
+        WriteAsset(
+            "Templates/Twice" + std::to_string(file) + ".json",
+            R"({"name": "T", "children": [)" + placing(before) + "," + placing(before) + "]}");
+    }
+    for (const char* top : {"Deep0", "Relay0", "Twice40"}) {
+        WriteAsset("Scenes/" + std::string(top) + ".json",
+                   R"({"objects": [)" + placing(top) + "]}");
+    }
+    WriteAsset("Scenes/Good.json", R"({"objects": [{"name": "Keeper"}]})");
+    engine.LoadSceneNow("Good");
+
+    const struct {
+        const char* scene;
+        const char* expected;
+    } cases[] = {
+        {"Deep0",
+         "Scenes/Deep0.json: Templates/Deep1.json: object \"L\": objects nest deeper than 100 "
+         "levels, templates included"},
+        {"Relay0",
+         "Scenes/Relay0.json: Templates/Relay100.json: templates load templates more than 100 "
+         "files deep"},
+        {"Twice40",
+         "Scenes/Twice40.json: Templates/Twice15.json: object \"P\": one load makes more than "
+         "100000 objects, templates included"},
+    };
+    for (const auto& c : cases) {
+        const std::string error = LoadError(c.scene);
+        EXPECT_NE(error.find(c.expected), std::string::npos)
+            << "expected \"" << c.expected << "\", got \"" << error << "\"";
+        ASSERT_NE(zk::GameObject::Find("Keeper"), nullptr) << c.scene << " replaced the scene";
+        EXPECT_EQ(engine.world().liveObjects().size(), 1u) << c.scene << " left objects behind";
+    }
+}
+
 TEST_F(SceneFilesTest, ALoadReplacesTheSceneButKeepsObjectsKeptAcrossLoads) {
     WriteAsset("Scenes/One.json",
                R"({"objects": [{"name": "Old"}, {"name": "Music", "tag": "Music"}]})");

@@ -1,5 +1,9 @@
 #include <SDL_image.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Quat.h"
 #include "Engine/Render/SoftwareScreenshot.h"
@@ -132,6 +136,36 @@ TEST_F(SpriteDrawingTest, MissingSpriteWarnsOnceAndDrawsNothing) {
                         "Sprites/Test/NoSuchPicture.svg or .png"),
               1);
     EXPECT_EQ(At(0, 0), kBlack);
+}
+
+TEST_F(SpriteDrawingTest, SvgsPastTheLimitsAreDrawnWithinThemOrRefused) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "Sprites/Test");
+    // 9.6 million by 4.8 million pixels at its own size, which no unit-free side states.
+    TempFolder::Write(folder / "Sprites/Test/Inches.svg",
+                      R"(<svg xmlns="http://www.w3.org/2000/svg" width="100000in" )"
+                      R"(height="50000in"><rect width="100000in" height="50000in" )"
+                      R"(fill="#00ff00"/></svg>)");
+    std::string crowded = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)";
+    for (int shape = 0; shape < 2001; ++shape) {
+        crowded += R"(<rect width="10" height="10" fill="#f00"/>)";
+    }
+    TempFolder::Write(folder / "Sprites/Test/Crowded.svg", crowded + "</svg>");
+    std::vector<std::filesystem::path> dirs = zk::Assets::SearchDirs();
+    dirs.insert(dirs.begin(), folder.path());
+    zk::Assets::SetSearchDirs(dirs);
+    zk::LogCapture log;
+
+    Sprite("Test/Inches", {0, 0, 0}, 4.0f);
+    Sprite("Test/Crowded", {0, 5, 0});
+    Draw();
+    EXPECT_NEAR(CountInRow(960, kGreen), 400, 2);
+    EXPECT_NEAR(CountInColumn(540, kGreen), 200, 2);
+    EXPECT_EQ(At(0, 5), kBlack);
+    EXPECT_EQ(log.count(zk::LogLevel::Info,
+                        "warning: sprite \"Test/Crowded\" cannot be loaded: 2001 shapes, more "
+                        "than the 2000 an SVG may have"),
+              1);
 }
 
 TEST_F(SpriteDrawingTest, SoftwareScreenshotWritesTheFrameAsPng) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <map>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Store/Store.h"
+#include "Tests/ChildProcess.h"
 #include "Tests/TempFolder.h"
 
 namespace {
@@ -36,6 +40,18 @@ protected:
         ASSERT_TRUE(store.Flush());
         store.SetInt("LifeNumber", 3);
         ASSERT_TRUE(store.Flush());
+    }
+
+    // Every name in the folder with its bytes, or what it is when it is no regular file.
+    std::map<std::string, std::string> Snapshot() const {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            const auto status = entry.symlink_status();
+            found[entry.path().filename().string()] =
+                fs::is_regular_file(status) ? TempFolder::Read(entry.path())
+                                            : "<type " + std::to_string(int(status.type())) + ">";
+        }
+        return found;
     }
 
     bool ErrorMentions(const zk::LogCapture& capture, const std::string& part) const {
@@ -236,6 +252,137 @@ TEST_F(StoreFileTest, DestructionWritesPendingChanges) {
         store.SetString("GameState", "COMPLETED");
     }
     EXPECT_EQ(zk::Store(file).GetString("GameState"), "COMPLETED");
+}
+
+// A file the game cannot read holds progress nobody has seen: it is no damage, so it is neither
+// moved aside nor written over, and the game says that it is not saving.
+TEST_F(StoreFileTest, FileThatCannotBeReadIsLeftAloneAndNothingIsWritten) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> spoil;
+        std::function<void()> inChild;
+        const char* reported;
+        bool runsOutOfDescriptors = false;
+    };
+    const auto replaceWith = [](const std::function<void(const fs::path&)>& make) {
+        return [make](const fs::path& f) {
+            fs::remove(f);
+            make(f);
+        };
+    };
+    const Case cases[] = {
+        {"no permission",
+         [this](const fs::path& f) {
+             // The folder stays writable, so the file could still be moved aside.
+             fs::permissions(folder.path(), fs::perms::all);
+             fs::permissions(f, fs::perms::none);
+         },
+         GiveUpRoot, "Permission denied"},
+        {"no descriptor left", [](const fs::path&) {}, UseUpDescriptors, "Too many open files",
+         true},
+        {"a folder", replaceWith([](const fs::path& f) { fs::create_directory(f); }), [] {},
+         "not a regular file"},
+        {"a pipe", replaceWith([](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }),
+         [] {}, "not a regular file"},
+        {"16 MB and a byte",
+         [](const fs::path& f) { fs::resize_file(f, zk::WriteGuard::kMaxFileBytes + 1); }, [] {},
+         "larger than 16777216 bytes"},
+    };
+    bool skipped = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.runsOutOfDescriptors && kSanitizersNeedDescriptors) {
+            skipped = true;
+            continue;
+        }
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+        WriteTwoGenerations();
+        c.spoil(file);
+        const auto before = Snapshot();
+
+        const nlohmann::json seen = RunInChild([&] {
+            c.inChild();
+            zk::LogCapture capture;
+            zk::Store store(file);
+            const std::size_t loaded = store.Entries().size();
+            store.SetInt("LifeNumber", 9);
+            const bool first = store.Flush();
+            const bool second = store.Flush();
+            nlohmann::json errors = nlohmann::json::array();
+            for (const auto& line : capture.lines()) {
+                if (line.level == LogLevel::Error) errors.push_back(line.text);
+            }
+            return nlohmann::json{
+                {"loaded", loaded}, {"flushed", first || second}, {"errors", errors}};
+        });
+
+        if (seen.contains("failure")) {
+            ADD_FAILURE() << seen["failure"];
+            continue;
+        }
+        EXPECT_EQ(Snapshot(), before) << "every file must stay where and as it was";
+        EXPECT_EQ(seen["loaded"], 0) << "nothing is read past a file that could not be read";
+        EXPECT_EQ(seen["flushed"], false) << "a write would replace the unread file";
+        if (seen["errors"].size() != 2u) {
+            ADD_FAILURE() << "expected 2 errors, got " << seen["errors"].dump(1);
+            continue;
+        }
+        const std::string unread = seen["errors"][0];
+        EXPECT_NE(unread.find(file.string()), std::string::npos) << unread;
+        EXPECT_NE(unread.find(c.reported), std::string::npos) << unread;
+        EXPECT_NE(unread.find("progress is not being saved"), std::string::npos) << unread;
+        EXPECT_EQ(unread.find("damaged"), std::string::npos) << unread;
+        const std::string refused = seen["errors"][1];
+        EXPECT_NE(refused.find("not written"), std::string::npos) << refused;
+    }
+    if (skipped) {
+        GTEST_SKIP() << "the other cases ran; \"no descriptor left\" cannot run in a sanitized "
+                        "build, whose checks need descriptors of their own";
+    }
+}
+
+TEST_F(StoreFileTest, BackupThatCannotBeWrittenDoesNotStopTheFile) {
+    for (const char* inTheWay : {"prefs.json.bak", "prefs.json.bak.tmp"}) {
+        SCOPED_TRACE(inTheWay);
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+        WriteTwoGenerations();
+        fs::remove(folder / inTheWay);
+        // A folder cannot be written as a file or renamed over, even by root.
+        fs::create_directories(folder / inTheWay / "x");
+
+        zk::LogCapture capture;
+        zk::Store store(file);
+        store.SetInt("LifeNumber", 4);
+        EXPECT_TRUE(store.Flush());
+        store.SetInt("LifeNumber", 5);
+        EXPECT_TRUE(store.Flush());
+
+        EXPECT_EQ(zk::Store(file).GetInt("LifeNumber"), 5);
+        ASSERT_EQ(capture.lines().size(), 1u) << "the backup's failure is logged once";
+        EXPECT_EQ(capture.lines()[0].level, LogLevel::Error);
+        EXPECT_NE(capture.lines()[0].text.find((folder / "prefs.json.bak").string()),
+                  std::string::npos)
+            << capture.lines()[0].text;
+    }
+}
+
+TEST_F(StoreFileTest, LinksAtTheTemporaryNamesAreNeverFollowed) {
+    const fs::path victim = folder / "victim";
+    const fs::path elsewhere = folder / "elsewhere";
+    TempFolder::Write(victim, "keep me");
+    fs::create_symlink(victim, folder / "prefs.json.tmp");
+    fs::create_symlink(elsewhere, folder / "prefs.json.bak.tmp");
+
+    WriteTwoGenerations();
+
+    EXPECT_EQ(TempFolder::Read(victim), "keep me");
+    EXPECT_FALSE(fs::exists(elsewhere)) << "a dangling link's target was created";
+    for (const auto& [name, value] : {std::pair{"prefs.json", 3}, {"prefs.json.bak", 2}}) {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / name))) << name;
+        EXPECT_EQ(zk::Store(folder / name).GetInt("LifeNumber"), value) << name;
+    }
 }
 
 }  // namespace

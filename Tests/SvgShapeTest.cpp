@@ -43,4 +43,12 @@ TEST(SvgWidthOverHeightTest, SizesOnlyDrawingCanTellAreLeftToIt) {
     EXPECT_FALSE(SvgWidthOverHeight(R"(<svg width=10 height=5>)"));
 }
 
+TEST(SvgShapeCountTest, CountsShapeElementsOnly) {
+    EXPECT_EQ(zk::SvgShapeCount(R"(<svg><path d="M0 0"/><rect/><circle r="1"></circle>)"
+                                R"(<ellipse/><line/><polyline/><polygon/></svg>)"),
+              7);
+    EXPECT_EQ(zk::SvgShapeCount("<svg>\n<rect\nwidth='1'/><g><line\t/></g></svg>"), 2);
+    EXPECT_EQ(zk::SvgShapeCount(R"(<svg><linearGradient/><pathology/><text>rect</text></svg>)"), 0);
+}
+
 }  // namespace

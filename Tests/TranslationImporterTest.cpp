@@ -10,6 +10,7 @@
 #include "TempFolder.h"
 #include "TranslationImporter/GameLanguage.h"
 #include "TranslationImporter/GeneratedLanguageDictionary.h"
+#include "TranslationImporter/TranslationImportPermit.h"
 #include "TranslationImporter/TranslationImporterController.h"
 #include "TranslationImporter/TranslationTerm.h"
 
@@ -21,6 +22,7 @@ using zk::LogLevel;
 using Term = TranslationImporterController::TranslationTerm;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using namespace std::string_literals;
 
 constexpr const char* kBom = "\xEF\xBB\xBF";
 constexpr const char* kAscii =
@@ -52,8 +54,8 @@ protected:
 
     void Import(const std::string& table) {
         TempFolder::Write(folder_ / "CSV_Translations.tsv", table);
+        const TranslationImportPermit permit(folder_.path());
         TranslationImporterController tool;
-        tool.translationsFolder = folder_.path().string();
         tool.Start();
     }
     std::string Output(const std::string& name) const { return TempFolder::Read(folder_ / name); }
@@ -143,16 +145,26 @@ TEST_F(TranslationImporterTest, LinesWithTheSameKeyIgnoringCaseMergeIntoTheFirst
     EXPECT_THAT(source, HasSubstr("{ zk::DeviceLanguage::German, \"\" }"));
 }
 
-TEST_F(TranslationImporterTest, LinesThatDoNotFitAreSkippedSilently) {
+TEST_F(TranslationImporterTest, LinesThatDoNotFitAreSkippedWithAWarningForTheirFieldCount) {
     const std::string elevenFields = "Eleven|a|b|c|d|e|f|g|h|i|j\n";
     const std::string thirteenFields = "Thirteen|a|b|c|d|e|f|g|h|i|j|k|l\n";
     zk::LogCapture log;
-    Import(elevenFields + thirteenFields + Line("   ", {"blank key"}) + "\n" + "no bars at all\n" +
-           Line("\"\"", {"a key of quotes only"}));
+    Import(elevenFields + thirteenFields + Line("   ", {"blank key"}) + "\n" + " \t\n" +
+           "no bars at all\n" + Line("\"\"", {"a key of quotes only"}));
     EXPECT_FALSE(SourceWritten()) << "no line gave a term";
+    const std::string table = (folder_ / "CSV_Translations.tsv").string();
+    const std::vector<std::string> warnings{
+        "warning: " + table + ":1: has 11 fields, 12 are needed; the line is skipped",
+        "warning: " + table + ":2: has 13 fields, 12 are needed; the line is skipped",
+        "warning: " + table + ":6: has 1 field, 12 are needed; the line is skipped",
+    };
+    for (const std::string& warning : warnings) {
+        EXPECT_EQ(log.count(LogLevel::Info, warning), 1) << warning;
+    }
     EXPECT_EQ(log.count(LogLevel::Info, kCodeDone), 0);
     EXPECT_EQ(log.count(LogLevel::Info, kSetsDone), 1);
-    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines().size(), warnings.size() + 1)
+        << "blank lines and blank keys are skipped without a word";
     EXPECT_EQ(Set("Korean"), std::string(kBom) + kAscii + "한국어언")
         << "the sets still hold the built-in texts";
 }
@@ -209,6 +221,8 @@ TEST_F(TranslationImporterTest, UnsafeFieldsStopTheImportNamingTheLine) {
         {Line("Capital", {"\\N"}), "field 2: the backslash sequence \\N is none of"},
         {Line("Ends\\"), "field 1: a backslash ends the text"},
         {Line("Latin1", {"caf\xE9"}), "the line is not valid UTF-8"},
+        {Line("Nul", {"cut\0short"s}), "field 2: the text holds a NUL byte"},
+        {Line("Start\0A"s) + Line("Start\0B"s), "field 1: the text holds a NUL byte"},
     };
     for (const auto& c : cases) {
         const std::string error = ImportError(Line("Fine", {"bien"}) + "\n" + c.badLine);
@@ -219,8 +233,8 @@ TEST_F(TranslationImporterTest, UnsafeFieldsStopTheImportNamingTheLine) {
 }
 
 TEST_F(TranslationImporterTest, MissingTableStopsBeforeAnyFileIsWritten) {
+    const TranslationImportPermit permit(folder_.path());
     TranslationImporterController tool;
-    tool.translationsFolder = folder_.path().string();
     try {
         tool.Start();
         ADD_FAILURE() << "expected the import to fail";

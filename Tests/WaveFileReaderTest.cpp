@@ -163,6 +163,13 @@ TEST_F(WaveFileReaderTest, FriendTotalsRunAcrossWavesAndBossesAreKeptPerWave) {
     EXPECT_EQ(WaveOrbit::OrbitWaves[1][1].preFab, templates["pfTrapFriend"]) << "file order";
 }
 
+TEST_F(WaveFileReaderTest, AByteOrderMarkBeforeTheFirstLineIsNoPartOfItsTemplateName) {
+    Read("\xEF\xBB\xBFpfFriend,1,0,0,1,1,3,idle,0,1,0,0\npfEnemy,1,0,0,1,1,3,idle,0,1,0,0\n");
+    ASSERT_EQ(EntryCount(), 2u);
+    EXPECT_EQ(WaveOrbit::OrbitWaves[1][0].preFab, templates["pfFriend"]);
+    EXPECT_EQ(WaveOrbit::WaveFriends, (std::map<int, int>{{1, 1}}));
+}
+
 TEST_F(WaveFileReaderTest, AnEmptyFileLeavesTheTablesEmpty) {
     Read("");
     EXPECT_TRUE(WaveOrbit::OrbitWaves.empty());

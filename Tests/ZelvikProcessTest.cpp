@@ -4,9 +4,12 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "Engine/Platform/DataFolderLock.h"
+#include "Tests/ChildProcess.h"
 #include "Tests/CliLayoutDump.h"
 #include "Tests/TempFolder.h"
 
@@ -25,9 +28,14 @@ struct Outcome {
 // Starts the real zelvik program headless on the test assets and waits for it.
 class ZelvikProcessTest : public ::testing::Test {
 protected:
-    Outcome Run(std::vector<std::string> args) {
+    // `limit`, when given, is a `ulimit` option the program runs under ("-n 4").
+    Outcome Run(std::vector<std::string> args, const std::string& limit = "") {
         args.insert(args.begin(), {ZELVIK_BINARY, "--headless", "--data-dir", data.string(),
                                    "--assets", ZELVIK_SOURCE_DIR "/Tests/data/Assets"});
+        if (!limit.empty()) {
+            args.insert(args.begin(),
+                        {"/bin/sh", "-c", "ulimit " + limit + " && exec \"$0\" \"$@\""});
+        }
         std::vector<char*> argv;
         for (std::string& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
@@ -39,6 +47,8 @@ protected:
                                          0644);
         posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
+        // Descriptors the test runner left open would count against a `ulimit -n`.
+        posix_spawn_file_actions_addclosefrom_np(&actions, 3);
         pid_t child = 0;
         const int error = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
@@ -53,6 +63,17 @@ protected:
         outcome.out = TempFolder::Read(outFile);
         outcome.err = TempFolder::Read(errFile);
         return outcome;
+    }
+
+    // Names in the data folder with their bytes, the log left out.
+    std::map<std::string, std::string> DataFiles() const {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : fs::directory_iterator(data)) {
+            const std::string name = entry.path().filename().string();
+            if (name != "zelvik.log" && name != zk::DataFolderLock::kFileName)
+                found[name] = TempFolder::Read(entry.path());
+        }
+        return found;
     }
 
     TempFolder folder;
@@ -106,10 +127,71 @@ TEST_F(ZelvikProcessTest, BadCommandLinesExitWithTwo) {
     }
 }
 
+TEST_F(ZelvikProcessTest, ASecondCopyOnTheSameDataFolderSaysSoAndExitsWithOne) {
+    fs::create_directories(data);
+    const zk::DataFolderLock firstCopy(data);
+    ASSERT_TRUE(firstCopy.held()) << firstCopy.problem();
+    const Outcome o = Run({"--seconds", "1"});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err,
+              "zelvik: the game is already running with the data folder '" + data.string() + "'\n");
+    EXPECT_FALSE(fs::exists(data / "prefs.json"));
+}
+
 TEST_F(ZelvikProcessTest, MissingSceneExitsWithOneAndAMessage) {
     const Outcome o = Run({"--scene", "NoSuchScene", "--seconds", "1"});
     EXPECT_EQ(o.status, 1);
     EXPECT_NE(o.err.find("NoSuchScene"), std::string::npos) << o.err;
+}
+
+TEST_F(ZelvikProcessTest, FilesThatCannotBeOpenedAreLeftAsTheyWere) {
+    if (kSanitizersNeedDescriptors) {
+        GTEST_SKIP() << "a sanitized program cannot start under `ulimit -n 4`: its checks need "
+                        "descriptors of their own";
+    }
+    ASSERT_EQ(Run({"--scene", "CliLayout", "--seconds", "0", "--set", "int:LifeNumber=4"}).status,
+              0);
+    ASSERT_EQ(Run({"--scene", "CliLayout", "--seconds", "0", "--set", "int:Extra=1"}).status, 0);
+    TempFolder::Write(
+        data / "leaderboards.json",
+        R"({"zelvik-leaderboards": 1, "leaderboards": {"zelvik.planet2": {"best": 5, )"
+        R"("reports": [{"score": 5, "utc": "2026-12-01T10:00:00Z"}]}}})");
+    const auto before = DataFiles();
+    ASSERT_EQ(before.size(), 3u);
+
+    // The data folder's lock takes the fourth descriptor: no data file can be opened after it.
+    const Outcome o = Run({"--scene", "CliLayout", "--seconds", "0"}, "-n 4");
+
+    EXPECT_EQ(DataFiles(), before) << "expected the three files untouched; stderr:\n" << o.err;
+    for (const char* name : {"prefs.json", "leaderboards.json"}) {
+        EXPECT_NE(o.err.find(std::string(name) + " cannot be read (cannot open "),
+                  std::string::npos)
+            << name << ": " << o.err;
+    }
+    EXPECT_NE(o.err.find("Too many open files"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("progress is not being saved"), std::string::npos) << o.err;
+}
+
+TEST_F(ZelvikProcessTest, QuitThatCannotSaveExitsWithOneNamingTheFile) {
+    // The store's temporary file cannot be made over a folder, even by root.
+    fs::create_directories(data / "prefs.json.tmp" / "x");
+    const Outcome o = Run({"--scene", "CliLayout", "--seconds", "0", "--set", "int:LifeNumber=4"});
+    EXPECT_EQ(o.status, 1) << o.err;
+    EXPECT_NE(o.err.find("progress not saved: " + (data / "prefs.json").string()),
+              std::string::npos)
+        << o.err;
+}
+
+TEST_F(ZelvikProcessTest, FileSizeLimitFailsTheStoreWriteInsteadOfKillingTheGame) {
+    // dash counts `ulimit -f` in blocks of 512 bytes: 4 KB, less than the store's one text.
+    const Outcome o = Run(
+        {"--scene", "CliLayout", "--seconds", "0", "--set", "text:Long=" + std::string(6000, 'x')},
+        "-f 8");
+    EXPECT_EQ(o.status, 1) << "expected 1 (not saved), got " << o.status << " (153: SIGXFSZ)\n"
+                           << o.err;
+    EXPECT_NE(o.err.find("File too large"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("progress not saved"), std::string::npos) << o.err;
+    EXPECT_FALSE(fs::exists(data / "prefs.json")) << "a cut-short store file was left";
 }
 
 }  // namespace

@@ -33,6 +33,11 @@ std::string EscapedControl(char c) {
 }  // namespace
 
 std::optional<std::string> SourceStringLiteral::ProblemIn(std::string_view tableText) {
+    // The built table holds C strings: a NUL would end the text there, and two keys differing
+    // only after it would become one key twice, which the table refuses when the game starts.
+    if (tableText.find('\0') != std::string_view::npos) {
+        return std::string("the text holds a NUL byte");
+    }
     for (std::size_t i = 0; i < tableText.size(); ++i) {
         if (tableText[i] != '\\') {
             continue;

@@ -9,8 +9,8 @@
 // literally, so no key or text can end a literal early or change what the source does.
 class SourceStringLiteral {
 public:
-    // What is wrong with the text as a table text: a backslash starting anything but one of the
-    // four escapes. Nothing when it is fine.
+    // What is wrong with the text as a table text: a NUL byte, or a backslash starting anything
+    // but one of the four escapes. Nothing when it is fine.
     static std::optional<std::string> ProblemIn(std::string_view tableText);
     // The literal, quotes included: escapes kept, lone double quotes and control characters
     // escaped. The text must be free of problems.

@@ -14,6 +14,7 @@
 #include "TranslationImporter/GeneratedDictionarySource.h"
 #include "TranslationImporter/InvariantCase.h"
 #include "TranslationImporter/SourceStringLiteral.h"
+#include "TranslationImporter/TranslationImportPermit.h"
 #include "TranslationImporter/TranslationTerm.h"
 #include "TranslationImporter/Utf8.h"
 
@@ -23,7 +24,6 @@ using Term = TranslationImporterController::TranslationTerm;
 namespace {
 
 constexpr std::size_t kFieldsPerLine = 12;
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 struct CharacterSetSource {
     std::string_view name;
@@ -49,10 +49,7 @@ std::string ReadTableFile(const std::filesystem::path& file) {
     if (!text) {
         throw std::runtime_error("the translation table " + file.string() + " does not exist");
     }
-    if (text->starts_with(kByteOrderMark)) {
-        text->erase(0, kByteOrderMark.size());
-    }
-    return *std::move(text);
+    return std::string(Utf8::WithoutByteOrderMark(*text));
 }
 
 // Lines end with a line feed, a carriage return, or both.
@@ -107,14 +104,15 @@ TranslationImporterController::TranslationImporterController() = default;
 
 TranslationImporterController::~TranslationImporterController() = default;
 
-void TranslationImporterController::VisitFields(zk::FieldVisitor& visitor) {
-    visitor.Field("translationsFolder", translationsFolder);
-}
-
 void TranslationImporterController::Start() {
-    translationsFolderPath = translationsFolder.empty()
-                                 ? std::filesystem::path(ZELVIK_SOURCE_DIR) / "TranslationImporter"
-                                 : std::filesystem::path(translationsFolder);
+    const std::filesystem::path* folder = TranslationImportPermit::Folder();
+    if (folder == nullptr) {
+        zk::Log::Error(
+            "translation import: only `zelvik translation-import` may write the translation "
+            "files; nothing written");
+        return;
+    }
+    translationsFolderPath = *folder;
     ImportTranslationTextFromCSV();
 }
 
@@ -130,14 +128,22 @@ void TranslationImporterController::ReadTranslationTable() {
     const std::string text = ReadTableFile(file);
     const std::vector<std::string_view> lines = SplitLines(text);
     for (std::size_t index = 0; index < lines.size(); ++index) {
-        if (lines[index].empty()) {
+        const std::string_view line = Utf8::TrimWhiteSpace(lines[index]);
+        if (line.empty()) {
             continue;
         }
-        const std::vector<std::string> row = SplitFields(Utf8::TrimWhiteSpace(lines[index]));
+        const std::vector<std::string> row = SplitFields(line);
+        const std::string where = file.string() + ":" + std::to_string(index + 1);
+        // Skipped as the table format says, but a translator must learn which texts are lost.
+        if (row.size() != kFieldsPerLine) {
+            zk::Log::Info("warning: " + where + ": has " + std::to_string(row.size()) +
+                          (row.size() == 1 ? " field, " : " fields, ") +
+                          std::to_string(kFieldsPerLine) + " are needed; the line is skipped");
+            continue;
+        }
         if (!IsTermRow(row)) {
             continue;
         }
-        const std::string where = file.string() + ":" + std::to_string(index + 1);
         if (!Utf8::IsValid(lines[index])) {
             throw std::runtime_error(where + ": the line is not valid UTF-8");
         }
@@ -213,7 +219,7 @@ void TranslationImporterController::MergeDefaultTexts() {
 // Written whole or not at all: a failed write leaves the committed file as it was.
 void TranslationImporterController::WriteTextToFile(const std::filesystem::path& filePath,
                                                     std::string_view text) {
-    zk::DurableFile::Write(filePath, std::string(kByteOrderMark) + std::string(text));
+    zk::DurableFile::Write(filePath, std::string(Utf8::kByteOrderMark) + std::string(text));
 }
 
 ZK_REGISTER_COMPONENT(TranslationImporterController);

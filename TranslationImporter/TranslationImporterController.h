@@ -8,12 +8,13 @@
 #include "Engine/Core/Component.h"
 
 // The translation import tool, a component of a working scene used while the game is made.
-// When its object starts it reads CSV_Translations.tsv from its folder, merges the lines of each
-// key (ignoring case) into one term, and writes back into the same folder the dictionary source
-// GeneratedLanguageDictionary.cpp and six _GeneratedCharacterSet{set}.txt files listing the
-// characters each font atlas needs. The table is UTF-8, one term per line, 12 fields separated
-// by "|": the English key, then Spanish, ChineseSimplified, ChineseTraditional, French,
-// Japanese, German, Dutch, Portuguese, Italian, Korean, Russian. Errors are thrown as
+// When its object starts, and only while a TranslationImportPermit grants it a folder (else it
+// logs why and writes nothing), it reads CSV_Translations.tsv from that folder, merges the
+// lines of each key (ignoring case) into one term, and writes back into the same folder the
+// dictionary source GeneratedLanguageDictionary.cpp and six _GeneratedCharacterSet{set}.txt
+// files listing the characters each font atlas needs. The table is UTF-8, one term per line, 12
+// fields separated by "|": the English key, then Spanish, ChineseSimplified, ChineseTraditional,
+// French, Japanese, German, Dutch, Portuguese, Italian, Korean, Russian. Errors are thrown as
 // std::runtime_error naming the file, and the line for a bad table line.
 class TranslationImporterController : public zk::Component {
     ZK_COMPONENT(TranslationImporterController)
@@ -25,13 +26,9 @@ public:
     static constexpr std::string_view generatedGameLanguageFileName =
         "GeneratedLanguageDictionary.cpp";
 
-    // The folder the tool reads and writes; empty for the project's own TranslationImporter/.
-    std::string translationsFolder;
-
     TranslationImporterController();
     ~TranslationImporterController() override;
 
-    void VisitFields(zk::FieldVisitor& visitor) override;
     void Start() override;
 
     void ImportTranslationTextFromCSV();

@@ -43,6 +43,13 @@ bool IsWhiteSpace(char32_t c) {
 
 }  // namespace
 
+std::string_view Utf8::WithoutByteOrderMark(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    return text;
+}
+
 std::optional<char32_t> Utf8::Next(std::string_view text, std::size_t& position) {
     const std::size_t start = position++;
     const auto shape = ShapeOf(static_cast<unsigned char>(text[start]));

@@ -1,9 +1,10 @@
 #include "Engine/Core/Log.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
-#include <system_error>
+#include <optional>
+
+#include "Engine/Core/RotatingFile.h"
 
 namespace zk {
 
@@ -11,7 +12,7 @@ namespace {
 
 struct LogState {
     bool echo = true;
-    std::ofstream file;
+    std::optional<RotatingFile> file;
     LogCapture* capture = nullptr;
 };
 
@@ -21,12 +22,19 @@ LogState& State() {
     return *state;
 }
 
-void Render(std::ostream& out, LogLevel level, std::string_view text) {
-    if (level == LogLevel::Error) {
-        out << "error: ";
-    }
-    out << text << '\n';
-    out.flush();
+bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// A message quoting a damaged file can be as long as the file; the start tells what went wrong.
+std::string Shortened(std::string_view text) {
+    if (text.size() <= Log::kMaxLineBytes) return std::string(text);
+    std::size_t kept = Log::kMaxLineBytes;
+    while (kept > 0 && IsUtf8Continuation(text[kept])) --kept;
+    return std::string(text.substr(0, kept)) + " [" + std::to_string(text.size() - kept) +
+           " more bytes left out]";
+}
+
+std::string Rendered(LogLevel level, std::string_view text) {
+    return (level == LogLevel::Error ? "error: " : "") + std::string(text) + '\n';
 }
 
 }  // namespace
@@ -35,32 +43,30 @@ void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
-void Log::OpenFile(const std::filesystem::path& file) {
+void Log::OpenFile(const std::filesystem::path& file, std::uintmax_t limit) {
     LogState& state = State();
-    state.file.close();
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
-    state.file.clear();
-    state.file.open(file, std::ios::app);
-    if (!state.file) {
+    state.file.emplace(file, limit);
+    if (!state.file->Append("")) {
+        state.file.reset();
         Error("cannot open log file " + file.string());
     }
 }
 
-void Log::CloseFile() { State().file.close(); }
+void Log::CloseFile() { State().file.reset(); }
 
 void Log::SetEcho(bool toStderr) { State().echo = toStderr; }
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& state = State();
+    const std::string line = Shortened(text);
     if (state.capture != nullptr) {
-        state.capture->lines_.push_back({level, std::string(text)});
+        state.capture->lines_.push_back({level, line});
     }
     if (state.echo) {
-        Render(std::cerr, level, text);
+        std::cerr << Rendered(level, line) << std::flush;
     }
-    if (state.file.is_open()) {
-        Render(state.file, level, text);
+    if (state.file) {
+        state.file->Append(Rendered(level, line));
     }
 }
 

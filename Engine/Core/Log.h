@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "Engine/Core/RotatingFile.h"
 
 namespace zk {
 
@@ -18,11 +22,17 @@ struct LogLine {
 // file when one is open, and to the innermost live LogCapture. Main thread only.
 class Log {
 public:
-    // The text is recorded as given; only the stderr and file renderings mark error lines.
+    // Longer texts keep their first bytes (whole UTF-8 characters) and say how many were left out.
+    static constexpr std::size_t kMaxLineBytes = 4096;
+
+    // The text is recorded as given, up to kMaxLineBytes; only the stderr and file renderings
+    // mark error lines.
     static void Info(std::string_view text);
     static void Error(std::string_view text);
-    // Appends to this file as well, creating its parent folders. Replaces any open file.
-    static void OpenFile(const std::filesystem::path& file);
+    // Appends to this file as well, creating its parent folders, and moves it to "<file>.1" once
+    // it would pass `limit` bytes (RotatingFile). Replaces any open file.
+    static void OpenFile(const std::filesystem::path& file,
+                         std::uintmax_t limit = RotatingFile::kDefaultLimit);
     static void CloseFile();
     static void SetEcho(bool toStderr);
 

@@ -27,7 +27,61 @@ const std::set<std::string, std::less<>> kNodeKeys{"name",     "tag",      "laye
 
 // Walks over object trees recurse, so a runaway nesting (a damaged or generated file) is refused
 // while reading rather than overflowing the stack later; real scenes nest a handful of levels.
+// Levels are counted through the templates placed, whose trees hang at the place they fill.
 constexpr int kMaxDepth = 100;
+// Templates loading templates recurse too, even when each one only stands for the next.
+constexpr std::size_t kMaxTemplateChain = 100;
+// The objects one load may make, templates loaded on the way included: a template that places
+// two copies of the one before, file after file, doubles its objects with every file.
+constexpr long long kMaxObjects = 100000;
+
+// Counts the objects made by the outermost load under way and the templates it loads.
+class ObjectBudget {
+public:
+    ObjectBudget() {
+        if (open_++ == 0) made_ = 0;
+    }
+    ~ObjectBudget() { --open_; }
+    ObjectBudget(const ObjectBudget&) = delete;
+    ObjectBudget& operator=(const ObjectBudget&) = delete;
+
+    static void Spend(long long objects) {
+        made_ += objects;
+        if (made_ > kMaxObjects) {
+            throw std::runtime_error("one load makes more than " + std::to_string(kMaxObjects) +
+                                     " objects, templates included");
+        }
+    }
+
+private:
+    static inline int open_ = 0;
+    static inline long long made_ = 0;
+};
+
+struct TreeShape {
+    long long objects = 0;
+    int levels = 0;
+};
+
+TreeShape ShapeOf(const GameObject& root) {
+    TreeShape shape{1, 1};
+    for (const Transform* child : root.transform().children()) {
+        const TreeShape below = ShapeOf(child->gameObject());
+        shape.objects += below.objects;
+        shape.levels = std::max(shape.levels, below.levels + 1);
+    }
+    return shape;
+}
+
+[[noreturn]] void TooDeep() {
+    throw std::runtime_error("objects nest deeper than " + std::to_string(kMaxDepth) +
+                             " levels, templates included");
+}
+
+// The template of that name, its root standing `depth` levels down where it is placed.
+GameObject& LoadTemplate(World& world, std::string_view templateName, int depth);
+
+constexpr std::string_view kTemplateFolder = "Templates/";
 
 std::string FilePath(std::string_view folder, std::string_view name) {
     return std::string(folder) + "/" + std::string(name) + ".json";
@@ -73,8 +127,9 @@ public:
         for (const json& node : objects) Build(file, node, nullptr);
     }
 
-    GameObject& BuildRoot(const std::string& file, const json& node) {
-        return Build(file, node, nullptr);
+    // A template's root, `depth` levels down where it is placed.
+    GameObject& BuildRoot(const std::string& file, const json& node, int depth) {
+        return Build(file, node, nullptr, depth);
     }
 
     void ApplyOverrides(const std::string& file, const json& doc) {
@@ -127,23 +182,22 @@ private:
         try {
             return BuildChecked(file, node, parent, depth);
         } catch (const std::exception& e) {
-            const std::string where = file + ": object \"" + name + "\": ";
-            if (std::string_view(e.what()).starts_with(file)) throw;
-            throw std::runtime_error(where + e.what());
+            // An error inside a template names its file already; a chain of templates placing
+            // templates would otherwise repeat every file and object on the way to it.
+            const std::string_view what = e.what();
+            if (what.starts_with(file) || what.starts_with(kTemplateFolder)) throw;
+            throw std::runtime_error(file + ": object \"" + name + "\": " + e.what());
         }
     }
 
     GameObject& BuildChecked(const std::string& file, const json& node, Transform* parent,
                              int depth) {
         if (!node.is_object()) throw std::runtime_error("an object entry must be a JSON object");
-        if (depth > kMaxDepth) {
-            throw std::runtime_error("objects nest deeper than " + std::to_string(kMaxDepth) +
-                                     " levels");
-        }
+        if (depth > kMaxDepth) TooDeep();
         for (const auto& [key, unused] : node.items()) {
             if (!kNodeKeys.contains(key)) throw std::runtime_error("unknown key \"" + key + "\"");
         }
-        GameObject& object = MakeObject(node, parent);
+        GameObject& object = MakeObject(node, parent, depth);
         // Registered at once, so a failure further down still lets Abandon find it.
         if (!parent) roots_.push_back(&object);
         ApplyPlainValues(node, object);
@@ -160,16 +214,21 @@ private:
         return object;
     }
 
-    GameObject& MakeObject(const json& node, Transform* parent) {
+    GameObject& MakeObject(const json& node, Transform* parent, int depth) {
         const std::string name = node.value("name", "");
         if (const auto tmpl = node.find("template"); tmpl != node.end()) {
             if (!tmpl->is_string()) throw std::runtime_error("\"template\" must name a template");
-            GameObject& original = SceneLoader::Template(world_, tmpl->get<std::string>());
+            GameObject& original = LoadTemplate(world_, tmpl->get<std::string>(), depth);
+            // A template already loaded may have been placed higher up before.
+            const TreeShape shape = ShapeOf(original);
+            if (depth - 1 + shape.levels > kMaxDepth) TooDeep();
+            ObjectBudget::Spend(shape.objects);
             GameObject& copy = CopyWithoutCalls(original, parent, templates_);
             if (!name.empty()) copy.setName(name);
             return copy;
         }
         if (name.empty()) throw std::runtime_error("an object needs a name");
+        ObjectBudget::Spend(1);
         return templates_ ? world_.CreateTemplateObject(name, parent)
                           : world_.CreateObject(name, parent);
     }
@@ -216,7 +275,7 @@ private:
         if (!link.is_object())
             throw std::runtime_error("expected {\"ref\": path}, {\"template\": name} or null");
         if (const auto t = link.find("template"); t != link.end()) {
-            return ObjectRef(&SceneLoader::Template(world_, t->get<std::string>()));
+            return ObjectRef(&LoadTemplate(world_, t->get<std::string>(), 1));
         }
         const std::string path = link.value("ref", "");
         GameObject* target = FindByPath(path);
@@ -238,6 +297,8 @@ private:
 
     World& world_;
     bool templates_;
+    // Opens the count for the outermost load; the templates it loads spend from the same one.
+    const ObjectBudget budget_;
     std::vector<GameObject*> roots_;
     std::vector<Pending> pending_;
     std::deque<json> documents_;
@@ -273,6 +334,12 @@ void SceneLoader::Load(World& world, std::string_view sceneName) {
 }
 
 GameObject& SceneLoader::Template(World& world, std::string_view templateName) {
+    return LoadTemplate(world, templateName, 1);
+}
+
+namespace {
+
+GameObject& LoadTemplate(World& world, std::string_view templateName, int depth) {
     const std::string name(templateName);
     if (const auto it = world.templateCache().find(name); it != world.templateCache().end()) {
         if (GameObject* cached = world.Resolve(it->second)) return *cached;
@@ -280,10 +347,14 @@ GameObject& SceneLoader::Template(World& world, std::string_view templateName) {
     const std::string file = FilePath("Templates", name);
     if (TemplatesBeingLoaded().contains(name))
         throw std::runtime_error(file + ": template includes itself");
+    if (TemplatesBeingLoaded().size() >= kMaxTemplateChain) {
+        throw std::runtime_error(file + ": templates load templates more than " +
+                                 std::to_string(kMaxTemplateChain) + " files deep");
+    }
     TemplatesBeingLoaded().insert(name);
     TreeBuilder builder(world, true);
     try {
-        GameObject& root = builder.BuildRoot(file, builder.Keep(ParseFile(file)));
+        GameObject& root = builder.BuildRoot(file, builder.Keep(ParseFile(file)), depth);
         builder.ResolveFields();
         TemplatesBeingLoaded().erase(name);
         world.templateCache()[name] = root.id();
@@ -294,5 +365,7 @@ GameObject& SceneLoader::Template(World& world, std::string_view templateName) {
         throw;
     }
 }
+
+}  // namespace
 
 }  // namespace zk

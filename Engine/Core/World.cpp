@@ -82,11 +82,12 @@ void World::FlushDestroyed() {
         }
         for (GameObject* object : doomed) {
             const bool wasActive = object->activeInHierarchy();
-            for (const auto& c : object->components_) {
-                if (!c->awoken_) continue;
-                if (wasActive && c->enabled_)
-                    Guard(*c, "OnDisable", [](Component& x) { x.OnDisable(); });
-                Guard(*c, "OnDestroy", [](Component& x) { x.OnDestroy(); });
+            for (std::size_t i = 0; i < object->components_.size(); ++i) {
+                Component& c = *object->components_[i];
+                if (!c.awoken_) continue;
+                if (wasActive && c.enabled_)
+                    Guard(c, "OnDisable", [](Component& x) { x.OnDisable(); });
+                Guard(c, "OnDestroy", [](Component& x) { x.OnDestroy(); });
             }
         }
         Erase(doomed);
@@ -140,9 +141,10 @@ void World::ActivationChanged(GameObject& root, bool wasActiveInHierarchy) {
             }
         } else {
             ++object.deactivations_;
-            for (const auto& c : object.components_) {
-                if (c->awoken_ && c->enabled_)
-                    Guard(*c, "OnDisable", [](Component& x) { x.OnDisable(); });
+            for (std::size_t i = 0; i < object.components_.size(); ++i) {
+                Component& c = *object.components_[i];
+                if (c.awoken_ && c.enabled_)
+                    Guard(c, "OnDisable", [](Component& x) { x.OnDisable(); });
             }
         }
         const auto children = object.transform().children();
@@ -180,9 +182,11 @@ void World::StartPending(long long frame) {
 void World::Broadcast(const char* callName, const std::function<void(Component&)>& call) {
     const std::size_t count = live_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (!live_[i]->activeInHierarchy()) continue;
-        for (const auto& c : live_[i]->components_) {
-            if (c->awoken_ && c->enabled_) Guard(*c, callName, call);
+        GameObject& object = *live_[i];
+        if (!object.activeInHierarchy()) continue;
+        for (std::size_t k = 0; k < object.components_.size(); ++k) {
+            Component& c = *object.components_[k];
+            if (c.awoken_ && c.enabled_) Guard(c, callName, call);
         }
     }
 }

@@ -6,6 +6,14 @@
 
 namespace zk {
 
+namespace {
+
+bool Down(const Touch& t) {
+    return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+}
+
+}  // namespace
+
 int Input::touchCount() { return static_cast<int>(touches_.size()); }
 
 Touch Input::GetTouch(int index) {
@@ -14,8 +22,13 @@ Touch Input::GetTouch(int index) {
     return touches_[static_cast<std::size_t>(index)];
 }
 
-bool Input::GetMouseButtonDown(int button) { return button == 0 && primaryDown_; }
-bool Input::GetMouseButton(int button) { return button == 0 && primaryHeld_; }
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && std::any_of(touches_.begin(), touches_.end(),
+                                      [](const Touch& t) { return t.phase == TouchPhase::Began; });
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && std::any_of(touches_.begin(), touches_.end(), Down);
+}
 Vec2 Input::mousePosition() { return mouse_; }
 
 void Input::PointerDown(int fingerId, Vec2 position) {
@@ -32,15 +45,12 @@ void Input::Reset() {
     touches_.clear();
     queued_.clear();
     mouse_ = {};
-    primaryDown_ = primaryHeld_ = false;
+    pointerFinger_ = 0;
 }
 
 void Input::BeginFrame() {
-    std::erase_if(touches_, [](const Touch& t) {
-        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-    });
+    std::erase_if(touches_, [](const Touch& t) { return !Down(t); });
     for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
-    primaryDown_ = false;
     const auto events = std::move(queued_);
     queued_.clear();
     std::vector<Event> deferred;
@@ -50,27 +60,29 @@ void Input::BeginFrame() {
 }
 
 void Input::Apply(const Event& event, std::vector<Event>& deferred) {
-    auto touch = std::find_if(touches_.begin(), touches_.end(),
-                              [&](const Touch& t) { return t.fingerId == event.fingerId; });
-    if (event.fingerId == 0) mouse_ = event.position;
-    const bool blocked = !deferred.empty() &&
-                         std::any_of(deferred.begin(), deferred.end(),
+    // A finger's events keep their order: once one waits for the next frame, so do the later.
+    const bool blocked = std::any_of(deferred.begin(), deferred.end(),
                                      [&](const Event& e) { return e.fingerId == event.fingerId; });
     if (blocked) {
         deferred.push_back(event);
         return;
     }
+    // A touch that ended this frame is over: the same finger pressing again begins a new one
+    // beside it, so no press is lost to the release before it.
+    const auto touch = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) {
+        return t.fingerId == event.fingerId && Down(t);
+    });
     switch (event.kind) {
         case Event::Kind::Down:
             if (touch != touches_.end()) return;
             touches_.push_back({event.fingerId, event.position, TouchPhase::Began});
-            if (event.fingerId == 0) primaryDown_ = primaryHeld_ = true;
-            return;
+            pointerFinger_ = event.fingerId;
+            break;
         case Event::Kind::Move:
             if (touch == touches_.end()) return;
             touch->position = event.position;
             if (touch->phase != TouchPhase::Began) touch->phase = TouchPhase::Moved;
-            return;
+            break;
         case Event::Kind::Up:
             if (touch == touches_.end()) return;
             if (touch->phase == TouchPhase::Began) {
@@ -79,9 +91,9 @@ void Input::Apply(const Event& event, std::vector<Event>& deferred) {
             }
             touch->position = event.position;
             touch->phase = TouchPhase::Ended;
-            if (event.fingerId == 0) primaryHeld_ = false;
-            return;
+            break;
     }
+    if (event.fingerId == pointerFinger_) mouse_ = event.position;
 }
 
 }  // namespace zk

@@ -16,14 +16,17 @@ struct Touch {
 
 // Touches and the primary pointer as components read them during a frame. Back ends, the
 // replay reader, the autoplayer and tests feed pointer events between frames; BeginFrame turns
-// them into this frame's touch phases.
+// them into this frame's touch phases. Every pointer is a touch: the mouse and each finger alike,
+// whatever its number. The primary pointer is the touch that began last.
 class Input {
 public:
     static int touchCount();
     static Touch GetTouch(int index);  // throws std::out_of_range for a bad index
-    // The primary button (finger 0) went down this frame.
+    // Button 0 went down this frame: a touch of any finger began.
     static bool GetMouseButtonDown(int button);
+    // Button 0 is held: some touch is down and has not ended.
     static bool GetMouseButton(int button);
+    // Where the touch that began last is, or where it ended.
     static Vec2 mousePosition();
 
     // Event side. Positions use the same bottom-left origin as Touch::position.
@@ -44,8 +47,7 @@ private:
     static inline std::vector<Touch> touches_;
     static inline std::vector<Event> queued_;
     static inline Vec2 mouse_;
-    static inline bool primaryDown_ = false;
-    static inline bool primaryHeld_ = false;
+    static inline int pointerFinger_ = 0;
 };
 
 }  // namespace zk

@@ -1,18 +1,20 @@
 #include "Engine/Render/SceneRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
 #include "Engine/Core/World.h"
 #include "Engine/Render/CanvasPass.h"
 #include "Engine/Render/ItemPainter.h"
+#include "Engine/Render/PngEncoding.h"
 #include "Engine/Render/QuadPainter.h"
 #include "Engine/Render/SpriteTextures.h"
 #include "Engine/Render/TextTextures.h"
 #include "Engine/Render/WorldPass.h"
+#include "Engine/Store/DurableFile.h"
 
 namespace zk {
 
@@ -62,14 +64,14 @@ void SceneRenderer::SavePng(const std::filesystem::path& file) const {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    const bool ok = surface &&
-                    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                         surface->pixels, surface->pitch) == 0 &&
-                    IMG_SavePNG(surface, file.string().c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!ok) throw std::runtime_error("cannot write " + file.string() + ": " + SDL_GetError());
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
+        SDL_FreeSurface);
+    if (!surface || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                         surface->pixels, surface->pitch) != 0) {
+        throw std::runtime_error("cannot write " + file.string() + ": " + SDL_GetError());
+    }
+    DurableFile::Write(file, EncodePng(surface.get()));
 }
 
 }  // namespace zk

@@ -35,7 +35,8 @@ public:
     void SetTargetKeepsPicture(bool keeps) { keepsPicture_ = keeps; }
     // The target lost its picture (a window uncovered): the next RenderChanged draws it whole.
     void Invalidate() { valid_ = false; }
-    // Writes what the target holds now as a PNG; throws std::runtime_error on failure.
+    // Writes what the target holds now as a PNG, whole or not at all (DurableFile::Write);
+    // throws std::runtime_error on failure.
     void SavePng(const std::filesystem::path& file) const;
 
     SDL_Renderer* renderer() const { return renderer_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <iterator>
 
 #include "Engine/Core/FloatChars.h"
 
@@ -57,6 +58,20 @@ std::optional<float> ViewBoxSide(std::string_view box, int side) {
 }
 
 }  // namespace
+
+int SvgShapeCount(std::string_view document) {
+    static constexpr std::string_view kShapes[] = {"path",     "rect",    "circle", "ellipse",
+                                                   "polyline", "polygon", "line"};
+    int count = 0;
+    for (std::size_t open = document.find('<'); open != std::string_view::npos;
+         open = document.find('<', open + 1)) {
+        const std::string_view rest = document.substr(open + 1);
+        const std::size_t end = std::min(rest.find_first_of(" \t\r\n/>"), rest.size());
+        const std::string_view name = rest.substr(0, end);
+        count += static_cast<int>(std::count(std::begin(kShapes), std::end(kShapes), name));
+    }
+    return count;
+}
 
 std::optional<float> SvgWidthOverHeight(std::string_view document) {
     std::size_t open = 0;

@@ -11,4 +11,8 @@ namespace zk {
 // then only drawing the picture tells its size.
 std::optional<float> SvgWidthOverHeight(std::string_view document);
 
+// The shape elements (path, rect, circle, ellipse, line, polyline, polygon) of an SVG document:
+// rasterising time grows with them, so a picture with too many is refused rather than drawn.
+int SvgShapeCount(std::string_view document);
+
 }  // namespace zk

@@ -2,9 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <system_error>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Services/Device.h"
@@ -32,7 +30,8 @@ std::string UtcIsoTime(std::int64_t utcTicks) {
 
 }  // namespace
 
-JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file) : file_(std::move(file)) {}
+JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file, std::uintmax_t limit)
+    : file_(std::move(file), limit) {}
 
 void JsonLinesAnalytics::Send(std::string_view event, const std::string& levelName,
                               const std::map<std::string, int>& fields) {
@@ -43,13 +42,8 @@ void JsonLinesAnalytics::Send(std::string_view event, const std::string& levelNa
     // Replacing invalid UTF-8 keeps one odd level name from losing the whole event.
     const std::string text =
         line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    std::error_code ignored;
-    std::filesystem::create_directories(file_.parent_path(), ignored);
-    std::ofstream out(file_, std::ios::app | std::ios::binary);
-    out << text;
-    out.flush();
-    if (!out) {
-        Log::Error("analytics: cannot append to " + file_.string() + "; lost event " +
+    if (!file_.Append(text)) {
+        Log::Error("analytics: cannot append to " + path().string() + "; lost event " +
                    std::string(event) + " " + levelName);
     }
 }

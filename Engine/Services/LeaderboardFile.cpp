@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Store/DamagedFile.h"
 #include "Engine/Store/DurableFile.h"
 
 namespace zk {
@@ -113,36 +112,22 @@ std::string Encode(const LeaderboardHistory& history) {
 
 }  // namespace
 
-LeaderboardFile::LeaderboardFile(std::filesystem::path file) : file_(std::move(file)) {}
+LeaderboardFile::LeaderboardFile(std::filesystem::path file)
+    : file_(std::move(file)), guard_("leaderboards file") {}
 
 LeaderboardHistory LeaderboardFile::Load() {
+    const auto bytes = guard_.Read(file_);
+    if (!bytes) return {};
     try {
-        const auto bytes = DurableFile::Read(file_);
-        return bytes ? Decode(*bytes) : LeaderboardHistory{};
+        return Decode(*bytes);
     } catch (const std::exception& error) {
-        SetAside(error.what());
+        guard_.SetAside(file_, error.what());
         return {};
     }
 }
 
-void LeaderboardFile::SetAside(const std::string& reason) {
-    const std::string problem =
-        "leaderboards file " + file_.string() + " is damaged (" + reason + ")";
-    try {
-        const auto kept = SetAsideDamagedFile(file_);
-        Log::Error(problem + "; kept as " + kept.string() + ", starting afresh");
-    } catch (const std::exception& error) {
-        writable_ = false;
-        Log::Error(problem + " and cannot be set aside (" + error.what() +
-                   "); the leaderboards will not be written");
-    }
-}
-
 bool LeaderboardFile::Save(const LeaderboardHistory& history) {
-    if (!writable_) {
-        Log::Error("leaderboards " + file_.string() + " not written: a damaged file is in the way");
-        return false;
-    }
+    if (!guard_.Allows(file_)) return false;
     try {
         const std::string bytes = Encode(history);
         if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path());

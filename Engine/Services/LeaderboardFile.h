@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Services/ScoreReport.h"
+#include "Engine/Store/WriteGuard.h"
 
 namespace zk {
 
@@ -28,10 +29,11 @@ class LeaderboardFile {
 public:
     explicit LeaderboardFile(std::filesystem::path file);
 
-    // The stored history; empty when there is no file. A damaged or unreadable file is logged
-    // as an error naming it (and the line, for JSON syntax errors), set aside as
-    // "<file>.damaged-<UTC time>", and an empty history is returned. If it cannot be set aside,
-    // Save refuses from then on rather than overwrite it.
+    // The stored history; empty when there is no file. A damaged file is logged as an error
+    // naming it (and the line, for JSON syntax errors), set aside as
+    // "<file>.damaged-<UTC time>", and an empty history is returned. A file that cannot be read
+    // (see WriteGuard), or a damaged one that cannot be set aside, is logged and left where it
+    // is, and Save refuses from then on rather than overwrite it.
     LeaderboardHistory Load();
     // Replaces the file atomically. False, with the reason logged, when the file could not be
     // written; it then still holds its previous contents.
@@ -40,10 +42,8 @@ public:
     const std::filesystem::path& path() const { return file_; }
 
 private:
-    void SetAside(const std::string& reason);
-
     std::filesystem::path file_;
-    bool writable_ = true;
+    WriteGuard guard_;
 };
 
 }  // namespace zk

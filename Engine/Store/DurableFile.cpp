@@ -1,10 +1,13 @@
 #include "Engine/Store/DurableFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
+#include <stdexcept>
 #include <system_error>
 
 namespace zk {
@@ -55,7 +58,10 @@ void WriteAll(const Descriptor& out, std::string_view bytes, const std::filesyst
 }
 
 void WriteTemporary(const std::filesystem::path& temporary, std::string_view bytes) {
-    Descriptor out(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
+    // Whatever is left at that name (a killed run's temporary, or a link someone put there) is
+    // removed rather than written through; a new file is then made or nothing is.
+    ::unlink(temporary.c_str());
+    Descriptor out(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC);
     if (out.get() < 0) {
         Fail("cannot create", temporary);
     }
@@ -72,15 +78,55 @@ void SyncFolder(const std::filesystem::path& folder) {
     }
 }
 
+bool IsDeviceOrPipe(const std::filesystem::path& file) {
+    struct stat target {};
+    return ::stat(file.c_str(), &target) == 0 && !S_ISREG(target.st_mode) &&
+           !S_ISDIR(target.st_mode);
+}
+
+void WriteInto(const std::filesystem::path& file, std::string_view bytes) {
+    // Opened without waiting, so that a pipe nobody reads fails instead of hanging; the writes
+    // themselves wait as usual.
+    Descriptor out(file, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (out.get() < 0) {
+        Fail("cannot open", file);
+    }
+    const int flags = ::fcntl(out.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(out.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        Fail("cannot open", file);
+    }
+    WriteAll(out, bytes, file);
+    if (!out.Close()) {
+        Fail("cannot write", file);
+    }
+}
+
+[[noreturn]] void Refuse(const std::filesystem::path& file, const std::string& reason) {
+    throw std::runtime_error("cannot read " + file.string() + ": " + reason);
+}
+
 }  // namespace
 
-std::optional<std::string> DurableFile::Read(const std::filesystem::path& file) {
-    Descriptor in(file, O_RDONLY | O_CLOEXEC);
+std::optional<std::string> DurableFile::Read(const std::filesystem::path& file,
+                                             std::size_t maxBytes) {
+    // Without O_NONBLOCK, opening a pipe would wait for a writer that may never come.
+    Descriptor in(file, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (in.get() < 0) {
         if (errno == ENOENT) {
             return std::nullopt;
         }
         Fail("cannot open", file);
+    }
+    struct stat info {};
+    if (::fstat(in.get(), &info) != 0) {
+        Fail("cannot read", file);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        Refuse(file, "not a regular file");
+    }
+    const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        Refuse(file, tooLarge);
     }
     std::string bytes;
     std::array<char, 8192> buffer{};
@@ -96,10 +142,18 @@ std::optional<std::string> DurableFile::Read(const std::filesystem::path& file) 
             return bytes;
         }
         bytes.append(buffer.data(), static_cast<std::size_t>(got));
+        // A file still growing while it is read.
+        if (bytes.size() > maxBytes) {
+            Refuse(file, tooLarge);
+        }
     }
 }
 
 void DurableFile::Write(const std::filesystem::path& file, std::string_view bytes) {
+    if (IsDeviceOrPipe(file)) {
+        WriteInto(file, bytes);
+        return;
+    }
     std::filesystem::path temporary = file;
     temporary += ".tmp";
     try {

@@ -1,22 +1,20 @@
 #include "Engine/Store/Moment.h"
 
 #include <charconv>
-#include <ratio>
 #include <stdexcept>
 
 namespace zk {
 
 namespace {
 
-using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
+using moment_detail::kUnixEpoch;
+using moment_detail::Ticks;
 
 constexpr std::uint64_t kLocalBit = std::uint64_t{1} << 63;
 constexpr std::uint64_t kTickBits = std::uint64_t{kMaxMomentTicks};
-// 0001-01-01 to 1970-01-01 is 719162 days.
-constexpr std::int64_t kUnixEpochTicks = std::int64_t{719162} * 86400 * kTicksPerSecond;
 
 std::chrono::seconds SecondsSinceUnixEpoch(std::int64_t ticks) {
-    return std::chrono::floor<std::chrono::seconds>(Ticks(ticks - kUnixEpochTicks));
+    return std::chrono::floor<std::chrono::seconds>(Ticks(ticks) - kUnixEpoch);
 }
 
 std::int64_t TicksOf(std::chrono::seconds offset) { return offset.count() * kTicksPerSecond; }
@@ -25,31 +23,12 @@ std::int64_t TicksOf(std::chrono::seconds offset) { return offset.count() * kTic
 // and the zone conversion itself could overflow.
 constexpr std::int64_t kZoneMargin = std::int64_t{2} * 86400 * kTicksPerSecond;
 
-[[noreturn]] void OutOfRange(std::string_view what, std::int64_t ticks) {
-    throw std::out_of_range(std::string(what) + " " + std::to_string(ticks) +
-                            " ticks is outside the supported range");
-}
-
 }  // namespace
 
-std::int64_t UtcTicksFromSystemClock(std::chrono::system_clock::time_point time) {
-    return std::chrono::floor<Ticks>(time.time_since_epoch()).count() + kUnixEpochTicks;
-}
-
-std::chrono::system_clock::time_point SystemClockFromUtcTicks(std::int64_t utcTicks) {
-    using Clock = std::chrono::system_clock;
-    const Ticks sinceEpoch(utcTicks - kUnixEpochTicks);
-    // A clock counting units coarser than ticks (libc++'s microseconds) holds every tick count,
-    // and its own range would overflow when converted to ticks.
-    if constexpr (!std::ratio_greater_v<Clock::period, Ticks::period>) {
-        const auto earliest = std::chrono::ceil<Ticks>(Clock::time_point::min().time_since_epoch());
-        const auto latest = std::chrono::floor<Ticks>(Clock::time_point::max().time_since_epoch());
-        if (sinceEpoch < earliest || sinceEpoch > latest) {
-            OutOfRange("system clock time of", utcTicks);
-        }
-    }
-    return std::chrono::system_clock::time_point(
-        std::chrono::floor<std::chrono::system_clock::duration>(sinceEpoch));
+void moment_detail::ThrowOutOfRange(std::string_view what, std::int64_t count,
+                                    std::string_view unit) {
+    throw std::out_of_range(std::string(what) + " " + std::to_string(count) + " " +
+                            std::string(unit) + " is outside the supported range");
 }
 
 std::int64_t LocalTicksFromUtcTicks(std::int64_t utcTicks, const TimeZone& zone) {
@@ -68,11 +47,11 @@ std::int64_t LocalTicksNow(const TimeZone& zone) {
 
 std::string EncodeMoment(std::int64_t localTicks, const TimeZone& zone) {
     if (localTicks < -kZoneMargin || localTicks > kMaxMomentTicks + kZoneMargin) {
-        OutOfRange("local moment of", localTicks);
+        moment_detail::ThrowOutOfRange("local moment of", localTicks);
     }
     const std::int64_t utcTicks = UtcTicksFromLocalTicks(localTicks, zone);
     if (utcTicks < 0 || utcTicks > kMaxMomentTicks) {
-        OutOfRange("moment of", utcTicks);
+        moment_detail::ThrowOutOfRange("moment of", utcTicks);
     }
     const auto marked = static_cast<std::int64_t>(static_cast<std::uint64_t>(utcTicks) | kLocalBit);
     return std::to_string(marked);

@@ -26,7 +26,8 @@ namespace zk {
 // Every value is written as a JSON string in the form FormatStoreValue gives, so floats keep
 // their exact bits (NaN and infinities included) and ints are checked to fit 32 bits on reading.
 // Writes replace the file atomically and keep the previous version as "<file>.bak"; a damaged
-// file is kept aside and the backup read instead (see StoreFile).
+// file is kept aside and the backup read instead, while a file that cannot be read is left alone
+// and nothing is written over it (see StoreFile).
 class Store {
 public:
     // Changes are written this long after the first unwritten one.

@@ -2,10 +2,8 @@
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
-#include <system_error>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Store/DamagedFile.h"
 #include "Engine/Store/DurableFile.h"
 
 namespace zk {
@@ -69,11 +67,14 @@ std::filesystem::path WithSuffix(std::filesystem::path file, std::string_view su
 
 }  // namespace
 
-StoreFile::StoreFile(std::filesystem::path file) : file_(std::move(file)) {}
+StoreFile::StoreFile(std::filesystem::path file) : file_(std::move(file)), guard_("store file") {}
 
 StoreMap StoreFile::Load() {
     if (auto entries = LoadCandidate(file_)) {
         return *std::move(entries);
+    }
+    if (guard_.refuses()) {
+        return {};
     }
     if (auto entries = LoadCandidate(backupPath())) {
         Log::Info("store " + file_.string() + " restored from " + backupPath().string());
@@ -84,35 +85,22 @@ StoreMap StoreFile::Load() {
 }
 
 std::optional<StoreMap> StoreFile::LoadCandidate(const std::filesystem::path& file) {
+    auto bytes = guard_.Read(file);
+    if (!bytes) {
+        return std::nullopt;
+    }
     try {
-        auto bytes = DurableFile::Read(file);
-        if (!bytes) {
-            return std::nullopt;
-        }
         StoreMap entries = Decode(*bytes);
         lastGood_ = std::move(*bytes);
         return entries;
     } catch (const std::exception& error) {
-        SetAside(file, error.what());
+        guard_.SetAside(file, error.what());
         return std::nullopt;
     }
 }
 
-void StoreFile::SetAside(const std::filesystem::path& file, const std::string& reason) {
-    const std::string problem = "store file " + file.string() + " is damaged (" + reason + ")";
-    try {
-        const auto kept = SetAsideDamagedFile(file);
-        Log::Error(problem + "; kept as " + kept.string());
-    } catch (const std::exception& error) {
-        writable_ = false;
-        Log::Error(problem + " and cannot be set aside (" + error.what() +
-                   "); the store will not be written");
-    }
-}
-
 bool StoreFile::Save(const StoreMap& entries) {
-    if (!writable_) {
-        Log::Error("store " + file_.string() + " not written: a damaged file is in the way");
+    if (!guard_.Allows(file_)) {
         return false;
     }
     std::string bytes = Encode(entries);
@@ -120,9 +108,7 @@ bool StoreFile::Save(const StoreMap& entries) {
         if (file_.has_parent_path()) {
             std::filesystem::create_directories(file_.parent_path());
         }
-        if (!lastGood_.empty()) {
-            DurableFile::Write(backupPath(), lastGood_);
-        }
+        SaveBackup();
         DurableFile::Write(file_, bytes);
     } catch (const std::exception& error) {
         Log::Error("store " + file_.string() + " not written: " + error.what());
@@ -131,6 +117,23 @@ bool StoreFile::Save(const StoreMap& entries) {
     lastGood_ = std::move(bytes);
     loadedFromBackup_ = false;
     return true;
+}
+
+void StoreFile::SaveBackup() {
+    if (lastGood_.empty()) {
+        return;
+    }
+    try {
+        DurableFile::Write(backupPath(), lastGood_);
+    } catch (const std::exception& error) {
+        // The backup only guards against damage to the file; without it the file must still
+        // be written, or the play's progress is lost.
+        if (!backupFailureLogged_) {
+            backupFailureLogged_ = true;
+            Log::Error("store backup " + backupPath().string() + " not written (" + error.what() +
+                       "); the store file is written without it");
+        }
+    }
 }
 
 bool StoreFile::loadedFromBackup() const { return loadedFromBackup_; }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "Engine/Store/StoreValue.h"
+#include "Engine/Store/WriteGuard.h"
 
 namespace zk {
 
@@ -19,11 +20,15 @@ class StoreFile {
 public:
     explicit StoreFile(std::filesystem::path file);
 
-    // Reads the file. A damaged or unreadable file is logged, renamed to
-    // "<file>.damaged-<UTC time>" and the backup is read instead; with neither, the store is empty.
+    // Reads the file. A damaged one is logged, renamed to "<file>.damaged-<UTC time>" and the
+    // backup is read instead; with neither, the store is empty. A file that cannot be read
+    // (see WriteGuard) is logged and left where it is, nothing more is read, and Save refuses
+    // from then on.
     StoreMap Load();
-    // Copies the last good version to the backup, then writes the entries. Returns false, with
-    // the reason logged, if either write failed; the file then still holds its previous version.
+    // Copies the last good version to the backup, then writes the entries. A backup that cannot
+    // be written is logged the first time and does not stop the file's own write. Returns false,
+    // with the reason logged, if the file was not written; it then still holds its previous
+    // version.
     bool Save(const StoreMap& entries);
 
     // True when Load fell back to the backup, so the file itself needs writing again.
@@ -36,13 +41,13 @@ public:
 
 private:
     std::optional<StoreMap> LoadCandidate(const std::filesystem::path& file);
-    void SetAside(const std::filesystem::path& file, const std::string& reason);
+    void SaveBackup();
 
     std::filesystem::path file_;
+    WriteGuard guard_;
     std::string lastGood_;
     bool loadedFromBackup_ = false;
-    // Cleared when a damaged file could not be moved away: writing would then destroy it.
-    bool writable_ = true;
+    bool backupFailureLogged_ = false;
 };
 
 }  // namespace zk

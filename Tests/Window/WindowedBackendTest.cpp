@@ -27,16 +27,16 @@
 
 namespace {
 
-// Notes the touches and application calls the window delivers.
+// Notes the touches, button presses and application calls the window delivers, and quits once
+// every touch has ended.
 class Witness : public zk::Component {
     ZK_COMPONENT(Witness)
 public:
     void Update() override {
-        for (int i = 0; i < zk::Input::touchCount(); ++i) {
-            const zk::Touch t = zk::Input::GetTouch(i);
-            touches.push_back(t);
-            if (t.phase == zk::TouchPhase::Ended) zk::Engine::Current().Quit();
-        }
+        for (int i = 0; i < zk::Input::touchCount(); ++i) touches.push_back(zk::Input::GetTouch(i));
+        if (zk::Input::GetMouseButtonDown(0)) pressedAt.push_back(zk::Input::mousePosition());
+        if (zk::Input::touchCount() > 0 && !zk::Input::GetMouseButton(0))
+            zk::Engine::Current().Quit();
     }
     void OnApplicationPause(bool paused) override {
         pauses.push_back(paused);
@@ -45,6 +45,8 @@ public:
     void OnApplicationQuit() override { ++quits; }
 
     std::vector<zk::Touch> touches;
+    // The pointer in each frame in which the button went down.
+    std::vector<zk::Vec2> pressedAt;
     std::vector<bool> pauses;
     std::vector<long long> pausedAtFrame;
     int quits = 0;
@@ -111,6 +113,16 @@ TEST_F(WindowedBackendTest, DrawsAtTheDefaultSizeWhereTheTransformsSay) {
     EXPECT_EQ(frame.At(325, 285), kRed);
     EXPECT_EQ(frame.At(315, 330), kBlack);
     EXPECT_EQ(frame.At(370, 385), kBlack);
+}
+
+TEST_F(WindowedBackendTest, ScreenshotThatCannotBeWrittenEndsWithStatusOne) {
+    zk::RunOptions options;
+    options.seconds = 0.1;
+    options.screenshotPath = "/dev/full";
+    zk::LogCapture log;
+    EXPECT_EQ(Run(options), 1);
+    EXPECT_TRUE(log.contains(zk::LogLevel::Error,
+                             "screenshot: cannot write /dev/full: No space left on device"));
 }
 
 // Each script is drawn in the font the game gives its language, which has its glyphs; the
@@ -270,6 +282,64 @@ TEST_F(WindowedBackendTest, XdotoolClickArrivesAsTouchZero) {
     int began = 0;
     for (const auto& t : witness_.touches) began += t.phase == zk::TouchPhase::Began;
     EXPECT_EQ(began, 1) << "the click counts once, not also as a finger";
+    EXPECT_EQ(witness_.touches.back().phase, zk::TouchPhase::Ended);
+}
+
+// A touch screen's fingers as SDL reports them: positions are fractions of the window.
+void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.touchId = 3;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    event.tfinger.pressure = 1;
+    SDL_PushEvent(&event);
+}
+
+TEST_F(WindowedBackendTest, FingersAreTouchesFromOneAndEachOneLandingIsAPress) {
+    zk::RunOptions options;
+    options.seconds = 10;
+    options.autoplay = [](zk::Engine&) {
+        // Pushed before a frame, the events are handled before the next one.
+        switch (zk::Time::frameCount()) {
+            case 3:
+                PushFinger(SDL_FINGERDOWN, 101, 0.25f, 0.5f);
+                PushFinger(SDL_FINGERDOWN, 102, 0.75f, 0.25f);
+                break;
+            case 5:
+                PushFinger(SDL_FINGERMOTION, 102, 0.5f, 0.25f);
+                PushFinger(SDL_FINGERUP, 101, 0.25f, 0.5f);
+                break;
+            case 7:
+                PushFinger(SDL_FINGERDOWN, 103, 0.5f, 0.75f);
+                PushFinger(SDL_FINGERUP, 102, 0.5f, 0.25f);
+                break;
+            case 9:
+                PushFinger(SDL_FINGERUP, 103, 0.5f, 0.75f);
+                break;
+        }
+    };
+    ASSERT_EQ(Run(options), 0);
+    struct Landing {
+        int finger;
+        float x, y;
+    };
+    // Drawable pixels from the bottom-left; the third finger takes the number the first freed.
+    const Landing expected[] = {{1, 135, 480}, {2, 405, 720}, {1, 270, 240}};
+    std::vector<zk::Touch> began;
+    for (const zk::Touch& t : witness_.touches) {
+        if (t.phase == zk::TouchPhase::Began) began.push_back(t);
+    }
+    ASSERT_EQ(began.size(), 3u);
+    for (std::size_t i = 0; i < began.size(); ++i) {
+        EXPECT_EQ(began[i].fingerId, expected[i].finger) << "landing " << i;
+        EXPECT_NEAR(began[i].position.x, expected[i].x, 1) << "landing " << i;
+        EXPECT_NEAR(began[i].position.y, expected[i].y, 1) << "landing " << i;
+    }
+    ASSERT_EQ(witness_.pressedAt.size(), 2u) << "a press in each frame in which fingers landed";
+    EXPECT_NEAR(witness_.pressedAt[1].x, 270, 1) << "the pointer follows the finger that landed";
+    EXPECT_NEAR(witness_.pressedAt[1].y, 240, 1);
     EXPECT_EQ(witness_.touches.back().phase, zk::TouchPhase::Ended);
 }
 

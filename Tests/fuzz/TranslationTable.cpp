@@ -12,6 +12,7 @@
 #include "Tests/fuzz/FuzzInput.h"
 #include "TranslationImporter/GameLanguage.h"
 #include "TranslationImporter/GeneratedLanguageDictionary.h"
+#include "TranslationImporter/TranslationImportPermit.h"
 #include "TranslationImporter/TranslationImporterController.h"
 #include "TranslationImporter/Utf8.h"
 
@@ -45,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FuzzFolder& folder = workshop.folder;
     folder.Empty();
     folder.Write("CSV_Translations.tsv", FuzzText(data, size));
+    const TranslationImportPermit permit(folder.path());
     TranslationImporterController tool;
-    tool.translationsFolder = folder.path().string();
     try {
         tool.Start();
     } catch (const std::runtime_error&) {

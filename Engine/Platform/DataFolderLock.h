@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace zk {
+
+// Keeps a second copy of the game off a data folder while this one uses it: two copies on one
+// folder would write the same temporary files and overwrite each other's progress. Takes an
+// exclusive lock on the folder's "zelvik.lock" at once, never waiting, and holds it for its
+// lifetime; the system lets go of it however the process ends, so a killed copy never blocks
+// the next. The lock file is left in place: removing it would let two copies lock two files.
+// The folder must exist. The lock is advisory, between copies of the game only.
+class DataFolderLock {
+public:
+    explicit DataFolderLock(const std::filesystem::path& folder);
+    ~DataFolderLock();
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+    bool held() const { return descriptor_ >= 0; }
+    // Why the lock is not held, naming the folder; empty when it is.
+    const std::string& problem() const { return problem_; }
+
+    static constexpr const char* kFileName = "zelvik.lock";
+
+private:
+    int descriptor_ = -1;
+    std::string problem_;
+};
+
+}  // namespace zk

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "App/Application.h"
+#include "Engine/Platform/DataFolderLock.h"
+#include "Tests/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string AlreadyRunning(const fs::path& folder) {
+    return "the game is already running with the data folder '" + folder.string() + "'";
+}
+
+TEST(DataFolderLockTest, OneCopyHoldsTheFolderUntilItLetsGo) {
+    TempFolder folder;
+    std::optional<zk::DataFolderLock> first(folder.path());
+    ASSERT_TRUE(first->held()) << first->problem();
+    const zk::DataFolderLock second(folder.path());
+    EXPECT_FALSE(second.held());
+    EXPECT_EQ(second.problem(), AlreadyRunning(folder.path()));
+    first.reset();
+    const zk::DataFolderLock third(folder.path());
+    EXPECT_TRUE(third.held()) << third.problem();
+}
+
+TEST(DataFolderLockTest, ASecondCopyExitsWithOneBeforeTouchingTheFolder) {
+    TempFolder folder;
+    const zk::DataFolderLock running(folder.path());
+    ASSERT_TRUE(running.held()) << running.problem();
+    using Args = std::vector<std::string>;
+    const Args base{"zelvik", "--data-dir", folder.path().string(), "--seconds",
+                    "1",      "--set",      "int:LifeNumber=1"};
+    for (const Args& mode : {Args{"--headless"}, Args{}}) {
+        Args arguments = base;
+        arguments.insert(arguments.end(), mode.begin(), mode.end());
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(Application::Run(arguments, out, err), 1) << err.str();
+        EXPECT_EQ(err.str(), "zelvik: " + AlreadyRunning(folder.path()) + "\n");
+        std::vector<std::string> files;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            files.push_back(entry.path().filename().string());
+        }
+        EXPECT_EQ(files, std::vector<std::string>{zk::DataFolderLock::kFileName})
+            << "expected only the lock file in the data folder, got " << files.size() << " files";
+    }
+}
+
+}  // namespace
