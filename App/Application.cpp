@@ -169,8 +169,8 @@ void StartSession(const std::shared_ptr<LiveRun>& live, std::ostream& out, std::
     }
     auto lock = std::make_unique<const zk::DataFolderLock>(options.dataDir);
     if (!lock->held()) {
-        err << "zelvik: " << lock->problem() << '
-'; return done(1);
+        err << "zelvik: " << lock->problem() << '\n';
+        return done(1);
     }
     live->session = std::make_unique<Session>(options, std::move(lock));
     zk::Engine& engine = live->session->engine();
