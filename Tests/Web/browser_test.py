@@ -96,11 +96,8 @@ class Game:
 
 
 async def game_started(page, start=0):
-    """Waits for the first scene after the loading screen (the home screen, or the screen the
-    saved progress resumes at); returns its name."""
-    index = await page.wait_for_line(first_frame("Loading"), SCENE_TIMEOUT, start)
-    index = await page.wait_for_line("first frame of", SCENE_TIMEOUT, index + 1)
-    return page.lines[index][1].split('"')[1]
+    """Waits for the home screen, where the game opens, after console line `start`."""
+    await page.wait_for_line(first_frame("Scene0"), SCENE_TIMEOUT, start)
 
 
 async def open_game(browser_url, address):
@@ -247,7 +244,7 @@ async def autoplay_session(server, results):
             page, game = await open_game(browser.start(), server.url + "?autoplay&levels=1")
 
             async def browser_language_chooses_game_language():
-                await page.wait_for_line(first_frame("Loading"), SCENE_TIMEOUT)
+                await page.wait_for_line("first frame of", SCENE_TIMEOUT)
                 language = (await game.store()).get("Localizer_defLang")
                 check(language == "Japanese", f"expected Japanese, got {language}")
 
