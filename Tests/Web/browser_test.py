@@ -236,7 +236,7 @@ async def restart_session(server, profile, results):
 
 
 async def autoplay_session(server, results):
-    with tempfile.TemporaryDirectory() as profile:
+    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as profile:
         # A first run in a Japanese browser: the game's language follows the browser's.
         browser = Browser(profile, language="ja-JP")
         page = None
@@ -288,7 +288,7 @@ async def run_check(check_, results):
 
 async def main(dist):
     results = {"passed": [], "failed": [], "errors": []}
-    with StaticServer(dist) as server, tempfile.TemporaryDirectory() as profile:
+    with StaticServer(dist) as server, tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as profile:
         print(f"browser test: serving {dist} at {server.url}", flush=True)
         await play_session(server, profile, results)
         await restart_session(server, profile, results)

@@ -127,6 +127,7 @@ class Page:
         self.next_id = 0
         self.answers = {}
         self.lines = []      # (level, text)
+        self.times = []      # when each line was logged, in ms since 1970
         self.exceptions = []
         self.reader = asyncio.ensure_future(self._read())
 
@@ -149,12 +150,14 @@ class Page:
                 params = event["params"]
                 text = " ".join(str(a.get("value", a.get("description", ""))) for a in params["args"])
                 self.lines.append((params["type"], text))
+                self.times.append(params["timestamp"])
             elif event.get("method") == "Runtime.exceptionThrown":
                 self.exceptions.append(event["params"]["exceptionDetails"].get("text", ""))
             elif event.get("method") == "Log.entryAdded":
                 entry = event["params"]["entry"]
                 if entry["level"] == "error":
                     self.lines.append(("browser-error", entry.get("text", "")))
+                    self.times.append(entry["timestamp"])
 
     async def send(self, method, **params):
         self.next_id += 1
