@@ -76,6 +76,22 @@ TEST(FloatCharsTest, ShortTargetIsValueTooLarge) {
     EXPECT_EQ(result.ec, std::errc::value_too_large);
 }
 
+// Same error, same stopping place and the same bits as std::from_chars.
+template <typename Number>
+void ExpectSameReading(std::string_view text) {
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    Number got = -7;
+    Number expected = -7;
+    const auto mine = zk::cfloat::FromChars(first, last, got);
+    const auto theirs = std::from_chars(first, last, expected);
+    const char* type = sizeof(Number) == sizeof(float) ? "float" : "double";
+    EXPECT_EQ(mine.ec, theirs.ec) << type << " '" << text << "'";
+    EXPECT_EQ(mine.ptr - first, theirs.ptr - first) << type << " '" << text << "'";
+    EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0)
+        << type << " '" << text << "': got " << got << ", expected " << expected;
+}
+
 TEST(FloatCharsTest, ReadingMatchesTheStandardLibrary) {
     const std::string_view texts[] = {
         "12.5",         "-0",      "0.1", "5.",      ".5",      "1e10", "1E-3",  "1e",    "1e+",
@@ -83,24 +99,8 @@ TEST(FloatCharsTest, ReadingMatchesTheStandardLibrary) {
         "Infinity",     "infinit", "nan", "NaN(1)",  "nan(",    "1e39", "-1e39", "1e-50", "1e-40",
         "3.4028235e38", "12abc",   "007", "1.5e+03", "1.5e+3x", "--1",  "1.2.3", "1e400"};
     for (const std::string_view text : texts) {
-        const char* first = text.data();
-        const char* last = text.data() + text.size();
-        float got = -7.0f;
-        float expected = -7.0f;
-        const auto mine = zk::cfloat::FromChars(first, last, got);
-        const auto theirs = std::from_chars(first, last, expected);
-        EXPECT_EQ(mine.ec, theirs.ec) << "'" << text << "'";
-        EXPECT_EQ(mine.ptr - first, theirs.ptr - first) << "'" << text << "'";
-        EXPECT_EQ(Bits(got), Bits(expected)) << "'" << text << "'";
-
-        double gotDouble = -7.0;
-        double expectedDouble = -7.0;
-        const auto mineDouble = zk::cfloat::FromChars(first, last, gotDouble);
-        const auto theirsDouble = std::from_chars(first, last, expectedDouble);
-        EXPECT_EQ(mineDouble.ec, theirsDouble.ec) << "double '" << text << "'";
-        EXPECT_EQ(mineDouble.ptr - first, theirsDouble.ptr - first) << "double '" << text << "'";
-        EXPECT_EQ(std::memcmp(&gotDouble, &expectedDouble, sizeof gotDouble), 0)
-            << "double '" << text << "': got " << gotDouble << ", expected " << expectedDouble;
+        ExpectSameReading<float>(text);
+        ExpectSameReading<double>(text);
     }
 }
 

@@ -1,38 +1,24 @@
 #!/usr/bin/env python3
-"""Serves a folder on 127.0.0.1 and prints its address.
+"""Serves a folder on 127.0.0.1 and prints its address; Ctrl-C stops it.
 
 usage: web-serve.py FOLDER [PORT]   (no port: a free one is picked)
 """
-import functools
-import http.server
+import pathlib
 import sys
+import threading
 
-
-class Handler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {
-        **http.server.SimpleHTTPRequestHandler.extensions_map,
-        ".wasm": "application/wasm",
-        ".webmanifest": "application/manifest+json",
-        ".js": "text/javascript",
-    }
-
-    def end_headers(self):
-        # Every visit sees the newest build; the service worker keeps the offline copy.
-        self.send_header("Cache-Control", "no-cache")
-        super().end_headers()
-
-    def log_message(self, format, *args):
-        pass
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "Web"))
+from static_server import StaticServer  # noqa: E402
 
 
 def main():
-    folder = sys.argv[1]
+    if len(sys.argv) not in (2, 3):
+        sys.exit(__doc__)
     port = int(sys.argv[2]) if len(sys.argv) > 2 else 0
-    handler = functools.partial(Handler, directory=folder)
-    with http.server.ThreadingHTTPServer(("127.0.0.1", port), handler) as server:
-        print(f"http://127.0.0.1:{server.server_address[1]}/", flush=True)
+    with StaticServer(sys.argv[1], port) as server:
+        print(server.url, flush=True)
         try:
-            server.serve_forever()
+            threading.Event().wait()
         except KeyboardInterrupt:
             pass
 

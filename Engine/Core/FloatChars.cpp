@@ -191,34 +191,33 @@ std::to_chars_result ToChars(char* first, char* last, float value) {
 
 }  // namespace cfloat
 
+namespace {
+
+template <typename Number>
+std::from_chars_result Read(const char* first, const char* last, Number& value) {
 #if defined(__cpp_lib_to_chars)
-
-std::from_chars_result FromChars(const char* first, const char* last, float& value) {
     return std::from_chars(first, last, value);
-}
-
-std::from_chars_result FromChars(const char* first, const char* last, double& value) {
-    return std::from_chars(first, last, value);
-}
-
-std::to_chars_result ToChars(char* first, char* last, float value) {
-    return std::to_chars(first, last, value);
-}
-
 #else
+    return cfloat::FromChars(first, last, value);
+#endif
+}
+
+}  // namespace
 
 std::from_chars_result FromChars(const char* first, const char* last, float& value) {
-    return cfloat::FromChars(first, last, value);
+    return Read(first, last, value);
 }
 
 std::from_chars_result FromChars(const char* first, const char* last, double& value) {
-    return cfloat::FromChars(first, last, value);
+    return Read(first, last, value);
 }
 
 std::to_chars_result ToChars(char* first, char* last, float value) {
+#if defined(__cpp_lib_to_chars)
+    return std::to_chars(first, last, value);
+#else
     return cfloat::ToChars(first, last, value);
-}
-
 #endif
+}
 
 }  // namespace zk

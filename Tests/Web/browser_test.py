@@ -11,6 +11,7 @@ across a reload and a browser restart; an autoplayed level completes; and no con
 appears. Exits 1 if any check fails.
 """
 import asyncio
+import contextlib
 import sys
 import tempfile
 import time
@@ -100,10 +101,19 @@ async def game_started(page, start=0):
     await page.wait_for_line(first_frame("Scene0"), SCENE_TIMEOUT, start)
 
 
-async def open_game(browser_url, address):
-    page = await Page.connect(browser_url)
-    await page.send("Page.navigate", url=address)
-    return page, Game(page)
+@contextlib.asynccontextmanager
+async def session(profile, address, language="en-US"):
+    """A browser on `profile` showing `address`: its page and the game on it."""
+    browser = Browser(profile, language=language)
+    page = None
+    try:
+        page = await Page.connect(browser.start())
+        await page.send("Page.navigate", url=address)
+        yield page, Game(page)
+    finally:
+        if page:
+            await page.close()
+        browser.stop()
 
 
 def console_errors(page):
@@ -112,10 +122,7 @@ def console_errors(page):
 
 
 async def play_session(server, profile, results):
-    browser = Browser(profile)
-    page = None
-    try:
-        page, game = await open_game(browser.start(), server.url)
+    async with session(profile, server.url) as (page, game):
 
         async def home_screen_draws():
             await page.wait_for_line(first_frame("Scene0"), SCENE_TIMEOUT)
@@ -199,17 +206,10 @@ async def play_session(server, profile, results):
                        hidden_page_pauses_and_resumes, progress_survives_reload):
             await run_check(check_, results)
         results["errors"] = console_errors(page)
-    finally:
-        if page:
-            await page.close()
-        browser.stop()
 
 
 async def restart_session(server, profile, results):
-    browser = Browser(profile)
-    page = None
-    try:
-        page, game = await open_game(browser.start(), server.url)
+    async with session(profile, server.url) as (page, game):
 
         async def progress_survives_browser_restart():
             await game_started(page)
@@ -229,19 +229,12 @@ async def restart_session(server, profile, results):
         await run_check(service_worker_starts_game_offline, results)
         # Offline, the browser reports the failed fetches the service worker answered.
         results["errors"] += [e for e in console_errors(page) if "ERR_INTERNET_DISCONNECTED" not in e]
-    finally:
-        if page:
-            await page.close()
-        browser.stop()
 
 
 async def autoplay_session(server, results):
     with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as profile:
         # A first run in a Japanese browser: the game's language follows the browser's.
-        browser = Browser(profile, language="ja-JP")
-        page = None
-        try:
-            page, game = await open_game(browser.start(), server.url + "?autoplay&levels=1")
+        async with session(profile, server.url + "?autoplay&levels=1", "ja-JP") as (page, game):
 
             async def browser_language_chooses_game_language():
                 await page.wait_for_line("first frame of", SCENE_TIMEOUT)
@@ -265,10 +258,6 @@ async def autoplay_session(server, results):
             await run_check(browser_language_chooses_game_language, results)
             await run_check(autoplayed_level_completes, results)
             results["errors"] += console_errors(page)
-        finally:
-            if page:
-                await page.close()
-            browser.stop()
 
 
 async def run_check(check_, results):

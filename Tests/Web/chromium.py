@@ -5,19 +5,19 @@ PATH or ZELVIK_CHROMIUM.
 """
 import asyncio
 import base64
-import functools
-import http.server
 import json
 import os
 import pathlib
 import shutil
 import subprocess
-import tempfile
-import threading
+import sys
 import time
 import urllib.request
 
 import websockets
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent.parent / "Web"))
+from static_server import StaticServer  # noqa: E402,F401  (the test's server)
 
 CHROMIUM_FLAGS = [
     "--headless=new",
@@ -32,40 +32,6 @@ CHROMIUM_FLAGS = [
     "--autoplay-policy=document-user-activation-required",
     "--remote-debugging-port=0",
 ]
-
-
-class Handler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {
-        **http.server.SimpleHTTPRequestHandler.extensions_map,
-        ".wasm": "application/wasm",
-        ".webmanifest": "application/manifest+json",
-        ".js": "text/javascript",
-    }
-
-    def end_headers(self):
-        self.send_header("Cache-Control", "no-cache")
-        super().end_headers()
-
-    def log_message(self, format, *args):
-        pass
-
-
-class StaticServer:
-    """Serves a folder on 127.0.0.1 at a free port, in a thread of its own."""
-
-    def __init__(self, folder):
-        handler = functools.partial(Handler, directory=str(folder))
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
-        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
-
-    def __enter__(self):
-        self.thread.start()
-        return self
-
-    def __exit__(self, *exc):
-        self.server.shutdown()
-        self.server.server_close()
 
 
 def find_chromium():
