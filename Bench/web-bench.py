@@ -7,7 +7,8 @@ Serves DIST_FOLDER on 127.0.0.1 and measures, RUNS times each with a fresh brows
 first visit: nothing cached, no saved progress), medians and extremes printed:
   first frame   navigation start (performance.timeOrigin) to the console line
                 'first frame of "Scene0" presented', logged right after the home screen's first
-                drawn frame; goal <= 2 s;
+                drawn frame; goal <= 2 s; and to the line 'renderer "...', logged once the
+                download, compilation, IndexedDB read and canvas set-up are done;
   battle fps    animation frames a second over 10 s of an autoplayed battle of planet 1, counted
                 by requestAnimationFrame in the page (the game steps one frame per animation
                 frame), and the slowest whole second; goal a steady 60;
@@ -52,9 +53,10 @@ async def first_frame_run(server):
             page = await Page.connect(browser.start())
             await page.send("Page.navigate", url=server.url)
             index = await page.wait_for_line('first frame of "Scene0" presented', 60)
+            opened = await page.wait_for_line('renderer "', 1)
             origin = await page.evaluate("performance.timeOrigin")
             await page.close()
-            return page.times[index] - origin
+            return page.times[opened] - origin, page.times[index] - origin
         finally:
             browser.stop()
 
@@ -86,7 +88,8 @@ async def main(dist, runs):
     with StaticServer(dist) as server:
         firsts = [await first_frame_run(server) for _ in range(runs)]
         battles = [await battle_run(server) for _ in range(runs)]
-    print(f"first frame of the home screen: {summary(firsts, ' ms')}")
+    print(f"canvas opened (the game's main running): {summary([f[0] for f in firsts], ' ms')}")
+    print(f"first frame of the home screen: {summary([f[1] for f in firsts], ' ms')}")
     print(f"battle frames a second: {summary([b[0] for b in battles], '', 1)}; "
           f"slowest second {summary([b[1] for b in battles], '')}")
     print(f"main thread busy share in a battle: {summary([b[2] * 100 for b in battles], ' %', 1)}")
