@@ -7,8 +7,9 @@ Serves DIST_FOLDER on 127.0.0.1, then checks, as a player on a phone would see i
 screen draws; a touch on planet 1 opens its level screen and the first touch starts the audio; a
 touch on the play control starts the battle; touches (several fingers) fire bullets that destroy
 an enemy; the page going hidden pauses the game and its return resumes it; the progress is kept
-across a reload and a browser restart; an autoplayed level completes; and no console error
-appears. Exits 1 if any check fails.
+across a reload and a browser restart; the game starts offline through its service worker; a
+Japanese browser's first run is in Japanese; an autoplayed level completes; and no console error
+or game warning appears. Exits 1 if any check fails.
 """
 import asyncio
 import contextlib
@@ -117,7 +118,10 @@ async def session(profile, address, language="en-US"):
 
 
 def console_errors(page):
-    return [text for level, text in page.lines if level in ("error", "browser-error")] + \
+    """Console errors, uncaught exceptions and the game's warnings (a clip or sprite that did not
+    load, a feature the browser lacks)."""
+    return [text for level, text in page.lines
+            if level in ("error", "browser-error") or text.startswith("warning: ")] + \
         page.exceptions
 
 
@@ -282,7 +286,7 @@ async def main(dist):
         await play_session(server, profile, results)
         await restart_session(server, profile, results)
         await autoplay_session(server, results)
-    name = "no console error"
+    name = "no console error or warning"
     if results["errors"]:
         results["failed"].append(name)
         print(f"FAIL {name}: expected none, got {len(results['errors'])}:")
