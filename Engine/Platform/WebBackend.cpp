@@ -92,6 +92,8 @@ public:
         emscripten_cancel_main_loop();
         engine_.SetRenderer({});
         if (!finished_) return;
+        // `finished` may hold the last reference to this run's owner: once it is called and let
+        // go, nothing of this object is touched.
         const auto finished = std::move(finished_);
         finished_ = nullptr;
         finished(status);
