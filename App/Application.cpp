@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -19,6 +20,9 @@
 #include "Engine/Platform/DataFolderLock.h"
 #include "Engine/Platform/HeadlessBackend.h"
 #include "Engine/Platform/WindowedBackend.h"
+#if defined(__EMSCRIPTEN__)
+#include "Engine/Platform/WebBackend.h"
+#endif
 #include "Engine/Render/Screen.h"
 #include "Engine/Render/SoftwareScreenshot.h"
 #include "Engine/Store/Store.h"
@@ -108,50 +112,89 @@ std::optional<int> PrepareRun(const CommandLineOptions& options, zk::RunOptions&
 
 std::unique_ptr<zk::Backend> ChooseBackend(const CommandLineOptions& options) {
     if (options.headless) return std::make_unique<zk::HeadlessBackend>();
+#if defined(__EMSCRIPTEN__)
+    return std::make_unique<zk::WebBackend>();
+#else
     return std::make_unique<zk::WindowedBackend>();
+#endif
 }
 
-int RunSession(const CommandLineOptions& options, const zk::RunOptions& run, zk::Backend& backend,
-               std::ostream& out, std::ostream& err) {
+// What a run holds while its frames go on, made in this order and undone in the reverse; the
+// data folder's lock, taken first, is let go last.
+class Session {
+public:
+    Session(const CommandLineOptions& options, std::unique_ptr<const zk::DataFolderLock> lock)
+        : lock_(std::move(lock)), storeFile_(options.dataDir / "prefs.json") {
+        zk::Log::OpenFile(options.dataDir / "zelvik.log");
+        if (options.assetsDir) zk::Assets::SetOverrideDir(*options.assetsDir);
+        store_.emplace(storeFile_);
+        zk::Store::SetActive(&*store_);
+        ApplySettings(*store_, options.settings);
+        services_.emplace(options.dataDir);
+        engine_.emplace();
+        engine_->SetStore(&*store_);
+    }
+
+    zk::Engine& engine() { return *engine_; }
+    zk::Store& store() { return *store_; }
+    const fs::path& storeFile() const { return storeFile_; }
+
+private:
+    const std::unique_ptr<const zk::DataFolderLock> lock_;
+    const fs::path storeFile_;
+    const RunScope scope_;
+    std::optional<zk::Store> store_;
+    std::optional<LocalServices> services_;
+    std::optional<zk::Engine> engine_;
+};
+
+// Everything a run needs until its end. A back end driven by the browser ends the run after
+// Application::Run has returned, so it is kept on the heap by the run's own end.
+struct LiveRun {
+    CommandLineOptions options;
+    zk::RunOptions run;
+    std::unique_ptr<zk::Backend> backend;
+    std::unique_ptr<Session> session;
+};
+
+void StartSession(const std::shared_ptr<LiveRun>& live, std::ostream& out, std::ostream& err,
+                  const std::function<void(int)>& done) {
+    const CommandLineOptions& options = live->options;
     std::error_code error;
     fs::create_directories(options.dataDir, error);
     if (error) {
         err << "zelvik: cannot create the data folder '" << options.dataDir.string()
             << "': " << error.message() << '\n';
-        return 1;
+        return done(1);
     }
-    const zk::DataFolderLock lock(options.dataDir);
-    if (!lock.held()) {
-        err << "zelvik: " << lock.problem() << '\n';
-        return 1;
+    auto lock = std::make_unique<const zk::DataFolderLock>(options.dataDir);
+    if (!lock->held()) {
+        err << "zelvik: " << lock->problem() << '\n';
+        return done(1);
     }
-    const RunScope scope;
-    zk::Log::OpenFile(options.dataDir / "zelvik.log");
-    if (options.assetsDir) zk::Assets::SetOverrideDir(*options.assetsDir);
-    const fs::path storeFile = options.dataDir / "prefs.json";
-    zk::Store store(storeFile);
-    zk::Store::SetActive(&store);
-    ApplySettings(store, options.settings);
-    const LocalServices services(options.dataDir);
-
-    zk::Engine engine;
-    engine.SetStore(&store);
+    live->session = std::make_unique<Session>(options, std::move(lock));
+    zk::Engine& engine = live->session->engine();
     try {
         engine.LoadSceneNow(options.scene);
     } catch (const std::exception& e) {
         zk::Log::Error(e.what());
-        return 1;
+        live->session.reset();
+        return done(1);
     }
-    int status = backend.Run(engine, run);
-    engine.Quit();
-    // Quit has flushed already; a store still holding changes could not write them.
-    if (!store.Flush()) {
-        zk::Log::Error("progress not saved: " + storeFile.string() + " could not be written");
-        status = 1;
-    }
-    if (options.dumpStore) StateDump::Store(store, out);
-    if (options.dumpScene) StateDump::Scene(engine, out);
-    return status;
+    live->backend->Start(engine, live->run, [live, &out, done](int status) {
+        Session& session = *live->session;
+        session.engine().Quit();
+        // Quit has flushed already; a store still holding changes could not write them.
+        if (!session.store().Flush()) {
+            zk::Log::Error("progress not saved: " + session.storeFile().string() +
+                           " could not be written");
+            status = 1;
+        }
+        if (live->options.dumpStore) StateDump::Store(session.store(), out);
+        if (live->options.dumpScene) StateDump::Scene(session.engine(), out);
+        live->session.reset();
+        done(status);
+    });
 }
 
 }  // namespace
@@ -181,14 +224,19 @@ int Application::Run(const std::vector<std::string>& arguments, std::ostream& ou
         out << CommandLine::kVersion << '\n';
         return 0;
     }
-    zk::RunOptions run;
-    if (const auto refused = PrepareRun(options, run, err)) return *refused;
-    const auto backend = ChooseBackend(options);
+    auto live = std::make_shared<LiveRun>();
+    if (const auto refused = PrepareRun(options, live->run, err)) return *refused;
+    live->backend = ChooseBackend(options);
+    live->options = std::move(options);
+    // A back end that loops by itself has ended the run when Start returns; one driven by the
+    // browser sets the status later, and the page's own code reports it.
+    const auto status = std::make_shared<int>(0);
     // Whatever escapes the engine's own guards ends the run with a message, never a crash.
     try {
-        return RunSession(options, run, *backend, out, err);
+        StartSession(live, out, err, [status](int ended) { *status = ended; });
     } catch (const std::exception& e) {
         err << "zelvik: " << e.what() << '\n';
         return 1;
     }
+    return *status;
 }

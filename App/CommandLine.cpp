@@ -7,6 +7,7 @@
 #include <set>
 #include <string_view>
 
+#include "Engine/Core/FloatChars.h"
 #include "Engine/Store/StoreFile.h"
 #include "Script/HelperGeneral.h"
 #include "Script/SceneNames.h"
@@ -19,7 +20,7 @@ namespace {
 
 double Number(std::string_view flag, std::string_view text) {
     double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = zk::FromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
         Bad(flag, "expected a number, got '" + std::string(text) + "'");
     }
@@ -144,7 +145,8 @@ const std::array<Flag, 15> kFlags{{
 }};
 
 const Flag& FindFlag(std::string_view name) {
-    const auto found = std::ranges::find(kFlags, name, &Flag::name);
+    const auto found = std::find_if(kFlags.begin(), kFlags.end(),
+                                    [&](const Flag& flag) { return flag.name == name; });
     if (found == kFlags.end()) throw UsageError("unknown argument '" + std::string(name) + "'");
     return *found;
 }

@@ -39,7 +39,9 @@ int RunTranslationImportCommand(const std::vector<std::string>& arguments) {
     }
     // The tool runs its import when its object starts, in the first frame.
     engine.Frame(0.0f);
-    const bool failed = std::ranges::any_of(
-        log.lines(), [](const zk::LogLine& line) { return line.level == zk::LogLevel::Error; });
+    const auto& lines = log.lines();
+    const bool failed = std::any_of(lines.begin(), lines.end(), [](const zk::LogLine& line) {
+        return line.level == zk::LogLevel::Error;
+    });
     return failed ? 1 : 0;
 }

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <system_error>
+#include <type_traits>
+
+#include "Engine/Core/FloatChars.h"
 
 namespace {
 
@@ -20,12 +23,18 @@ std::string_view WithoutPlus(std::string_view text) {
     return text;
 }
 
-template <class T, class... Format>
-std::optional<T> ParseWhole(std::string_view text, Format... format) {
+template <class T>
+std::optional<T> ParseWhole(std::string_view text) {
     text = WithoutPlus(Trimmed(text));
     T value{};
     const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value, format...);
+    const auto [stop, error] = [&] {
+        if constexpr (std::is_floating_point_v<T>) {
+            return zk::FromChars(text.data(), end, value);
+        } else {
+            return std::from_chars(text.data(), end, value);
+        }
+    }();
     if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
     return value;
 }
@@ -35,7 +44,7 @@ std::optional<T> ParseWhole(std::string_view text, Format... format) {
 std::optional<int> NumberText::ParseInt(std::string_view text) { return ParseWhole<int>(text); }
 
 std::optional<float> NumberText::ParseFloat(std::string_view text) {
-    const auto value = ParseWhole<float>(text, std::chars_format::general);
+    const auto value = ParseWhole<float>(text);
     if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }

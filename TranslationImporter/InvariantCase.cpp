@@ -94,7 +94,9 @@ char32_t InvariantCase::Upper(char32_t c) {
             return c - 1;
         }
     }
-    const auto single = std::ranges::find(kSingles, c, &SingleMapping::lower);
+    const auto single =
+        std::find_if(kSingles.begin(), kSingles.end(),
+                     [&](const SingleMapping& mapping) { return mapping.lower == c; });
     return single != kSingles.end() ? single->upper : c;
 }
 

@@ -132,8 +132,8 @@ void TranslationImporterController::ReadTranslationTable() {
 void TranslationImporterController::AddRow(const std::vector<std::string>& row) {
     Term candidate(row[0]);
     const std::string key = MergeKey(candidate);
-    auto term = std::ranges::find_if(translationTerms,
-                                     [&](const Term& known) { return MergeKey(known) == key; });
+    auto term = std::find_if(translationTerms.begin(), translationTerms.end(),
+                             [&](const Term& known) { return MergeKey(known) == key; });
     if (term == translationTerms.end()) {
         translationTerms.push_back(std::move(candidate));
         term = std::prev(translationTerms.end());

@@ -26,7 +26,8 @@ std::string Term::TermStringForLanguage(DeviceLanguage language,
     if (language == DeviceLanguage::English) {
         return EnglishTerm();
     }
-    const auto column = std::ranges::find(kLanguagesInColumnOrder, language);
+    const auto column =
+        std::find(kLanguagesInColumnOrder.begin(), kLanguagesInColumnOrder.end(), language);
     if (column == kLanguagesInColumnOrder.end()) {
         return "";
     }

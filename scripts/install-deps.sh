@@ -13,6 +13,11 @@ packages=(
     clang libclang-rt-14-dev
     # Bench/startup.sh reads peak memory through /usr/bin/time.
     time
+    # The browser build (scripts/web.sh): the compiler, dpkg-source for the libraries' Debian
+    # source packages, the Ogg encoder and font cutter for its assets, and headless Chromium
+    # with a DevTools client for its test.
+    emscripten nodejs dpkg-dev vorbis-tools fonttools python3-fonttools chromium
+    python3-websockets
 )
 
 missing=()

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Everything CI checks: formatting, the GCC warnings-as-errors build with all tests, and a clang
+# Everything CI checks: formatting, the GCC warnings-as-errors build with all tests, a clang
 # warnings-as-errors build running the same tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, with the fuzz targets' seeds. Runs every step even after a failure,
-# then exits non-zero if any failed.
+# UndefinedBehaviorSanitizer with the fuzz targets' seeds, and the browser build played in headless
+# Chromium. Runs every step even after a failure, then exits non-zero if any failed.
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -25,6 +25,10 @@ build_and_test() {
         ctest --test-dir "$dir" --output-on-failure --no-tests=error --timeout 300 -j "$jobs"
 }
 
+browser_build_and_test() {
+    bash scripts/web.sh && /usr/bin/python3 Tests/Web/browser_test.py build-web/dist
+}
+
 step() {
     local name=$1
     shift
@@ -45,6 +49,9 @@ step "build and test" build_and_test build \
 step "clang sanitizer build and test" build_and_test build-clang \
     -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DZELVIK_SANITIZE=ON -DZELVIK_FUZZ=ON \
     -DZELVIK_BENCH=OFF -DZELVIK_WERROR=ON
+# The browser build (its libraries come from a cache folder, built on the first run), then the
+# game played in headless Chromium.
+step "browser build and test" browser_build_and_test
 
 if [[ ${#failures[@]} -gt 0 ]]; then
     printf 'test.sh: FAILED: %s\n' "${failures[@]}" >&2

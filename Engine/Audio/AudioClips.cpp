@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "Engine/Audio/OggInfo.h"
 #include "Engine/Audio/WavInfo.h"
 #include "Engine/Core/Assets.h"
 #include "Engine/Render/WarnOnce.h"
@@ -15,20 +16,30 @@ std::map<std::string, std::optional<AudioClip>>& Cache() {
     return cache;
 }
 
+struct ClipFormat {
+    const char* extension;
+    std::optional<double> (*length)(const std::filesystem::path&);
+    const char* kind;
+};
+
+// The desktop build has WAV files; the browser build ships Ogg Vorbis, a tenth of the size.
+constexpr ClipFormat kFormats[] = {{".wav", WavLength, "a PCM WAV file"},
+                                   {".ogg", OggLength, "an Ogg Vorbis file"}};
+
 std::optional<AudioClip> Measure(const std::string& name) {
-    const std::string path = "Audio/" + name + ".wav";
-    const auto file = Assets::Find(path);
-    if (!file) {
-        WarnOnce("audio clip \"" + name + "\" cannot be loaded: no file " + path);
-        return std::nullopt;
+    for (const ClipFormat& format : kFormats) {
+        const auto file = Assets::Find("Audio/" + name + format.extension);
+        if (!file) continue;
+        const auto length = format.length(*file);
+        if (!length) {
+            WarnOnce("audio clip \"" + name + "\" cannot be loaded: " + file->string() +
+                     " is not " + format.kind);
+            return std::nullopt;
+        }
+        return AudioClip{*file, *length};
     }
-    const auto length = WavLength(*file);
-    if (!length) {
-        WarnOnce("audio clip \"" + name + "\" cannot be loaded: " + file->string() +
-                 " is not a PCM WAV file");
-        return std::nullopt;
-    }
-    return AudioClip{*file, *length};
+    WarnOnce("audio clip \"" + name + "\" cannot be loaded: no file Audio/" + name + ".wav");
+    return std::nullopt;
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "Engine/Core/FloatChars.h"
+
 namespace zk {
 
 namespace {
@@ -28,7 +30,7 @@ std::vector<std::string_view> Words(std::string_view line) {
 
 std::optional<double> Number(std::string_view word) {
     double value = 0.0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    const auto [end, error] = zk::FromChars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
         return std::nullopt;
     }

@@ -53,6 +53,13 @@ public:
     // Returns the exit status: 0, or 1 after a failure it has already reported (a window that
     // could not open, a screenshot that could not be written).
     virtual int Run(Engine& engine, const RunOptions& options) = 0;
+    // Runs the frames and hands the exit status to `finished` once the run is over. This calls
+    // Run; a back end whose frames the browser drives returns at once instead and calls
+    // `finished` after its last frame, so it and what it was given must live until then.
+    virtual void Start(Engine& engine, const RunOptions& options,
+                       std::function<void(int)> finished) {
+        finished(Run(engine, options));
+    }
 };
 
 }  // namespace zk

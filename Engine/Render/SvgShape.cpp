@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <iterator>
 
+#include "Engine/Core/FloatChars.h"
+
 namespace zk {
 
 namespace {
@@ -33,8 +35,7 @@ std::optional<float> Length(std::string_view text) {
     const std::size_t begin = text.find_first_not_of(kSpace);
     if (begin == std::string_view::npos) return std::nullopt;
     float value = 0.0f;
-    const auto [end, error] =
-        std::from_chars(text.data() + begin, text.data() + text.size(), value);
+    const auto [end, error] = FromChars(text.data() + begin, text.data() + text.size(), value);
     if (error != std::errc() || !(value > 0.0f)) return std::nullopt;
     std::string_view rest = text.substr(static_cast<std::size_t>(end - text.data()));
     if (rest.starts_with("px")) rest.remove_prefix(2);

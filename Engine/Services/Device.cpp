@@ -1,20 +1,13 @@
 #include "Engine/Services/Device.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
-#include <thread>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Services/UrlOpener.h"
 #include "Engine/Store/Moment.h"
 #include "Engine/Store/SystemTimeZone.h"
-
-extern char** environ;
 
 namespace zk {
 
@@ -55,18 +48,9 @@ bool IsWebAddress(std::string_view url) {
     } else {
         return false;
     }
-    const bool printable = std::ranges::all_of(url, [](char c) { return c > ' ' && c < 0x7f; });
+    const bool printable =
+        std::all_of(url.begin(), url.end(), [](char c) { return c > ' ' && c < 0x7f; });
     return printable && !rest.empty() && rest.front() != '/';
-}
-
-// The opener may outlive the call by far (it can stay until the browser closes); a detached
-// waiter collects its exit so it leaves no zombie behind.
-void ReapInBackground(pid_t child) {
-    std::thread([child] {
-        int status = 0;
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
 }
 
 }  // namespace
@@ -111,19 +95,7 @@ bool Device::OpenUrl(const std::string& url) {
         Log::Error("open url: refused \"" + url + "\": only http and https addresses are opened");
         return false;
     }
-    std::string program = State().opener;
-    std::string address = url;
-    char* argv[] = {program.data(), address.data(), nullptr};
-    pid_t child = 0;
-    const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);
-    if (error != 0) {
-        Log::Error("open url: cannot start " + program + " for " + url + ": " +
-                   std::strerror(error));
-        return false;
-    }
-    ReapInBackground(child);
-    Log::Info("open url: started " + program + " for " + url);
-    return true;
+    return OpenWebAddress(State().opener, url);
 }
 
 void Device::SetOpener(std::string program) { State().opener = std::move(program); }

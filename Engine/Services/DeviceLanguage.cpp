@@ -60,18 +60,21 @@ constexpr std::array<NamedLanguage, 44> kNames{{
 char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
 }  // namespace
 
 std::string_view DeviceLanguageName(DeviceLanguage language) {
-    const auto found = std::ranges::find(kNames, language, &NamedLanguage::first);
+    const auto found = std::find_if(kNames.begin(), kNames.end(), [&](const NamedLanguage& named) {
+        return named.first == language;
+    });
     return found == kNames.end() ? std::string_view{} : found->second;
 }
 
 std::optional<DeviceLanguage> DeviceLanguageFromName(std::string_view name) {
-    const auto found = std::ranges::find_if(kNames, [&](const NamedLanguage& named) {
+    const auto found = std::find_if(kNames.begin(), kNames.end(), [&](const NamedLanguage& named) {
         return EqualIgnoringAsciiCase(named.second, name);
     });
     if (found == kNames.end()) {

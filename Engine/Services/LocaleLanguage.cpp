@@ -45,7 +45,7 @@ constexpr std::array<LanguageCode, 48> kCodes{{
 
 std::string AsciiLower(std::string_view text) {
     std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](char c) {
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
         return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     });
     return lower;
@@ -69,7 +69,8 @@ DeviceLanguage ChineseOf(std::string_view qualifier) {
 DeviceLanguage LanguageOfLocale(std::string_view locale) {
     const std::size_t languageEnd = locale.find_first_of("_-.@");
     const std::string code = AsciiLower(locale.substr(0, languageEnd));
-    const auto found = std::ranges::find(kCodes, code, &LanguageCode::code);
+    const auto found = std::find_if(kCodes.begin(), kCodes.end(),
+                                    [&](const LanguageCode& known) { return known.code == code; });
     if (found == kCodes.end()) {
         return DeviceLanguage::Unknown;
     }

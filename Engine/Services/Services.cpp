@@ -1,6 +1,7 @@
 #include "Engine/Services/Services.h"
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace zk {

@@ -1,8 +1,11 @@
 #include "Engine/Store/StoreValue.h"
 
 #include <array>
-#include <bit>
 #include <charconv>
+#include <cstring>
+#include <type_traits>
+
+#include "Engine/Core/FloatChars.h"
 
 namespace zk {
 
@@ -14,7 +17,13 @@ template <typename Number>
 std::optional<StoreValue> ParseNumber(std::string_view text) {
     Number number{};
     const char* end = text.data() + text.size();
-    const auto [ptr, error] = std::from_chars(text.data(), end, number);
+    const auto [ptr, error] = [&] {
+        if constexpr (std::is_floating_point_v<Number>) {
+            return FromChars(text.data(), end, number);
+        } else {
+            return std::from_chars(text.data(), end, number);
+        }
+    }();
     if (text.empty() || error != std::errc() || ptr != end) {
         return std::nullopt;
     }
@@ -24,7 +33,13 @@ std::optional<StoreValue> ParseNumber(std::string_view text) {
 template <typename Number>
 std::string FormatNumber(Number number) {
     std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number);
+    const auto result = [&] {
+        if constexpr (std::is_floating_point_v<Number>) {
+            return ToChars(buffer.data(), buffer.data() + buffer.size(), number);
+        } else {
+            return std::to_chars(buffer.data(), buffer.data() + buffer.size(), number);
+        }
+    }();
     return std::string(buffer.data(), result.ptr);
 }
 
@@ -69,7 +84,7 @@ bool SameStoreValue(const StoreValue& a, const StoreValue& b) {
     const auto* x = std::get_if<float>(&a);
     const auto* y = std::get_if<float>(&b);
     if (x != nullptr && y != nullptr) {
-        return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(*y);
+        return std::memcmp(x, y, sizeof(float)) == 0;
     }
     return a == b;
 }

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Engine/Core/FloatChars.h"
 #include "Tools/Synth/NoteError.h"
 #include "Tools/Synth/Pitch.h"
 
@@ -36,7 +37,7 @@ std::vector<std::string_view> splitWords(std::string_view line) {
 
 std::optional<double> plainNumber(std::string_view text) {
     double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = zk::FromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
         return std::nullopt;
     }
@@ -155,7 +156,7 @@ void NoteParser::defineInstrument(const Words& words) {
     if (words.size() < 3) fail("usage: instrument NAME WAVEFORM [key=value ...]");
     const std::string name(words[1]);
     const auto same = [&](const Instrument& known) { return known.name == name; };
-    if (std::ranges::any_of(song_.instruments, same))
+    if (std::any_of(song_.instruments.begin(), song_.instruments.end(), same))
         fail("instrument " + inQuotes(name) + " is defined twice");
     const auto waveform = waveformFromName(words[2]);
     if (!waveform) {
@@ -203,7 +204,9 @@ void NoteParser::setInstrumentValue(Instrument& instrument, std::string_view ass
 
 void NoteParser::openTrack(const Words& words) {
     expectWords(words, 2, "track INSTRUMENT");
-    const auto found = std::ranges::find(song_.instruments, words[1], &Instrument::name);
+    const auto found =
+        std::find_if(song_.instruments.begin(), song_.instruments.end(),
+                     [&](const Instrument& known) { return known.name == words[1]; });
     if (found == song_.instruments.end()) fail("unknown instrument " + inQuotes(words[1]));
     Block block{BlockKind::Track, std::string(words[1]), 1, 0, line_, {}};
     block.instrument = static_cast<std::size_t>(found - song_.instruments.begin());

@@ -1,0 +1,305 @@
+#!/usr/bin/env python3
+"""The browser build played in a real headless Chromium, through the DevTools protocol.
+
+usage: browser_test.py DIST_FOLDER
+
+Serves DIST_FOLDER on 127.0.0.1, then checks, as a player on a phone would see it: the home
+screen draws; a touch on planet 1 opens its level screen and the first touch starts the audio; a
+touch on the play control starts the battle; touches (several fingers) fire bullets that destroy
+an enemy; the page going hidden pauses the game and its return resumes it; the progress is kept
+across a reload and a browser restart; the game starts offline through its service worker; a
+Japanese browser's first run is in Japanese; an autoplayed level completes; and no console error
+or game warning appears. Exits 1 if any check fails.
+"""
+import asyncio
+import contextlib
+import sys
+import tempfile
+import time
+import traceback
+
+import png
+from chromium import Browser, Page, StaticServer
+
+# The game's camera shows 2 x 9.6 world units from top to bottom of the canvas, centred on 0,0.
+VIEW_HEIGHT_UNITS = 19.2
+# Where the home screen and the level screen have their controls, in canvas fractions from the
+# top-left corner (the canvas keeps the game's aspect whatever the window).
+PLANET_1 = (0.5, 0.838)
+PLAY = (0.5, 0.759)
+SCENE_TIMEOUT = 30
+
+
+class Failed(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failed(message)
+
+
+def first_frame(scene):
+    return f'first frame of "{scene}" presented'
+
+
+class Game:
+    """The game's page: its canvas, its scene and store listings, touches on it."""
+
+    def __init__(self, page):
+        self.page = page
+
+    async def canvas(self):
+        return await self.page.evaluate(
+            "(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
+            " return [r.left, r.top, r.width, r.height]; })()")
+
+    async def touch_at(self, fraction, finger=0):
+        left, top, width, height = await self.canvas()
+        await self.page.touch(left + fraction[0] * width, top + fraction[1] * height, finger)
+
+    async def touch_world(self, x, y, finger):
+        left, top, width, height = await self.canvas()
+        scale = height / VIEW_HEIGHT_UNITS
+        await self.page.touch(left + width / 2 + x * scale, top + height / 2 - y * scale, finger,
+                              hold=0.05)
+
+    async def scene(self):
+        """(path, tag, active, (x, y)) of each live object."""
+        text = await self.page.evaluate("Module.ccall('zelvik_dump_scene', 'string')")
+        objects = []
+        for line in text.splitlines()[1:]:
+            path, tag, active, position = line.split("\t")
+            x, y, _ = (float(v) for v in position.split(","))
+            objects.append((path, tag, active == "1", (x, y)))
+        return objects
+
+    async def store(self):
+        text = await self.page.evaluate("Module.ccall('zelvik_dump_store', 'string')")
+        return dict((line.split("\t")[0], line.split("\t")[2]) for line in text.splitlines())
+
+    async def live_enemies(self):
+        return [position for _, tag, active, position in await self.scene()
+                if tag == "Enemy" and active]
+
+    async def audio_state(self):
+        return await self.page.evaluate(
+            "(Module.SDL2 && Module.SDL2.audioContext) ? Module.SDL2.audioContext.state : 'none'")
+
+    async def set_hidden(self, hidden):
+        """What a phone does when the player switches apps: the page is hidden, then shown."""
+        value = "true" if hidden else "false"
+        state = "hidden" if hidden else "visible"
+        await self.page.evaluate(
+            f"Object.defineProperty(document, 'hidden', {{value: {value}, configurable: true}});"
+            f"Object.defineProperty(document, 'visibilityState', {{value: '{state}',"
+            " configurable: true});"
+            "document.dispatchEvent(new Event('visibilitychange')); true")
+
+
+async def game_started(page, start=0):
+    """Waits for the home screen, where the game opens, after console line `start`."""
+    await page.wait_for_line(first_frame("Scene0"), SCENE_TIMEOUT, start)
+
+
+@contextlib.asynccontextmanager
+async def session(profile, address, language="en-US"):
+    """A browser on `profile` showing `address`: its page and the game on it."""
+    browser = Browser(profile, language=language)
+    page = None
+    try:
+        page = await Page.connect(browser.start())
+        await page.send("Page.navigate", url=address)
+        yield page, Game(page)
+    finally:
+        if page:
+            await page.close()
+        browser.stop()
+
+
+def console_errors(page):
+    """Console errors, uncaught exceptions and the game's warnings (a clip or sprite that did not
+    load, a feature the browser lacks)."""
+    return [text for level, text in page.lines
+            if level in ("error", "browser-error") or text.startswith("warning: ")] + \
+        page.exceptions
+
+
+async def play_session(server, profile, results):
+    async with session(profile, server.url) as (page, game):
+
+        async def home_screen_draws():
+            await page.wait_for_line(first_frame("Scene0"), SCENE_TIMEOUT)
+            await asyncio.sleep(0.5)
+            image = png.read(await page.screenshot())
+            left, top, width, height = (round(v) for v in await game.canvas())
+            colours = {png.pixel(image, x, y)
+                       for y in range(top + 2, top + height - 2, 7)
+                       for x in range(left + 2, left + width - 2, 7)}
+            check(len(colours) > 200,
+                  f"expected a drawn home screen (over 200 colours), got {len(colours)} colours")
+            if left >= 2:
+                check(png.pixel(image, 0, image[1] // 2) == (0, 0, 0),
+                      f"expected black beside the canvas, got {png.pixel(image, 0, image[1] // 2)}")
+            aspect = width / height
+            check(abs(aspect - 540 / 960) < 0.01, f"expected the canvas at 9:16, got {aspect:.3f}")
+
+        async def touch_on_planet_opens_level_screen():
+            before = await game.audio_state()
+            start = len(page.lines)
+            await game.touch_at(PLANET_1, finger=0)
+            await page.wait_for_line(first_frame("Level"), 10, start)
+            await asyncio.sleep(0.3)
+            after = await game.audio_state()
+            check(before != "running" and after == "running",
+                  f"expected the audio to start with the first touch, got {before} -> {after}")
+
+        async def touch_on_play_starts_battle():
+            start = len(page.lines)
+            await asyncio.sleep(0.5)
+            await game.touch_at(PLAY, finger=1)
+            await page.wait_for_line(first_frame("Scene1"), 10, start)
+
+        async def finger_touches_destroy_an_enemy():
+            deadline = time.monotonic() + 20
+            initial = None
+            finger = 1
+            while time.monotonic() < deadline:
+                enemies = await game.live_enemies()
+                if initial is None and enemies:
+                    initial = len(enemies)
+                if initial is not None and len(enemies) < initial:
+                    return
+                if enemies:
+                    await game.touch_world(*enemies[0], finger=finger)
+                    finger = finger % 3 + 1
+                await asyncio.sleep(0.25)
+            check(False, f"expected fewer than {initial} live enemies after 20 s of finger "
+                         f"touches, got {len(await game.live_enemies())}")
+
+        async def hidden_page_pauses_and_resumes():
+            start = len(page.lines)
+            await game.set_hidden(True)
+            await page.wait_for_line("page hidden: game paused", 5, start)
+            written = await page.evaluate("Module.zelvikWrittenBack || 0")
+            deadline = time.monotonic() + 5
+            while await page.evaluate("Module.zelvikWrittenBack || 0") == written:
+                check(time.monotonic() < deadline,
+                      f"expected a write-back to IndexedDB within 5 s of the page being hidden, "
+                      f"got {written} write-backs before and after")
+                await asyncio.sleep(0.05)
+            await game.set_hidden(False)
+            await page.wait_for_line("page shown: game resumed", 5, start)
+
+        async def progress_survives_reload():
+            stored = await game.store()
+            check(stored.get("LevelNumber") == "1",
+                  f"expected LevelNumber 1 stored by the battle, got {stored.get('LevelNumber')}")
+            # The store writes half a second after a change; the write-back follows at once.
+            await asyncio.sleep(1.5)
+            start = len(page.lines)
+            await page.send("Page.reload")
+            await game_started(page, start)
+            reloaded = await game.store()
+            check(reloaded.get("LevelNumber") == "1",
+                  f"expected LevelNumber 1 after a reload, got {reloaded.get('LevelNumber')}")
+            results["store"] = reloaded
+
+        for check_ in (home_screen_draws, touch_on_planet_opens_level_screen,
+                       touch_on_play_starts_battle, finger_touches_destroy_an_enemy,
+                       hidden_page_pauses_and_resumes, progress_survives_reload):
+            await run_check(check_, results)
+        results["errors"] = console_errors(page)
+
+
+async def restart_session(server, profile, results):
+    async with session(profile, server.url) as (page, game):
+
+        async def progress_survives_browser_restart():
+            await game_started(page)
+            stored = await game.store()
+            check(stored.get("LevelNumber") == "1",
+                  f"expected LevelNumber 1 after a browser restart, got {stored.get('LevelNumber')}")
+
+        async def service_worker_starts_game_offline():
+            await page.send("Network.enable")
+            await page.send("Network.emulateNetworkConditions", offline=True, latency=0,
+                            downloadThroughput=-1, uploadThroughput=-1)
+            start = len(page.lines)
+            await page.send("Page.reload")
+            await game_started(page, start)
+
+        await run_check(progress_survives_browser_restart, results)
+        await run_check(service_worker_starts_game_offline, results)
+        # Offline, the browser reports the failed fetches the service worker answered.
+        results["errors"] += [e for e in console_errors(page) if "ERR_INTERNET_DISCONNECTED" not in e]
+
+
+async def autoplay_session(server, results):
+    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as profile:
+        # A first run in a Japanese browser: the game's language follows the browser's.
+        async with session(profile, server.url + "?autoplay&levels=1", "ja-JP") as (page, game):
+
+            async def browser_language_chooses_game_language():
+                await page.wait_for_line("first frame of", SCENE_TIMEOUT)
+                language = (await game.store()).get("Localizer_defLang")
+                check(language == "Japanese", f"expected Japanese, got {language}")
+
+            async def autoplayed_level_completes():
+                await page.wait_for_line(first_frame("Scene1"), SCENE_TIMEOUT)
+                deadline = time.monotonic() + 90
+                while time.monotonic() < deadline:
+                    stored = await game.store()
+                    if stored.get("GameState") == "COMPLETED":
+                        check(int(stored.get("BestGameScore_1", "0")) > 0,
+                              f"expected a score for the completed level, got "
+                              f"{stored.get('BestGameScore_1')}")
+                        return
+                    await asyncio.sleep(1)
+                check(False, f"expected GameState COMPLETED within 90 s, got "
+                             f"{(await game.store()).get('GameState')}")
+
+            await run_check(browser_language_chooses_game_language, results)
+            await run_check(autoplayed_level_completes, results)
+            results["errors"] += console_errors(page)
+
+
+async def run_check(check_, results):
+    name = check_.__name__.replace("_", " ")
+    began = time.monotonic()
+    try:
+        await check_()
+        results["passed"].append(name)
+        print(f"PASS {name} ({time.monotonic() - began:.1f} s)", flush=True)
+    except (Failed, AssertionError, RuntimeError, asyncio.TimeoutError) as error:
+        results["failed"].append(name)
+        print(f"FAIL {name}: {error}", flush=True)
+    except Exception:
+        results["failed"].append(name)
+        print(f"FAIL {name}:\n{traceback.format_exc()}", flush=True)
+
+
+async def main(dist):
+    results = {"passed": [], "failed": [], "errors": []}
+    with StaticServer(dist) as server, tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as profile:
+        print(f"browser test: serving {dist} at {server.url}", flush=True)
+        await play_session(server, profile, results)
+        await restart_session(server, profile, results)
+        await autoplay_session(server, results)
+    name = "no console error or warning"
+    if results["errors"]:
+        results["failed"].append(name)
+        print(f"FAIL {name}: expected none, got {len(results['errors'])}:")
+        for error in results["errors"]:
+            print(f"  {error}")
+    else:
+        print(f"PASS {name}")
+    print(f"browser test: {len(results['passed']) + (0 if results['errors'] else 1)} passed, "
+          f"{len(results['failed'])} failed")
+    return 1 if results["failed"] else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    sys.exit(asyncio.run(main(sys.argv[1])))
