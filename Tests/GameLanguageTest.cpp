@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/PausedOverlayTexts.h"
 #include "Engine/Store/Prefs.h"
 #include "Engine/Store/Store.h"
 #include "ScopedLocale.h"
@@ -155,19 +156,60 @@ TEST_F(GameLanguageTest, LookupsInTheShippedDictionary) {
 }
 
 TEST_F(GameLanguageTest, FirstLookupMergesTheDictionaryIntoTheDefaultTableOnce) {
-    Select(DeviceLanguage::Spanish);
     zk::LogCapture log;
+    Select(DeviceLanguage::Spanish);
     EXPECT_EQ(GameLanguage::LocalizedText("START"), "EMPEZAR");
     EXPECT_EQ(GameLanguage::LocalizedText("READY"), "LISTOS");
     ASSERT_EQ(log.lines().size(), 1u) << "one replaced entry, one line";
     EXPECT_EQ(log.count(LogLevel::Info, kReplacingLanguage), 1);
 
     const TextTable& defaults = GameLanguage::GetDefaultLocalizedTexts();
-    ASSERT_EQ(defaults.Entries().size(), 73u) << "2 built-in entries and 71 added";
+    ASSERT_EQ(defaults.Entries().size(), 74u) << "2 built-in entries and 72 added";
     EXPECT_EQ(defaults.Entries()[0].key, "ENGLISH");
     EXPECT_EQ(defaults.Entries()[1].key, "LANGUAGE");
     EXPECT_EQ(defaults.Entries()[2].key, "START");
     EXPECT_EQ(defaults.Find("LANGUAGE")->at(DeviceLanguage::French), "LANGUE");
+}
+
+// The engine's paused overlay cannot read the tables: every choice of a language, by the
+// setter or read from the store, tells it its words and font, and a new run forgets them.
+TEST_F(GameLanguageTest, ThePausedOverlayFollowsTheChosenLanguage) {
+    const struct {
+        DeviceLanguage language;
+        const char* title;
+        const char* hint;
+        const char* font;
+    } cases[] = {
+        {DeviceLanguage::Japanese, "一時停止中", "クリックまたはタップで再開",
+         "NotoSansCJKjp-RegularSDF"},
+        {DeviceLanguage::Russian, "НА ПАУЗЕ", "Нажмите, чтобы продолжить",
+         "NotoSans-RegularRussianSDF"},
+        {DeviceLanguage::German, "PAUSIERT", "Klicke oder tippe, um fortzufahren",
+         "NotoSans-RegularSDF"},
+        {DeviceLanguage::English, "PAUSED", "Click or tap to resume", "NotoSans-RegularSDF"},
+        {DeviceLanguage::Swedish, "PAUSED", "Click or tap to resume", "NotoSans-RegularSDF"},
+    };
+    auto expectOverlay = [](const auto& c, const char* how) {
+        const zk::PausedOverlayTexts& shown = zk::PausedOverlayTexts::Current();
+        const std::string language(zk::DeviceLanguageName(c.language));
+        EXPECT_EQ(shown.title, c.title) << language << how;
+        EXPECT_EQ(shown.hint, c.hint) << language << how;
+        EXPECT_EQ(shown.font, c.font) << language << how;
+    };
+    for (const auto& c : cases) {
+        Select(c.language);
+        expectOverlay(c, " selected");
+    }
+    for (const auto& c : cases) {
+        GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
+        store_.SetString(kKey, std::string(zk::DeviceLanguageName(c.language)));
+        GameLanguage::SelectedLanguage();
+        expectOverlay(c, " read from the store");
+    }
+
+    GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
+    EXPECT_EQ(zk::PausedOverlayTexts::Current().title, "PAUSED") << "after a new run";
+    EXPECT_EQ(zk::PausedOverlayTexts::Current().font, "NotoSans-RegularSDF") << "after a new run";
 }
 
 TEST_F(GameLanguageTest, WithoutAGeneratedDictionaryOnlyTheDefaultsTranslate) {

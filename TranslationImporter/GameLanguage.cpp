@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/PausedOverlayTexts.h"
 #include "Engine/Services/LocaleLanguage.h"
 #include "Engine/Store/Prefs.h"
 #include "TranslationImporter/GeneratedLanguageDictionary.h"
@@ -68,6 +70,7 @@ DeviceLanguage GameLanguage::SelectedLanguage() {
             return s.selectedLanguage;
         }
         s.selectedLanguage = *named;
+        TellPausedOverlay(*named);
     }
     return s.selectedLanguage;
 }
@@ -75,12 +78,16 @@ DeviceLanguage GameLanguage::SelectedLanguage() {
 void GameLanguage::SelectedLanguage(DeviceLanguage value) {
     state().selectedLanguage = value;
     zk::Prefs::SetString(kStoredLanguageKey, zk::DeviceLanguageName(value));
+    TellPausedOverlay(value);
 }
 
 void GameLanguage::Initialise() { SelectedLanguage(GameLanguageFor(zk::LanguageOfEnvironment())); }
 
 std::string GameLanguage::LocalizedText(std::string_view englishValue) {
-    const DeviceLanguage language = SelectedLanguage();
+    return LocalizedTextIn(SelectedLanguage(), englishValue);
+}
+
+std::string GameLanguage::LocalizedTextIn(DeviceLanguage language, std::string_view englishValue) {
     if (language == DeviceLanguage::English) {
         return std::string(englishValue);
     }
@@ -95,8 +102,12 @@ std::string GameLanguage::LocalizedText(std::string_view englishValue) {
 const TextTable& GameLanguage::GetDefaultLocalizedTexts() { return state().defaultLocalizedTexts; }
 
 bool GameLanguage::TryGetFont(std::string_view currentFontName, std::string& fontName) {
+    return TryGetFontIn(SelectedLanguage(), currentFontName, fontName);
+}
+
+bool GameLanguage::TryGetFontIn(DeviceLanguage language, std::string_view currentFontName,
+                                std::string& fontName) {
     fontName = font_NONE;
-    const DeviceLanguage language = SelectedLanguage();
     const LanguageTexts* fonts = state().localisedFonts.Find(currentFontName);
     if (language == DeviceLanguage::Unknown || fonts == nullptr) {
         return false;
@@ -113,6 +124,18 @@ void GameLanguage::StartRun(const TextTable* generatedDictionary) {
     State& s = state();
     s = State{};
     s.generatedDictionary = generatedDictionary;
+    zk::PausedOverlayTexts::SetCurrent({});
+}
+
+// The window's paused overlay belongs to the engine, which cannot read these tables: it is told
+// its words and font in each language chosen.
+void GameLanguage::TellPausedOverlay(DeviceLanguage language) {
+    zk::PausedOverlayTexts texts;
+    texts.title = LocalizedTextIn(language, texts.title);
+    texts.hint = LocalizedTextIn(language, texts.hint);
+    std::string font;
+    if (TryGetFontIn(language, texts.font, font)) texts.font = font;
+    zk::PausedOverlayTexts::SetCurrent(std::move(texts));
 }
 
 TextTable& GameLanguage::localizedTexts() {

@@ -15,14 +15,16 @@ public:
 
     // On a fresh installation the first read chooses from the device language and stores it.
     static zk::DeviceLanguage SelectedLanguage();
-    // Stores the member name at once. Texts already shown keep their language.
+    // Stores the member name at once. Texts already shown keep their language; the window's
+    // paused overlay (PausedOverlayTexts) takes the new one at once, like every choice.
     static void SelectedLanguage(zk::DeviceLanguage value);
     static void Initialise();
 
     // The text to show for an English text: English itself, or its translation when the active
     // table has one (even an empty one). Placeholders such as "{0}" are left for the caller.
     static std::string LocalizedText(std::string_view englishValue);
-    // The built-in table; after the first lookup it holds the generated dictionary merged in.
+    // The built-in table; after the first lookup, which choosing a language other than English
+    // makes for the paused overlay, it holds the generated dictionary merged in.
     static const TextTable& GetDefaultLocalizedTexts();
     // The replacement for a font in the selected language; false and "" when there is none.
     static bool TryGetFont(std::string_view currentFontName, std::string& fontName);
@@ -45,6 +47,10 @@ private:
     static constexpr std::string_view font_NotoSansKoreanSDF = "NotoSansCJKkr-RegularSDF";
 
     static State& state();
+    static std::string LocalizedTextIn(zk::DeviceLanguage language, std::string_view englishValue);
+    static bool TryGetFontIn(zk::DeviceLanguage language, std::string_view currentFontName,
+                             std::string& fontName);
+    static void TellPausedOverlay(zk::DeviceLanguage language);
     static TextTable& localizedTexts();
     static TextTable BuiltInDefaultTexts();
     static TextTable BuiltInFonts();

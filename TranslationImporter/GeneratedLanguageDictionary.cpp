@@ -146,6 +146,23 @@ namespace GeneratedLanguageDictionary
 		},
 
 
+		{ "Click or tap to resume", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "Haz clic o toca para continuar" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "点击或轻触以继续" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "點擊或輕觸以繼續" }, 
+				{ zk::DeviceLanguage::French, "Cliquez ou touchez pour reprendre" }, 
+				{ zk::DeviceLanguage::Japanese, "クリックまたはタップで再開" }, 
+				{ zk::DeviceLanguage::German, "Klicke oder tippe, um fortzufahren" }, 
+				{ zk::DeviceLanguage::Dutch, "Klik of tik om verder te gaan" }, 
+				{ zk::DeviceLanguage::Portuguese, "Clique ou toque para continuar" }, 
+				{ zk::DeviceLanguage::Italian, "Fai clic o tocca per riprendere" }, 
+				{ zk::DeviceLanguage::Korean, "클릭하거나 탭하여 계속하세요" }, 
+				{ zk::DeviceLanguage::Russian, "Нажмите, чтобы продолжить" }, 
+			}
+		},
+
+
 		{ "RESUME", 
 			LanguageTexts {
 				{ zk::DeviceLanguage::Spanish, "REANUDAR" }, 

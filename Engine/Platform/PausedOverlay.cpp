@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Platform/PausedOverlayTexts.h"
+#include "Engine/Render/FontLibrary.h"
+#include "Engine/Render/WarnOnce.h"
+
 namespace zk {
 
 namespace {
@@ -34,21 +38,26 @@ void PausedOverlay::Draw() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, kBandDimming);
     SDL_RenderFillRect(renderer_, &band);
     const int maxWidth = static_cast<int>(width * kLineWidthShare);
-    Line(kTitle, static_cast<int>(height * kTitleShare), static_cast<int>(height * kTitleRow),
-         maxWidth);
-    Line(kHint, static_cast<int>(height * kHintShare), static_cast<int>(height * kHintRow),
-         maxWidth);
+    const PausedOverlayTexts& texts = PausedOverlayTexts::Current();
+    Line(texts.title, texts.font, static_cast<int>(height * kTitleShare),
+         static_cast<int>(height * kTitleRow), maxWidth);
+    Line(texts.hint, texts.font, static_cast<int>(height * kHintShare),
+         static_cast<int>(height * kHintRow), maxWidth);
     texts_.EndFrame();
 }
 
-void PausedOverlay::Line(const std::string& text, int pixelSize, int centreY, int maxWidth) {
+void PausedOverlay::Line(const std::string& text, const std::string& font, int pixelSize,
+                         int centreY, int maxWidth) {
+    // The game chooses both, and a font without the text's script draws empty boxes.
+    if (!FontLibrary::CoversText("Fonts/" + font, text))
+        WarnOnce("font \"" + font + "\" has no glyphs for the paused overlay's \"" + text + "\"");
     int w = 0;
     int h = 0;
-    if (!TextTextures::Measure(text, kFont, pixelSize, w, h) || w <= 0) return;
+    if (!TextTextures::Measure(text, font, pixelSize, w, h) || w <= 0) return;
     // A narrow window gets a smaller line rather than one cut at its sides.
     if (w > maxWidth) pixelSize = std::max(1, pixelSize * maxWidth / w);
     TextStyle style;
-    style.font = kFont;
+    style.font = font;
     style.pixelSize = pixelSize;
     const TexturePicture picture = texts_.Get(text, style);
     if (!picture.texture) return;

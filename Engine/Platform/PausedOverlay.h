@@ -9,13 +9,11 @@
 namespace zk {
 
 // What a paused window shows over its last frame: the frame dimmed, with a title and a hint to
-// resume across its middle in the game's Latin font (Assets/Fonts/fonts.json). Drawn by the
-// back end over whatever the target holds, so no scene has to know about it. Back-end private.
+// resume across its middle, in the words and font of PausedOverlayTexts at the time it draws.
+// Drawn by the back end over whatever the target holds, so no scene has to know about it.
+// Back-end private.
 class PausedOverlay {
 public:
-    static constexpr const char* kTitle = "PAUSED";
-    static constexpr const char* kHint = "Click or tap to resume";
-    static constexpr const char* kFont = "NotoSans-RegularSDF";
     // How much of the frame's brightness shows through, out of 255.
     static constexpr Uint8 kDimming = 150;
 
@@ -26,7 +24,8 @@ public:
 
 private:
     // One centred line at most `maxWidth` pixels wide, its middle at row `centreY`.
-    void Line(const std::string& text, int pixelSize, int centreY, int maxWidth);
+    void Line(const std::string& text, const std::string& font, int pixelSize, int centreY,
+              int maxWidth);
 
     SDL_Renderer* renderer_;
     TextTextures texts_;

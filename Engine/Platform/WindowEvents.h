@@ -11,7 +11,7 @@ class FramePresenter;
 class SceneRenderer;
 
 // The window's own events during a run. Closing quits. Focus lost and gained are the game's
-// pause and resume; while paused, the window shows the last frame dimmed under a "PAUSED"
+// pause and resume; while paused, the window shows the last frame dimmed under the paused
 // overlay, drawn again whenever the window is uncovered or resized, since nothing else draws
 // then, and a click or tap on it resumes. A new size remakes what the renderer and presenter
 // keep of the old one, and the next frame is drawn and shown whole. Back-end private.

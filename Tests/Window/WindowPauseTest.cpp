@@ -7,8 +7,10 @@
 #include <thread>
 #include <vector>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/PausedOverlay.h"
+#include "Engine/Platform/PausedOverlayTexts.h"
 #include "ShownPixel.h"
 #include "WindowFixture.h"
 #include "XClient.h"
@@ -87,6 +89,57 @@ TEST_P(WindowShowingTest, APausedWindowKeepsItsPictureUnderTheOverlay) {
     EXPECT_EQ(witness_.pausedAtTime[0], witness_.pausedAtTime[1]) << "game time while paused";
 }
 
+// Sends the window a focus loss, as a window manager does when another window takes the focus.
+void PushFocusLost() {
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.windowID = 1;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&lost);
+}
+
+// The overlay says what the game set, in the font it set: Japanese in a CJK face draws both
+// lines, wider than the English ones, and no character falls back to an empty box.
+TEST_F(WindowedBackendTest, APausedWindowShowsTheTextsTheGameSet) {
+    struct RestoreTexts {
+        ~RestoreTexts() { zk::PausedOverlayTexts::SetCurrent({}); }
+    } restore;
+    zk::PausedOverlayTexts::SetCurrent(
+        {"一時停止中", "クリックまたはタップで再開", "NotoSansCJKjp-RegularSDF"});
+    // The title's line is centred on row 422 and the hint's on row 518.
+    const SDL_Rect title{20, 380, 500, 90};
+    const SDL_Rect hint{20, 495, 500, 46};
+    // Both English lines start right of column 85; both Japanese ones left of it.
+    const SDL_Rect leftEdge{20, 380, 60, 161};
+    int titleLit = 0;
+    int hintLit = 0;
+    int leftEdgeLit = 0;
+    std::thread later;
+    zk::LogCapture log;
+    zk::RunOptions options;
+    options.seconds = 10;
+    options.autoplay = [&](zk::Engine&) {
+        if (zk::Time::frameCount() != 3) return;
+        PushFocusLost();
+        later = std::thread([&, game = GameWindowId()] {
+            std::this_thread::sleep_for(kSettle);
+            XClient x;
+            titleLit = x.NearWhiteIn(game, title);
+            hintLit = x.NearWhiteIn(game, hint);
+            leftEdgeLit = x.NearWhiteIn(game, leftEdge);
+            PushQuit();
+        });
+    };
+    ASSERT_EQ(Run(options), 0);
+    later.join();
+    EXPECT_GT(titleLit, 1500) << "white pixels of the title";
+    EXPECT_GT(hintLit, 500) << "white pixels of the hint";
+    EXPECT_GT(leftEdgeLit, 100) << "white pixels left of where the English lines start";
+    for (const zk::LogLine& line : log.lines()) {
+        EXPECT_EQ(line.text.find("warning:"), std::string::npos) << line.text;
+    }
+}
+
 // The overlay's hint says a click or tap resumes: the click does, and is not taken as a press
 // by the game, which would otherwise fire at the point clicked.
 TEST_F(WindowedBackendTest, AClickOnAPausedWindowResumesWithoutReachingTheGame) {
@@ -100,11 +153,7 @@ TEST_F(WindowedBackendTest, AClickOnAPausedWindowResumesWithoutReachingTheGame) 
         const std::string move =
             "xdotool mousemove --window " + std::to_string(GameWindowId()) + " 100 200";
         ASSERT_EQ(std::system(move.c_str()), 0);
-        SDL_Event lost{};
-        lost.type = SDL_WINDOWEVENT;
-        lost.window.windowID = 1;
-        lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-        SDL_PushEvent(&lost);
+        PushFocusLost();
         later = std::thread([] {
             std::this_thread::sleep_for(kSettle);
             EXPECT_EQ(std::system("xdotool click 1"), 0);
