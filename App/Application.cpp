@@ -88,7 +88,7 @@ std::optional<int> PrepareRun(const CommandLineOptions& options, zk::RunOptions&
     }
     if (options.autoplay) {
         if (!zk::Autoplay::registered()) {
-            err << "autoplay: not available in this build yet\n";
+            err << "autoplay: this program has no built-in player; run without --autoplay\n";
             return 1;
         }
         run.autoplay = zk::Autoplay::registered();

@@ -261,7 +261,9 @@ TEST(HeadlessBackendTest, ScreenshotWithoutAWriterIsRefusedBeforeAnyFrame) {
     zk::LogCapture log;
     zk::HeadlessBackend backend;
     EXPECT_EQ(backend.Run(engine, options), 1);
-    EXPECT_TRUE(log.contains(zk::LogLevel::Error, "screenshot: not available in this build yet"));
+    EXPECT_TRUE(
+        log.contains(zk::LogLevel::Error,
+                     "screenshot: this program cannot write pictures; run without --screenshot"));
     EXPECT_EQ(zk::Time::frameCount(), 0) << "expected no frame, got " << zk::Time::frameCount();
 }
 
@@ -294,7 +296,7 @@ TEST_F(HeadlessRunTest, AutoplayWithoutAnAutoplayerIsRefused) {
     const ScopedAutoplay none(nullptr);
     const Outcome o = Run({"--scene", "CliFrames", "--seconds", "1", "--autoplay"});
     EXPECT_EQ(o.status, 1);
-    EXPECT_EQ(o.err, "autoplay: not available in this build yet\n");
+    EXPECT_EQ(o.err, "autoplay: this program has no built-in player; run without --autoplay\n");
     EXPECT_EQ(FrameCounter::frames, 0);
 }
 

@@ -12,7 +12,7 @@ namespace zk {
 int HeadlessBackend::Run(Engine& engine, const RunOptions& options) {
     // Refused before the first frame, so a long run is not wasted on a missing picture.
     if (options.screenshotPath && !options.screenshot) {
-        Log::Error("screenshot: not available in this build yet");
+        Log::Error("screenshot: this program cannot write pictures; run without --screenshot");
         return 1;
     }
     Screen::SetSize(kScreenWidth, kScreenHeight);
