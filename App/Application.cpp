@@ -14,8 +14,8 @@
 #include "App/StateDump.h"
 #include "App/TranslationImportCommand.h"
 #include "Engine/Core/Assets.h"
-#include "Engine/Core/Engine.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Platform/Autoplay.h"
 #include "Engine/Platform/DataFolderLock.h"
 #include "Engine/Platform/HeadlessBackend.h"
@@ -23,7 +23,7 @@
 #if defined(__EMSCRIPTEN__)
 #include "Engine/Platform/WebBackend.h"
 #endif
-#include "Engine/Render/Screen.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Render/SoftwareScreenshot.h"
 #include "Engine/Store/Store.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "Engine/Core/Engine.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Store/Prefs.h"
 #include "Script/HelperGeneral.h"
 #include "Script/SceneNames.h"

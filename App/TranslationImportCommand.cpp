@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <iostream>
 
-#include "Engine/Core/Engine.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Loop/Engine.h"
 #include "TranslationImporter/TranslationImportPermit.h"
 #include "TranslationImporter/TranslationImporterController.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "App/StateDump.h"
-#include "Engine/Core/Engine.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Store/Store.h"
 
 namespace {

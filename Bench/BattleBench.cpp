@@ -22,8 +22,8 @@
 #include <string>
 
 #include "Engine/Core/Assets.h"
-#include "Engine/Core/Engine.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Services/Analytics.h"
 #include "Engine/Services/AnalyticsSink.h"
 #include "Engine/Store/Store.h"

@@ -24,11 +24,11 @@
 #include <cmath>
 #include <random>
 
-#include "Engine/Core/Engine.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Quat.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Physics/CircleCollider2D.h"
 #include "Engine/Physics/Rigidbody2D.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Engine/Core/Engine.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Input/ReplayFile.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Platform/HeadlessBackend.h"
 
 namespace {

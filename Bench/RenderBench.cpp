@@ -27,12 +27,12 @@
 #include <vector>
 
 #include "Engine/Core/Assets.h"
-#include "Engine/Core/Engine.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Quat.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/SceneRenderer.h"
-#include "Engine/Render/Screen.h"
 #include "Engine/Render/SoftwareCanvas.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/TextMeshPro.h"

@@ -7,6 +7,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/ProjectSettings.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
 #include "Engine/Input/Input.h"
@@ -14,7 +15,6 @@
 #include "Engine/Physics/Physics2D.h"
 #include "Engine/Platform/Autoplay.h"
 #include "Engine/Render/Camera.h"
-#include "Engine/Render/Screen.h"
 #include "Script/BulletDamage.h"
 #include "Script/BulletShot.h"
 #include "Script/LaunchBullet.h"

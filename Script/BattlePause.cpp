@@ -3,10 +3,10 @@
 #include <string>
 
 #include "Engine/Core/ComponentRegistry.h"
-#include "Engine/Core/Engine.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Keyboard.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Store/Prefs.h"
 #include "Script/HelperGeneral.h"
 #include "Script/LaunchShoot.h"

@@ -1,7 +1,7 @@
 #include "Script/LevelLoading.h"
 
 #include "Engine/Core/ComponentRegistry.h"
-#include "Engine/Core/Engine.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Store/Prefs.h"
 #include "Script/StoredKeys.h"
 

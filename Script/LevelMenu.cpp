@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Engine/Core/ComponentRegistry.h"
-#include "Engine/Core/Engine.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Render/Text.h"
 #include "Engine/Store/Prefs.h"
 #include "Script/SceneNames.h"

@@ -5,9 +5,9 @@
 
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/ComponentRegistry.h"
-#include "Engine/Core/Engine.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/Text.h"
 #include "Engine/Services/Advertising.h"

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "Engine/Audio/AudioSource.h"
-#include "Engine/Core/Engine.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Render/Text.h"
 #include "Engine/Store/Prefs.h"
 #include "Script/HeartCount.h"

@@ -5,8 +5,8 @@
 
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/ComponentRegistry.h"
-#include "Engine/Core/Engine.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Render/Text.h"
 #include "Engine/Services/Analytics.h"
 #include "Engine/Store/Prefs.h"

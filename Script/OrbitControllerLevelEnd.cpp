@@ -4,9 +4,9 @@
 #include <string>
 
 #include "Engine/Audio/AudioSource.h"
-#include "Engine/Core/Engine.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Services/Analytics.h"
 #include "Engine/Store/Prefs.h"
 #include "Script/HelperGeneral.h"

@@ -1,9 +1,9 @@
 #include "Script/RewardedAdsButton.h"
 
 #include "Engine/Core/ComponentRegistry.h"
-#include "Engine/Core/Engine.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Render/Text.h"
 #include "Engine/Services/Advertising.h"
 #include "Engine/Services/Device.h"

@@ -1,7 +1,7 @@
 #include "Script/ScreenView.h"
 
+#include "Engine/Core/Screen.h"
 #include "Engine/Render/Camera.h"
-#include "Engine/Render/Screen.h"
 
 ScreenView ScreenView::Main() {
     constexpr float kDepth = 10.0f;

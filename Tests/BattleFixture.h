@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "Engine/Core/Assets.h"
-#include "Engine/Core/Engine.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Render/Text.h"
 #include "Engine/Services/RecordingAnalytics.h"
 #include "Engine/Store/Store.h"

@@ -32,8 +32,8 @@
 #include "Script/StoredKeys.h"
 #include "Script/Tags.h"
 #include "Script/WaveOrbit.h"
+#include "Tests/Engine/WaveTemplateFacts.h"
 #include "Tests/FrontEndScenario.h"
-#include "Tests/WaveTemplateFacts.h"
 #include "TranslationImporter/GameLanguage.h"
 #include "TranslationImporter/Localizer.h"
 

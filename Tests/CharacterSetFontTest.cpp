@@ -7,7 +7,7 @@
 
 #include "Engine/Render/FontLibrary.h"
 #include "Engine/Store/Store.h"
-#include "TempFolder.h"
+#include "Tests/Engine/TempFolder.h"
 #include "TranslationImporter/GameLanguage.h"
 #include "TranslationImporter/GeneratedLanguageDictionary.h"
 

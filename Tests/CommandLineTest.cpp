@@ -6,7 +6,7 @@
 
 #include "App/Application.h"
 #include "App/CommandLine.h"
-#include "Tests/TempFolder.h"
+#include "Tests/Engine/TempFolder.h"
 
 namespace {
 

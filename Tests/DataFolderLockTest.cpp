@@ -8,7 +8,7 @@
 
 #include "App/Application.h"
 #include "Engine/Platform/DataFolderLock.h"
-#include "Tests/TempFolder.h"
+#include "Tests/Engine/TempFolder.h"
 
 namespace {
 

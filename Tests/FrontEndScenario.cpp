@@ -4,11 +4,11 @@
 
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Core/World.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/SceneRenderer.h"
-#include "Engine/Render/Screen.h"
 #include "Engine/Render/SoftwareCanvas.h"
 #include "Engine/Render/Text.h"
 #include "Engine/Services/Device.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Core/Engine.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Vec3.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Services/LocalAdvertising.h"
 #include "Engine/Services/LocalGameService.h"
 #include "Engine/Store/Store.h"
-#include "Tests/TempFolder.h"
+#include "Tests/Engine/TempFolder.h"
 
 namespace zk {
 class GameObject;

@@ -6,7 +6,7 @@
 #include "Engine/Platform/PausedOverlayTexts.h"
 #include "Engine/Store/Prefs.h"
 #include "Engine/Store/Store.h"
-#include "ScopedLocale.h"
+#include "Tests/Engine/ScopedLocale.h"
 #include "TranslationImporter/GameLanguage.h"
 #include "TranslationImporter/GeneratedLanguageDictionary.h"
 

@@ -10,10 +10,10 @@
 #include "App/Application.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/ComponentRegistry.h"
-#include "Engine/Core/Engine.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Platform/Autoplay.h"
 #include "Engine/Platform/HeadlessBackend.h"
 #include "Engine/Services/Advertising.h"
@@ -24,7 +24,7 @@
 #include "Engine/Store/Prefs.h"
 #include "Engine/Store/Store.h"
 #include "Tests/CliLayoutDump.h"
-#include "Tests/TempFolder.h"
+#include "Tests/Engine/TempFolder.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "Engine/Core/Engine.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Render/Screen.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Loop/Engine.h"
 #include "Script/HelperGeneral.h"
 #include "Script/LeaderboardIds.h"
 

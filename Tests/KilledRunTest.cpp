@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "Engine/Store/StoreFile.h"
-#include "Tests/TempFolder.h"
+#include "Tests/Engine/TempFolder.h"
 
 extern char** environ;
 

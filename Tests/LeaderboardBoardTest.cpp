@@ -6,8 +6,8 @@
 #include "Engine/Store/Prefs.h"
 #include "Engine/UI/Canvas.h"
 #include "Script/StoredKeys.h"
+#include "Tests/Engine/TempFolder.h"
 #include "Tests/FrontEndScenario.h"
-#include "Tests/TempFolder.h"
 
 namespace {
 

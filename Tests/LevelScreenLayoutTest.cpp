@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Core/World.h"
-#include "Engine/Render/Screen.h"
 #include "Engine/Services/Device.h"
 #include "Engine/Store/Prefs.h"
 #include "Script/RewardedAdsButton.h"

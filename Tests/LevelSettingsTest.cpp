@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Engine/Core/Engine.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Loop/Engine.h"
 #include "Script/LevelSettings.h"
 
 namespace {

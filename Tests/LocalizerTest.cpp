@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Assets.h"
-#include "Engine/Core/Engine.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Render/FontLibrary.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/TextMesh.h"
 #include "Engine/Render/TextMeshPro.h"
 #include "Engine/Store/Store.h"
-#include "TempFolder.h"
+#include "Tests/Engine/TempFolder.h"
 #include "TranslationImporter/GameLanguage.h"
 #include "TranslationImporter/GeneratedLanguageDictionary.h"
 #include "TranslationImporter/Localizer.h"

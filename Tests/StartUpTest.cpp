@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "App/Application.h"
-#include "Tests/TempFolder.h"
+#include "Tests/Engine/TempFolder.h"
 
 namespace {
 

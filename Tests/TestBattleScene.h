@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Engine/Core/Engine.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/TextAsset.h"
+#include "Engine/Loop/Engine.h"
 #include "Script/LaunchShoot.h"
 #include "Script/LevelSettings.h"
 #include "Script/OrbitController.h"

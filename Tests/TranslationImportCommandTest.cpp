@@ -4,9 +4,9 @@
 
 #include "App/TranslationImportCommand.h"
 #include "Engine/Core/Assets.h"
-#include "Engine/Core/Engine.h"
 #include "Engine/Core/Log.h"
-#include "TempFolder.h"
+#include "Engine/Loop/Engine.h"
+#include "Tests/Engine/TempFolder.h"
 #include "TranslationImporter/GameLanguage.h"
 #include "TranslationImporter/GeneratedLanguageDictionary.h"
 #include "TranslationImporter/TranslationImportPermit.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Engine/Core/Log.h"
-#include "TempFolder.h"
+#include "Tests/Engine/TempFolder.h"
 #include "TranslationImporter/GameLanguage.h"
 #include "TranslationImporter/GeneratedLanguageDictionary.h"
 #include "TranslationImporter/TranslationImportPermit.h"

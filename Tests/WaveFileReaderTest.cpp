@@ -3,8 +3,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "Engine/Core/Engine.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Loop/Engine.h"
 #include "Script/WaveFileReader.h"
 #include "Script/WaveOrbit.h"
 

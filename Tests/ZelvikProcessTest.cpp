@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "Engine/Platform/DataFolderLock.h"
-#include "Tests/ChildProcess.h"
 #include "Tests/CliLayoutDump.h"
-#include "Tests/TempFolder.h"
+#include "Tests/Engine/ChildProcess.h"
+#include "Tests/Engine/TempFolder.h"
 
 extern char** environ;
 

@@ -5,7 +5,7 @@
 #include "Engine/Audio/OggInfo.h"
 #include "Engine/Audio/WavInfo.h"
 #include "Engine/Core/Assets.h"
-#include "Engine/Render/WarnOnce.h"
+#include "Engine/Core/WarnOnce.h"
 
 namespace zk {
 

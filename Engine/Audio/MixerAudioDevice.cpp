@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Render/WarnOnce.h"
+#include "Engine/Core/WarnOnce.h"
 
 namespace zk {
 

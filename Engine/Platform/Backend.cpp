@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Engine/Core/Engine.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Loop/Engine.h"
 
 namespace zk {
 

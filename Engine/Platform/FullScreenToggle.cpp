@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Engine/Render/WarnOnce.h"
+#include "Engine/Core/WarnOnce.h"
 
 namespace zk {
 

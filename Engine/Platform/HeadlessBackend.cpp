@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "Engine/Core/Engine.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Platform/ReplayPlayer.h"
-#include "Engine/Render/Screen.h"
 
 namespace zk {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Core/WarnOnce.h"
 #include "Engine/Platform/PausedOverlayTexts.h"
 #include "Engine/Render/FontLibrary.h"
-#include "Engine/Render/WarnOnce.h"
 
 namespace zk {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "Engine/Core/WarnOnce.h"
 #include "Engine/Platform/RendererName.h"
-#include "Engine/Render/WarnOnce.h"
 
 namespace zk {
 

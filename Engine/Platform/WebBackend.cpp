@@ -9,13 +9,13 @@
 #include <string>
 
 #include "Engine/Audio/MixerAudioDevice.h"
-#include "Engine/Core/Engine.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Platform/ReplayPlayer.h"
 #include "Engine/Platform/WindowInput.h"
 #include "Engine/Platform/WindowedBackend.h"
 #include "Engine/Render/SceneRenderer.h"
-#include "Engine/Render/Screen.h"
 
 namespace zk {
 

@@ -1,9 +1,9 @@
 #include "Engine/Platform/WindowEvents.h"
 
-#include "Engine/Core/Engine.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Platform/FramePresenter.h"
 #include "Engine/Render/SceneRenderer.h"
-#include "Engine/Render/Screen.h"
 
 namespace zk {
 

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "Engine/Audio/MixerAudioDevice.h"
-#include "Engine/Core/Engine.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Core/WarnOnce.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Platform/FramePacer.h"
 #include "Engine/Platform/FramePresenter.h"
 #include "Engine/Platform/FullScreenToggle.h"
@@ -17,8 +19,6 @@
 #include "Engine/Platform/WindowEvents.h"
 #include "Engine/Platform/WindowInput.h"
 #include "Engine/Render/SceneRenderer.h"
-#include "Engine/Render/Screen.h"
-#include "Engine/Render/WarnOnce.h"
 
 namespace zk {
 

@@ -5,9 +5,9 @@
 #include "Engine/Core/ComponentRegistry.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/WarnOnce.h"
 #include "Engine/Render/AnimationSet.h"
 #include "Engine/Render/SpriteRenderer.h"
-#include "Engine/Render/WarnOnce.h"
 
 namespace zk {
 

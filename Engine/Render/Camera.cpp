@@ -2,7 +2,7 @@
 
 #include "Engine/Core/ComponentRegistry.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Render/Screen.h"
+#include "Engine/Core/Screen.h"
 
 namespace zk {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "Engine/Core/WarnOnce.h"
 #include "Engine/Render/Backdrop.h"
-#include "Engine/Render/WarnOnce.h"
 
 namespace zk {
 

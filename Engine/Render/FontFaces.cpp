@@ -4,7 +4,7 @@
 
 #include "Engine/Core/Assets.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Render/WarnOnce.h"
+#include "Engine/Core/WarnOnce.h"
 
 namespace zk {
 

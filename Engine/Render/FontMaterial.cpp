@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Assets.h"
-#include "Engine/Render/WarnOnce.h"
+#include "Engine/Core/WarnOnce.h"
 
 namespace zk {
 

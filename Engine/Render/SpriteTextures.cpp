@@ -11,8 +11,8 @@
 #include <system_error>
 
 #include "Engine/Core/Assets.h"
+#include "Engine/Core/WarnOnce.h"
 #include "Engine/Render/SvgShape.h"
-#include "Engine/Render/WarnOnce.h"
 
 namespace zk {
 

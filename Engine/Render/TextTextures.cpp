@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "Engine/Core/WarnOnce.h"
 #include "Engine/Render/FontFaces.h"
-#include "Engine/Render/WarnOnce.h"
 
 namespace zk {
 

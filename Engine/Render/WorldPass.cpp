@@ -7,6 +7,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/ProjectSettings.h"
+#include "Engine/Core/WarnOnce.h"
 #include "Engine/Core/World.h"
 #include "Engine/Render/ItemPainter.h"
 #include "Engine/Render/MeshRenderer.h"
@@ -14,7 +15,6 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/TextMesh.h"
 #include "Engine/Render/TextMeshPro.h"
-#include "Engine/Render/WarnOnce.h"
 #include "Engine/UI/UIRect.h"
 
 namespace zk {

@@ -1,7 +1,7 @@
 #include "Engine/UI/Canvas.h"
 
 #include "Engine/Core/ComponentRegistry.h"
-#include "Engine/Render/Screen.h"
+#include "Engine/Core/Screen.h"
 
 namespace zk {
 

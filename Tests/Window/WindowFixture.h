@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "../RenderFixture.h"
-#include "../TempFolder.h"
-#include "Engine/Core/Engine.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Platform/WindowedBackend.h"
+#include "Tests/Engine/RenderFixture.h"
+#include "Tests/Engine/TempFolder.h"
 
 namespace window_test {
 

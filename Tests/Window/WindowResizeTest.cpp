@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
-#include "Engine/Render/Screen.h"
 #include "ShownPixel.h"
 #include "WindowFixture.h"
 

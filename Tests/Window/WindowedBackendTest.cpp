@@ -11,14 +11,14 @@
 #include <thread>
 #include <vector>
 
-#include "Engine/Core/Engine.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Platform/WindowedBackend.h"
 #include "Engine/Render/FontLibrary.h"
-#include "Engine/Render/Screen.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/TextMeshPro.h"
 #include "ShownPixel.h"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "Engine/Core/Assets.h"
-#include "Engine/Core/Engine.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Store/Store.h"
 #include "Tests/fuzz/FuzzFolder.h"
 #include "Tests/fuzz/FuzzInput.h"

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "Engine/Core/Assets.h"
-#include "Engine/Core/Engine.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Store/Store.h"
 #include "Script/OrbitController.h"
 #include "Script/WaveOrbit.h"

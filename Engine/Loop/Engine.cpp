@@ -1,0 +1,165 @@
+#include "Engine/Loop/Engine.h"
+
+#include <chrono>
+#include <stdexcept>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/SceneLoader.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Input/Keyboard.h"
+#include "Engine/Services/ServiceQueue.h"
+#include "Engine/Store/Store.h"
+
+namespace zk {
+
+namespace {
+
+Engine* gCurrent = nullptr;
+
+using Clock = std::chrono::steady_clock;
+
+// Adds the wall-clock duration of one phase to a profile entry.
+class PhaseTimer {
+public:
+    explicit PhaseTimer(double& into) : into_(into), begin_(Clock::now()) {}
+    ~PhaseTimer() {
+        into_ += std::chrono::duration<double, std::milli>(Clock::now() - begin_).count();
+    }
+
+private:
+    double& into_;
+    Clock::time_point begin_;
+};
+
+}  // namespace
+
+Engine::Engine() : previous_(gCurrent) {
+    gCurrent = this;
+    Time::now_ = 0.0;
+    Time::game_ = 0.0;
+    Time::delta_ = 0.0f;
+    Time::unscaledDelta_ = 0.0f;
+    Time::timeScale_ = 1.0f;
+    Time::frame_ = 0;
+    Input::Reset();
+    Keyboard::Reset();
+}
+
+Engine::~Engine() { gCurrent = previous_; }
+
+Engine& Engine::Current() {
+    if (!gCurrent) throw std::logic_error("no engine is running");
+    return *gCurrent;
+}
+
+Engine* Engine::CurrentOrNull() { return gCurrent; }
+
+void Engine::Frame(float deltaTime) {
+    const auto frameBegin = Clock::now();
+    profile_ = {};
+    ++Time::frame_;
+    // Everything timed by the game follows the scaled duration; the run's clock does not.
+    const float gameDelta = deltaTime * Time::timeScale_;
+    Time::delta_ = gameDelta;
+    Time::unscaledDelta_ = deltaTime;
+    {
+        PhaseTimer t(profile_.input);
+        Input::BeginFrame();
+        Keyboard::BeginFrame();
+    }
+    {
+        PhaseTimer t(profile_.fixedSteps);
+        RunFixedSteps(gameDelta);
+    }
+    {
+        PhaseTimer t(profile_.start);
+        world_.StartPending(Time::frame_);
+    }
+    {
+        PhaseTimer t(profile_.update);
+        world_.ForEachRunningComponent(
+            [](Component& c) { World::Guard(c, "Update", [](Component& x) { x.Update(); }); });
+    }
+    {
+        PhaseTimer t(profile_.routines);
+        world_.routines().RunDue(Time::game_);
+        // Service completions (adverts, game service) reach the game here, on the main loop,
+        // timed with the routines; the queue's clock follows game time.
+        ServiceQueue::Main().Pump(gameDelta);
+    }
+    if (render_) {
+        PhaseTimer t(profile_.render);
+        render_();
+    }
+    {
+        PhaseTimer t(profile_.removals);
+        world_.FlushDestroyed();
+        if (store_) store_->Tick(Clock::now());
+    }
+    if (requestedScene_) {
+        PhaseTimer t(profile_.sceneLoad);
+        const std::string name = std::move(*requestedScene_);
+        requestedScene_.reset();
+        try {
+            LoadScene(name);
+        } catch (const std::exception& e) {
+            Log::Error(e.what());
+        }
+    }
+    Time::now_ += deltaTime;
+    Time::game_ += gameDelta;
+    profile_.total = std::chrono::duration<double, std::milli>(Clock::now() - frameBegin).count();
+}
+
+void Engine::RunFixedSteps(float deltaTime) {
+    constexpr double kStep = Time::kFixedDeltaTime;
+    fixedAccumulator_ += deltaTime;
+    int steps = 0;
+    // A hair of tolerance keeps 0.02 s frames from skipping a step to rounding.
+    while (fixedAccumulator_ >= kStep * (1.0 - 1e-6) && steps < kMaxFixedStepsPerFrame) {
+        world_.ForEachRunningComponent([](Component& c) {
+            World::Guard(c, "FixedUpdate", [](Component& x) { x.FixedUpdate(); });
+        });
+        {
+            PhaseTimer t(profile_.physics);
+            physics_.Step(static_cast<float>(kStep));
+        }
+        physics_.DeliverContacts();
+        fixedAccumulator_ -= kStep;
+        ++steps;
+    }
+    // After a long stall the simulation drops the backlog instead of spiralling.
+    if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0.0;
+    profile_.fixedStepCount = steps;
+}
+
+void Engine::Advance(float seconds, float frameDuration) {
+    const double end = Time::now_ + seconds - frameDuration * 1e-3;
+    while (Time::now_ < end && !quit_) Frame(frameDuration);
+}
+
+void Engine::LoadSceneNow(const std::string& name) { LoadScene(name); }
+
+void Engine::LoadScene(const std::string& name) {
+    if (store_) store_->Flush();
+    SceneLoader::Load(world_, name);
+    sceneName_ = name;
+}
+
+void Engine::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    world_.Broadcast("OnApplicationPause",
+                     [paused](Component& c) { c.OnApplicationPause(paused); });
+    if (store_) store_->Flush();
+}
+
+void Engine::Quit() {
+    if (quit_) return;
+    quit_ = true;
+    world_.Broadcast("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
+    if (store_) store_->Flush();
+}
+
+}  // namespace zk

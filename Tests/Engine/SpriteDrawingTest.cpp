@@ -1,0 +1,193 @@
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Quat.h"
+#include "Engine/Render/SoftwareScreenshot.h"
+#include "Engine/Render/SpriteTextures.h"
+#include "Tests/Engine/RenderFixture.h"
+#include "Tests/Engine/TempFolder.h"
+
+namespace {
+
+using SpriteDrawingTest = RenderFixture;
+
+TEST_F(SpriteDrawingTest, SpriteCoversTheSquareItsTransformGives) {
+    Sprite("Test/Red", {2, 3, 0});
+    Draw();
+    // 2 x 2 units at 100 pixels per unit: columns 640..839, rows 560..759.
+    EXPECT_EQ(Pixel(740, 660), kRed);
+    EXPECT_EQ(Pixel(645, 565), kRed);
+    EXPECT_EQ(Pixel(835, 755), kRed);
+    EXPECT_EQ(Pixel(635, 660), kBlack);
+    EXPECT_EQ(Pixel(845, 660), kBlack);
+    EXPECT_EQ(Pixel(740, 555), kBlack);
+    EXPECT_EQ(Pixel(740, 765), kBlack);
+    EXPECT_NEAR(CountInRow(660, kRed), 200, 2);
+    EXPECT_NEAR(CountInColumn(740, kRed), 200, 2);
+}
+
+TEST_F(SpriteDrawingTest, ParentScaleAndRotationCarryOverToTheQuad) {
+    zk::GameObject& parent = Object("Parent", {-2, 0, 0});
+    parent.transform().setLocalScale({2, 1, 1});
+    parent.transform().setLocalRotation(zk::Quat::Euler({0, 0, 90}));
+    zk::SpriteRenderer& child = Sprite("Test/Red", {0, 0, 0}, 1.0f);
+    child.transform().SetParent(&parent.transform(), false);
+    Draw();
+    // Scaled to 2 x 1 along the parent's axes, then turned a quarter: 1 wide, 2 tall.
+    EXPECT_NEAR(CountInRow(960, kRed), 100, 2);
+    EXPECT_NEAR(CountInColumn(340, kRed), 200, 2);
+}
+
+TEST_F(SpriteDrawingTest, TurningAboutAnUprightAxisNarrowsTheSprite) {
+    struct Case {
+        float degrees;
+        int width;
+    };
+    for (const Case c : {Case{0, 200}, Case{60, 100}, Case{-60, 100}, Case{80, 35}}) {
+        zk::SpriteRenderer& r = Sprite("Test/Red", {0, 0, 0});
+        r.transform().setRotation(zk::Quat::Euler({0, c.degrees, 0}));
+        Draw();
+        EXPECT_NEAR(CountInRow(960, kRed), c.width, 2) << "turned " << c.degrees << " degrees";
+        EXPECT_NEAR(CountInColumn(540, kRed), 200, 2) << "turned " << c.degrees << " degrees";
+        zk::Destroy(r.gameObject());
+        engine_.world().FlushDestroyed();
+    }
+}
+
+TEST_F(SpriteDrawingTest, DrawingOrderFollowsLayerThenOrderThenDepthThenCreation) {
+    struct Case {
+        const char* redLayer;
+        int redOrder;
+        float redZ;
+        const char* blueLayer;
+        int blueOrder;
+        float blueZ;
+        Uint32 top;
+    };
+    const Case cases[] = {
+        {"Default", 1, 0, "Default", 0, 0, kRed},  {"Default", 0, 0, "Default", 1, 0, kBlue},
+        {"Default", 10, 0, "Ufo", -5, 0, kBlue},   {"Effects", -5, 0, "Ufo", 10, 0, kRed},
+        {"Default", 0, 1, "Default", 0, 0, kBlue}, {"Default", 0, -1, "Default", 0, 0, kRed},
+        {"Default", 0, 0, "Default", 0, 0, kBlue},
+    };
+    for (const Case& c : cases) {
+        zk::SpriteRenderer& red = Sprite("Test/Red", {0, 0, c.redZ});
+        red.sortingLayerName = c.redLayer;
+        red.sortingOrder = c.redOrder;
+        zk::SpriteRenderer& blue = Sprite("Test/Blue", {0.5f, 0, c.blueZ});
+        blue.sortingLayerName = c.blueLayer;
+        blue.sortingOrder = c.blueOrder;
+        Draw();
+        EXPECT_EQ(Pixel(560, 960), c.top)
+            << "red " << c.redLayer << "/" << c.redOrder << "/z" << c.redZ << " against blue "
+            << c.blueLayer << "/" << c.blueOrder << "/z" << c.blueZ;
+        zk::Destroy(red.gameObject());
+        zk::Destroy(blue.gameObject());
+        engine_.world().FlushDestroyed();
+    }
+}
+
+TEST_F(SpriteDrawingTest, TintMultipliesAndHiddenRenderersDrawNothing) {
+    zk::SpriteRenderer& white = Sprite("Test/White", {-3, 0, 0});
+    white.color = {0, 0, 1, 1};
+    zk::SpriteRenderer& off = Sprite("Test/Red", {3, 0, 0});
+    off.setEnabled(false);
+    zk::SpriteRenderer& inactive = Sprite("Test/Red", {0, 5, 0});
+    inactive.gameObject().SetActive(false);
+    Draw();
+    EXPECT_EQ(At(-3, 0), kBlue);
+    EXPECT_EQ(At(3, 0), kBlack);
+    EXPECT_EQ(At(0, 5), kBlack);
+}
+
+TEST_F(SpriteDrawingTest, PictureKeepsItsAspectInsideTheQuad) {
+    zk::SpriteRenderer& wide = Sprite("Test/Wide", {0, 0, 0}, 4.0f);
+    Draw();
+    EXPECT_NEAR(CountInRow(960, kGreen), 400, 2);
+    EXPECT_NEAR(CountInColumn(540, kGreen), 200, 2);
+    wide.sprite = "Test/Magenta";  // a PNG, 2:1 as well
+    Draw();
+    EXPECT_NEAR(CountInRow(960, 0xFFFF00FF), 400, 2);
+    EXPECT_NEAR(CountInColumn(540, 0xFFFF00FF), 200, 2);
+}
+
+TEST_F(SpriteDrawingTest, SvgIsRasterisedAtTheDrawnSizeAndCached) {
+    zk::SpriteRenderer& r = Sprite("Test/Red", {0, 0, 0});
+    Draw();
+    Draw();
+    EXPECT_EQ(scene_.sprites().textureCount(), 1);
+    r.size = {6, 6, 0};
+    Draw();
+    EXPECT_EQ(scene_.sprites().textureCount(), 2);
+    EXPECT_NEAR(CountInRow(960, kRed), 600, 2);
+}
+
+TEST_F(SpriteDrawingTest, MissingSpriteWarnsOnceAndDrawsNothing) {
+    zk::LogCapture log;
+    Sprite("Test/NoSuchPicture", {0, 0, 0});
+    Draw();
+    Draw();
+    EXPECT_EQ(log.count(zk::LogLevel::Info,
+                        "warning: sprite \"Test/NoSuchPicture\" cannot be loaded: no "
+                        "Sprites/Test/NoSuchPicture.svg or .png"),
+              1);
+    EXPECT_EQ(At(0, 0), kBlack);
+}
+
+TEST_F(SpriteDrawingTest, SvgsPastTheLimitsAreDrawnWithinThemOrRefused) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "Sprites/Test");
+    // 9.6 million by 4.8 million pixels at its own size, which no unit-free side states.
+    TempFolder::Write(folder / "Sprites/Test/Inches.svg",
+                      R"(<svg xmlns="http://www.w3.org/2000/svg" width="100000in" )"
+                      R"(height="50000in"><rect width="100000in" height="50000in" )"
+                      R"(fill="#00ff00"/></svg>)");
+    std::string crowded = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)";
+    for (int shape = 0; shape < 2001; ++shape) {
+        crowded += R"(<rect width="10" height="10" fill="#f00"/>)";
+    }
+    TempFolder::Write(folder / "Sprites/Test/Crowded.svg", crowded + "</svg>");
+    std::vector<std::filesystem::path> dirs = zk::Assets::SearchDirs();
+    dirs.insert(dirs.begin(), folder.path());
+    zk::Assets::SetSearchDirs(dirs);
+    zk::LogCapture log;
+
+    Sprite("Test/Inches", {0, 0, 0}, 4.0f);
+    Sprite("Test/Crowded", {0, 5, 0});
+    Draw();
+    EXPECT_NEAR(CountInRow(960, kGreen), 400, 2);
+    EXPECT_NEAR(CountInColumn(540, kGreen), 200, 2);
+    EXPECT_EQ(At(0, 5), kBlack);
+    EXPECT_EQ(log.count(zk::LogLevel::Info,
+                        "warning: sprite \"Test/Crowded\" cannot be loaded: 2001 shapes, more "
+                        "than the 2000 an SVG may have"),
+              1);
+}
+
+TEST_F(SpriteDrawingTest, SoftwareScreenshotWritesTheFrameAsPng) {
+    TempFolder folder;
+    Sprite("Test/Red", {2, 3, 0});
+    const auto file = folder / "shot.png";
+    zk::WriteSoftwareScreenshot(engine_.world(), kWidth, kHeight, file);
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    EXPECT_EQ(argb->w, kWidth);
+    EXPECT_EQ(argb->h, kHeight);
+    const auto pixel = [argb](int x, int y) {
+        return static_cast<const Uint32*>(argb->pixels)[y * argb->pitch / 4 + x];
+    };
+    EXPECT_EQ(pixel(740, 660), kRed);
+    EXPECT_EQ(pixel(10, 10), kBlack);
+    SDL_FreeSurface(argb);
+    EXPECT_THROW(zk::WriteSoftwareScreenshot(engine_.world(), kWidth, kHeight,
+                                             folder / "no-such-folder" / "shot.png"),
+                 std::runtime_error);
+}
+
+}  // namespace
