@@ -6,9 +6,10 @@
 #
 # Each run starts the game as a player does (at the home screen "Scene0"), with a fresh data
 # folder and the dummy sound driver, and reads the time at which the windowed back end logs
-# 'first frame of "<scene>" presented': right after the first SDL_RenderPresent of that scene. The clock starts just before the process is started (through
-# /usr/bin/time, which also gives the peak resident memory, ru_maxrss). One warm-up run first,
-# not counted, so that every counted run finds the files in the page cache.
+# 'first frame of "<scene>" presented': right after the first SDL_RenderPresent of that scene.
+# The clock starts just before the process is started (through /usr/bin/time, which also gives
+# the peak resident memory, ru_maxrss). One warm-up run first, not counted, so that every counted
+# run finds the files in the page cache.
 #
 # Three kinds of run, RUNS of each, medians and maxima printed:
 #   home       the home screen for 1.5 s of game time;
