@@ -25,7 +25,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "Tests" / "Web"))
-from chromium import Browser, Page, StaticServer  # noqa: E402
+from chromium import StaticServer, session  # noqa: E402
 
 BATTLE_SECONDS = 10
 COUNT_FRAMES = f"""new Promise((done) => {{
@@ -48,35 +48,23 @@ async def metric(page, name):
 
 async def first_frame_run(server):
     with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as profile:
-        browser = Browser(profile)
-        try:
-            page = await Page.connect(browser.start())
-            await page.send("Page.navigate", url=server.url)
+        async with session(profile, server.url) as page:
             index = await page.wait_for_line('first frame of "Scene0" presented', 60)
             opened = await page.wait_for_line('renderer "', 1)
             origin = await page.evaluate("performance.timeOrigin")
-            await page.close()
             return page.times[opened] - origin, page.times[index] - origin
-        finally:
-            browser.stop()
 
 
 async def battle_run(server):
     with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as profile:
-        browser = Browser(profile)
-        try:
-            page = await Page.connect(browser.start())
+        async with session(profile, server.url + "?autoplay&levels=1") as page:
             await page.send("Performance.enable")
-            await page.send("Page.navigate", url=server.url + "?autoplay&levels=1")
             await page.wait_for_line('first frame of "Scene1" presented', 60)
             await asyncio.sleep(1)
             busy_before = await metric(page, "TaskDuration")
             per_second = await page.evaluate(COUNT_FRAMES)
             busy = (await metric(page, "TaskDuration") - busy_before) / BATTLE_SECONDS
-            await page.close()
             return sum(per_second) / len(per_second), min(per_second), busy
-        finally:
-            browser.stop()
 
 
 def summary(values, unit, digits=0):

@@ -12,14 +12,13 @@ Japanese browser's first run is in Japanese; an autoplayed level completes; and 
 or game warning appears. Exits 1 if any check fails.
 """
 import asyncio
-import contextlib
 import sys
 import tempfile
 import time
 import traceback
 
 import png
-from chromium import Browser, Page, StaticServer
+from chromium import StaticServer, session
 
 # The game's camera shows 2 x 9.6 world units from top to bottom of the canvas, centred on 0,0.
 VIEW_HEIGHT_UNITS = 19.2
@@ -102,21 +101,6 @@ async def game_started(page, start=0):
     await page.wait_for_line(first_frame("Scene0"), SCENE_TIMEOUT, start)
 
 
-@contextlib.asynccontextmanager
-async def session(profile, address, language="en-US"):
-    """A browser on `profile` showing `address`: its page and the game on it."""
-    browser = Browser(profile, language=language)
-    page = None
-    try:
-        page = await Page.connect(browser.start())
-        await page.send("Page.navigate", url=address)
-        yield page, Game(page)
-    finally:
-        if page:
-            await page.close()
-        browser.stop()
-
-
 def console_errors(page):
     """Console errors, uncaught exceptions and the game's warnings (a clip or sprite that did not
     load, a feature the browser lacks)."""
@@ -126,7 +110,8 @@ def console_errors(page):
 
 
 async def play_session(server, profile, results):
-    async with session(profile, server.url) as (page, game):
+    async with session(profile, server.url) as page:
+        game = Game(page)
 
         async def home_screen_draws():
             await page.wait_for_line(first_frame("Scene0"), SCENE_TIMEOUT)
@@ -213,7 +198,8 @@ async def play_session(server, profile, results):
 
 
 async def restart_session(server, profile, results):
-    async with session(profile, server.url) as (page, game):
+    async with session(profile, server.url) as page:
+        game = Game(page)
 
         async def progress_survives_browser_restart():
             await game_started(page)
@@ -238,7 +224,8 @@ async def restart_session(server, profile, results):
 async def autoplay_session(server, results):
     with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as profile:
         # A first run in a Japanese browser: the game's language follows the browser's.
-        async with session(profile, server.url + "?autoplay&levels=1", "ja-JP") as (page, game):
+        async with session(profile, server.url + "?autoplay&levels=1", "ja-JP") as page:
+            game = Game(page)
 
             async def browser_language_chooses_game_language():
                 await page.wait_for_line("first frame of", SCENE_TIMEOUT)

@@ -5,6 +5,7 @@ PATH or ZELVIK_CHROMIUM.
 """
 import asyncio
 import base64
+import contextlib
 import json
 import os
 import pathlib
@@ -166,3 +167,18 @@ class Page:
     async def close(self):
         await self.socket.close()
         self.reader.cancel()
+
+
+@contextlib.asynccontextmanager
+async def session(profile, address, language="en-US"):
+    """A browser on `profile` showing `address`, and its page; both closed at the end."""
+    browser = Browser(profile, language=language)
+    page = None
+    try:
+        page = await Page.connect(browser.start())
+        await page.send("Page.navigate", url=address)
+        yield page
+    finally:
+        if page:
+            await page.close()
+        browser.stop()
