@@ -6,13 +6,11 @@
 #include <optional>
 
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/ProjectSettings.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Physics/Collider2D.h"
-#include "Engine/Physics/Physics2D.h"
 #include "Engine/Platform/Autoplay.h"
 #include "Engine/Render/Camera.h"
 #include "Script/BulletDamage.h"
@@ -83,10 +81,7 @@ bool OnScreen(zk::Vec3 world) {
 }
 
 // A tap on a menu control (the pause control in the top bar) presses it instead of firing.
-bool OnMenuControl(zk::Vec3 world) {
-    return zk::Physics2D::OverlapPoint({world.x, world.y}, zk::LayerMask({MenuTouch::kLayer})) !=
-           nullptr;
-}
+bool OnMenuControl(zk::Vec3 world) { return MenuTouch::ControlAt(world) != nullptr; }
 
 const LaunchShoot* FindLauncher() {
     const zk::GameObject* launcher = zk::GameObject::FindWithTag(Tags::Player);

@@ -17,9 +17,7 @@ ZK_REGISTER_COMPONENT(LeaderboardBoard);
 namespace {
 
 zk::GameObject& Child(const zk::GameObject& object, const std::string& name) {
-    for (const zk::Transform* child : object.transform().children()) {
-        if (child->gameObject().name() == name) return child->gameObject();
-    }
+    if (const zk::Transform* child = object.transform().Find(name)) return child->gameObject();
     throw zk::NullReference("\"" + object.path() + "\" has no child \"" + name + "\"");
 }
 

@@ -6,14 +6,14 @@
 #include "Engine/Core/ObjectRef.h"
 #include "Script/LivesScreen.h"
 
+class LeaderboardBoard;
+
 // The home screen: the title, the planet list on its canvas, and a row of buttons along the
 // bottom edge for the leaderboards, the language menu, sound effects and music. It owns the
 // stored music and sound settings and applies them every frame, and signs the player in to the
 // game service each time it starts.
 //
 // Its buttons are world objects on the "CameraMenu" layer, recognised by object name.
-class LeaderboardBoard;
-
 class MenuHome : public LivesScreen {
     ZK_COMPONENT(MenuHome)
 public:

@@ -27,8 +27,11 @@ std::optional<zk::Touch> FirstTouchDown() {
 zk::GameObject* MenuTouch::TouchedControl() {
     const std::optional<zk::Touch> touch = FirstTouchDown();
     if (!touch || touch->phase != zk::TouchPhase::Began) return nullptr;
-    const zk::Vec3 world =
-        zk::Camera::main().ScreenToWorldPoint({touch->position.x, touch->position.y, 0.0f});
+    return ControlAt(
+        zk::Camera::main().ScreenToWorldPoint({touch->position.x, touch->position.y, 0.0f}));
+}
+
+zk::GameObject* MenuTouch::ControlAt(zk::Vec3 world) {
     zk::Collider2D* hit = zk::Physics2D::OverlapPoint({world.x, world.y}, zk::LayerMask({kLayer}));
     return hit ? &hit->gameObject() : nullptr;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Core/Vec3.h"
+
 namespace zk {
 class GameObject;
 }
@@ -13,4 +15,6 @@ public:
 
     // The control under the first touch if that touch has just begun; null otherwise.
     static zk::GameObject* TouchedControl();
+    // The control at a world point; null where there is none.
+    static zk::GameObject* ControlAt(zk::Vec3 world);
 };
