@@ -31,7 +31,7 @@ bool RotatingFile::Append(std::string_view lines) {
     std::filesystem::create_directories(file_.parent_path(), error);
     const std::uintmax_t size = std::filesystem::file_size(file_, error);
     const bool grown = !error && size > 0;
-    bool torn = grown && !EndsWithLineFeed(file_);
+    bool torn = grown && !endsWithLineFeed_ && !EndsWithLineFeed(file_);
     if (grown && size + (torn ? 1 : 0) + lines.size() > limit_) {
         std::filesystem::rename(file_, rotatedPath(), error);
         torn = torn && error;
@@ -40,7 +40,9 @@ bool RotatingFile::Append(std::string_view lines) {
     if (torn) out << '\n';
     out << lines;
     out.flush();
-    return static_cast<bool>(out);
+    const bool written = static_cast<bool>(out);
+    endsWithLineFeed_ = written && (lines.empty() || lines.back() == '\n');
+    return written;
 }
 
 }  // namespace zk

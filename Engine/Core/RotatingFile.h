@@ -28,6 +28,9 @@ public:
 private:
     std::filesystem::path file_;
     std::uintmax_t limit_;
+    // Set once an append has left the file ending with a line feed (or empty): only a file this
+    // object has not written yet can hold a torn line, so its last byte is read no more.
+    bool endsWithLineFeed_ = false;
 };
 
 }  // namespace zk
