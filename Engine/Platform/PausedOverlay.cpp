@@ -37,17 +37,16 @@ void PausedOverlay::Draw() {
                         static_cast<int>(height * (kBandBottom - kBandTop))};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, kBandDimming);
     SDL_RenderFillRect(renderer_, &band);
-    const int maxWidth = static_cast<int>(width * kLineWidthShare);
     const PausedOverlayTexts& texts = PausedOverlayTexts::Current();
     Line(texts.title, texts.font, static_cast<int>(height * kTitleShare),
-         static_cast<int>(height * kTitleRow), maxWidth);
+         static_cast<int>(height * kTitleRow), width);
     Line(texts.hint, texts.font, static_cast<int>(height * kHintShare),
-         static_cast<int>(height * kHintRow), maxWidth);
+         static_cast<int>(height * kHintRow), width);
     texts_.EndFrame();
 }
 
 void PausedOverlay::Line(const std::string& text, const std::string& font, int pixelSize,
-                         int centreY, int maxWidth) {
+                         int centreY, int targetWidth) {
     // The game chooses both, and a font without the text's script draws empty boxes.
     if (!FontLibrary::CoversText("Fonts/" + font, text))
         WarnOnce("font \"" + font + "\" has no glyphs for the paused overlay's \"" + text + "\"");
@@ -55,15 +54,14 @@ void PausedOverlay::Line(const std::string& text, const std::string& font, int p
     int h = 0;
     if (!TextTextures::Measure(text, font, pixelSize, w, h) || w <= 0) return;
     // A narrow window gets a smaller line rather than one cut at its sides.
+    const int maxWidth = static_cast<int>(targetWidth * kLineWidthShare);
     if (w > maxWidth) pixelSize = std::max(1, pixelSize * maxWidth / w);
     TextStyle style;
     style.font = font;
     style.pixelSize = pixelSize;
     const TexturePicture picture = texts_.Get(text, style);
     if (!picture.texture) return;
-    int outputWidth = 0;
-    SDL_GetRendererOutputSize(renderer_, &outputWidth, nullptr);
-    const float left = std::round((outputWidth - picture.width) * 0.5f);
+    const float left = std::round((targetWidth - picture.width) * 0.5f);
     const float top = std::round(centreY - picture.height * 0.5f);
     const SDL_FRect to{left + picture.part.x * picture.width, top + picture.part.y * picture.height,
                        picture.part.w * picture.width, picture.part.h * picture.height};

@@ -23,9 +23,10 @@ public:
     void Draw();
 
 private:
-    // One centred line at most `maxWidth` pixels wide, its middle at row `centreY`.
+    // One line centred on a target `targetWidth` pixels wide, keeping its sides free, its
+    // middle at row `centreY`.
     void Line(const std::string& text, const std::string& font, int pixelSize, int centreY,
-              int maxWidth);
+              int targetWidth);
 
     SDL_Renderer* renderer_;
     TextTextures texts_;

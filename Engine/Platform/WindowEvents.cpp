@@ -95,8 +95,7 @@ void WindowEvents::Resume() {
 void WindowEvents::ShowPaused() {
     // A presenter that finds the window resized under the frame has remade its target, and a
     // second drawing fits it.
-    for (int attempt = 0; attempt < 2 && !DrawPaused(); ++attempt) {
-    }
+    if (!DrawPaused()) DrawPaused();
     scene_.Invalidate();
 }
 
