@@ -12,6 +12,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Loop/Engine.h"
+#include "Engine/Platform/FirstFrameNote.h"
 #include "Engine/Platform/ReplayPlayer.h"
 #include "Engine/Platform/WindowInput.h"
 #include "Engine/Platform/WindowedBackend.h"
@@ -126,7 +127,7 @@ private:
         drawn_ = {};
         engine_.Frame(options_.FrameDuration(measured));
         if (!drawn_.empty()) SDL_RenderPresent(renderer_);
-        NoteFirstFrame(scene);
+        firstFrame_.Presented(scene);
     }
 
     void PumpEvents() {
@@ -180,13 +181,6 @@ private:
         return EM_FALSE;
     }
 
-    // Start-up benchmarks time the arrival of this line.
-    void NoteFirstFrame(const std::string& scene) {
-        if (scene == drawnScene_) return;
-        drawnScene_ = scene;
-        Log::Info("first frame of \"" + scene + "\" presented");
-    }
-
     Engine& engine_;
     const RunOptions& options_;
     std::function<void(int)> finished_;
@@ -198,7 +192,7 @@ private:
     ReplayPlayer replay_{options_.replay};
     double last_ = 0.0;
     bool fit_ = true;
-    std::string drawnScene_;
+    FirstFrameNote firstFrame_;
     DamageRegion drawn_;
 };
 

@@ -11,6 +11,7 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/WarnOnce.h"
 #include "Engine/Loop/Engine.h"
+#include "Engine/Platform/FirstFrameNote.h"
 #include "Engine/Platform/FramePacer.h"
 #include "Engine/Platform/FramePresenter.h"
 #include "Engine/Platform/FullScreenToggle.h"
@@ -94,7 +95,7 @@ public:
             // An unchanged picture is left on the screen: presenting it again would only cost
             // the drawing, and the vsync wait that paces the loop goes with it.
             if (!drawn_.empty() && !presenter_->Present(drawn_)) scene_.Invalidate();
-            NoteFirstFrame(scene);
+            firstFrame_.Presented(scene);
             if (!presenter_->Paced() || drawn_.empty()) Pace();
         }
         engine_.SetRenderer({});
@@ -113,13 +114,6 @@ private:
                 fullScreen_.Toggle();
             }
         }
-    }
-
-    // Start-up benchmarks (Bench/startup.sh) time the arrival of this line.
-    void NoteFirstFrame(const std::string& scene) {
-        if (scene == drawnScene_) return;
-        drawnScene_ = scene;
-        Log::Info("first frame of \"" + scene + "\" presented");
     }
 
     void Pace() {
@@ -149,7 +143,7 @@ private:
     WindowEvents events_;
     FullScreenToggle fullScreen_{window_};
     WindowInput input_;
-    std::string drawnScene_;
+    FirstFrameNote firstFrame_;
     // Where the renderer drew the frame being stepped; empty when it is unchanged.
     DamageRegion drawn_;
 };
