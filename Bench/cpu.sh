@@ -13,7 +13,9 @@
 # pass (the first textures and shaders are made then), and reads utime + stime of the game's
 # process (all its threads, Mesa's included) from /proc/PID/stat at the start and the end of a
 # window of SECONDS of wall time; the X server's own time over the same window is shown beside
-# it. A battle that ends inside the window fails the run. Medians of the runs are printed.
+# it. At the end of the window the game's peak resident memory so far (VmHWM, of its own process:
+# not of the short-lived child that asks the OpenGL driver its name) is read as well. A battle
+# that ends inside the window fails the run. Medians of the runs are printed.
 # Goal: a windowed battle below 0.2 processor seconds per second.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -42,7 +44,7 @@ wait_for_line() {
     done
 }
 
-# One run; prints "<game cpu s/s> <X server cpu s/s> <renderer>".
+# One run; prints "<game cpu s/s> <X server cpu s/s> <renderer> <peak kB>".
 run_once() {
     local scene=$1
     shift
@@ -57,7 +59,8 @@ run_once() {
     sleep "$window"
     game1=$(cpu_ticks "$game_pid")
     x1=$(cpu_ticks "$xvfb_pid")
-    local last
+    local last peak
+    peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$game_pid/status")
     last=$(grep 'first frame of ".*" presented' "$work/log" | tail -n 1)
     kill "$game_pid"
     wait "$game_pid" 2>/dev/null || true
@@ -68,7 +71,7 @@ run_once() {
     fi
     awk -v g=$((game1 - game0)) -v x=$((x1 - x0)) -v hz="$ticks_per_second" -v s="$window" \
         -v r="$(sed -n 's/^renderer "\(.*\)".*/\1/p' "$work/log")" \
-        'BEGIN { printf "%.3f %.3f %s\n", g / hz / s, x / hz / s, r }'
+        -v peak="$peak" 'BEGIN { printf "%.3f %.3f %s %s\n", g / hz / s, x / hz / s, r, peak }'
 }
 
 median() {
@@ -82,6 +85,7 @@ measure() {
     for _ in $(seq "$runs"); do run_once "$@" >>"$work/$name"; done
     echo "$name: $(median 1 "$work/$name") processor s/s, X server $(median 2 "$work/$name")" \
         "(median of $runs runs of $window s; renderer $(cut -d' ' -f3 "$work/$name" | sort -u))"
+    echo "$name: peak resident memory $(median 4 "$work/$name") kB (VmHWM, median)"
 }
 
 battle_scene="Scene$planet"

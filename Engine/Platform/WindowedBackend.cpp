@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Engine/Audio/MixerAudioDevice.h"
@@ -15,6 +16,8 @@
 #include "Engine/Platform/FramePacer.h"
 #include "Engine/Platform/FramePresenter.h"
 #include "Engine/Platform/FullScreenToggle.h"
+#include "Engine/Platform/GlRendererProbe.h"
+#include "Engine/Platform/ProcessorDrawnGl.h"
 #include "Engine/Platform/RendererName.h"
 #include "Engine/Platform/ReplayPlayer.h"
 #include "Engine/Platform/WindowEvents.h"
@@ -38,7 +41,23 @@ struct WindowDeleter {
     void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 };
 
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
+// Whether the accelerated renderer would be an OpenGL drawn by the processor, where SDL's
+// software renderer draws for less processor time and a quarter of the memory
+// (docs/BENCHMARKS.md). A renderer the user chose (SDL_RENDER_DRIVER, any value) is kept, and
+// then no driver is asked.
+bool SoftwareDrawsCheaper(GlRendererProbe* probe) {
+    if (!probe) return false;
+    const std::optional<std::string> gl = probe->Answer();
+    if (!gl || !ProcessorDrawnGl(*gl)) return false;
+    Log::Info("OpenGL is drawn by the processor (\"" + *gl +
+              "\"): drawing with the software renderer");
+    return true;
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool software) {
+    if (software) {
+        if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) return r;
+    }
     // Only flat pictures are drawn: a depth buffer would cost memory and nothing else.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     if (SDL_Renderer* r =
@@ -164,6 +183,9 @@ int WindowedBackend::Run(Engine& engine, const RunOptions& options) {
     // through an OpenGL texture on X11, loading the OpenGL driver (some 70 MB resident with
     // Mesa's) just to copy pixels the X server can take directly.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Asked first, so that the driver answers while the window opens.
+    std::optional<GlRendererProbe> probe;
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) probe.emplace();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("the window cannot open: ") + SDL_GetError());
         return 1;
@@ -174,8 +196,9 @@ int WindowedBackend::Run(Engine& engine, const RunOptions& options) {
         std::unique_ptr<SDL_Window, WindowDeleter> window(
             SDL_CreateWindow("Zelvik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                              kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-        std::unique_ptr<SDL_Renderer, WindowDeleter> renderer(window ? CreateRenderer(window.get())
-                                                                     : nullptr);
+        const bool software = SoftwareDrawsCheaper(probe ? &*probe : nullptr);
+        std::unique_ptr<SDL_Renderer, WindowDeleter> renderer(
+            window ? CreateRenderer(window.get(), software) : nullptr);
         if (renderer) {
             status = WindowRun(engine, options, window.get(), renderer.get()).Loop();
         } else {

@@ -260,12 +260,16 @@ TEST_F(WindowedBackendTest, FingersAreTouchesFromOneAndEachOneLandingIsAPress) {
 }
 
 TEST_F(WindowedBackendTest, FocusPausesWithoutSteppingAndClosingQuits) {
+    // Drawn with OpenGL, the window is the current GL one, which names it for the events.
+    struct OpenGl {
+        OpenGl() { SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl"); }
+        ~OpenGl() { SDL_ResetHint(SDL_HINT_RENDER_DRIVER); }
+    } openGl;
     zk::RunOptions options;
     options.seconds = 10;
     std::thread later;
     options.autoplay = [&](zk::Engine&) {
         if (zk::Time::frameCount() != 3) return;
-        // The accelerated renderer draws with GL, so its window is the current GL one.
         const Uint32 window = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
         SDL_Event lost{};
         lost.type = SDL_WINDOWEVENT;
