@@ -29,7 +29,7 @@ build=${1:-build}
 runs=${2:-3}
 planet=${3:-8}
 unset SDL_RENDER_DRIVER
-japanese=(env LC_ALL=ja_JP.UTF-8 LC_MESSAGES= LANG=)
+japanese=(env -u LC_ALL -u LC_MESSAGES LANG=ja_JP.UTF-8)
 
 battle=$("${japanese[@]}" bash Bench/cpu.sh "$build" "$runs" "$planet" 10)
 home_ja=$("${japanese[@]}" bash Bench/residency.sh "$build" home)

@@ -1,5 +1,6 @@
 #include "Engine/Render/FontFaces.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Assets.h"
@@ -60,18 +61,30 @@ TTF_Font* FontFaces::Open(const std::string& name, int pixelSize, int outline) {
         return nullptr;
     }
     if (const auto it = open_.find(entry->second); it != open_.end()) {
+        it->second.lastUse = ++uses_;
         return Resize(it->second, name, pixelSize, outline);
     }
     if (!EnsureTtf()) return nullptr;
+    // Closed first, so that two faces' tables are never held beyond the limit even briefly.
+    if (openCount() >= kOpenFaces) CloseLeastRecentlyUsed();
     const auto& [file, index] = entry->second;
     TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixelSize, index);
     if (!font) {
         WarnOnce("font \"" + name + "\" cannot be loaded from " + file + ": " + TTF_GetError());
         return nullptr;
     }
+    ++openings_;
     TTF_SetFontOutline(font, outline);
-    open_.emplace(entry->second, Face{std::unique_ptr<TTF_Font, Closer>(font), pixelSize, outline});
+    open_.emplace(entry->second,
+                  Face{std::unique_ptr<TTF_Font, Closer>(font), pixelSize, outline, ++uses_});
     return font;
+}
+
+void FontFaces::CloseLeastRecentlyUsed() {
+    const auto oldest = std::min_element(
+        open_.begin(), open_.end(),
+        [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+    if (oldest != open_.end()) open_.erase(oldest);
 }
 
 // Each change of size or outline empties SDL_ttf's glyph cache, so an unchanged one is left.
@@ -96,6 +109,8 @@ void FontFaces::Reset() {
     open_.clear();
     entries_.clear();
     loaded_ = false;
+    openings_ = 0;
+    ++generation_;
 }
 
 }  // namespace zk

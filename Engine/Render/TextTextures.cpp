@@ -67,6 +67,25 @@ int LineX(TextAlignment alignment, int blockWidth, int lineWidth) {
 
 bool TextTextures::Measure(const std::string& text, const std::string& font, int pixelSize,
                            int& width, int& height) {
+    // Auto-sized texts are measured every frame they are drawn; measured once, a text needs no
+    // face, which FontFaces may have closed for another.
+    static MeasuredSizes measured;
+    const auto& faces = FontFaces::Get();
+    if (measured.generation != faces.generation() || measured.sizes.size() >= kMeasuredTexts) {
+        measured = {faces.generation(), {}};
+    }
+    const auto key = std::make_tuple(text, font, pixelSize);
+    if (const auto it = measured.sizes.find(key); it != measured.sizes.end()) {
+        std::tie(width, height) = it->second;
+        return true;
+    }
+    if (!MeasureWithFace(text, font, pixelSize, width, height)) return false;
+    measured.sizes.emplace(key, std::make_pair(width, height));
+    return true;
+}
+
+bool TextTextures::MeasureWithFace(const std::string& text, const std::string& font, int pixelSize,
+                                   int& width, int& height) {
     TTF_Font* face = FontFaces::Get().Open(font, pixelSize);
     if (!face) return false;
     const auto lines = SplitLines(text);

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "Engine/Core/Color.h"
 #include "Engine/Render/TextAlignment.h"
@@ -42,7 +45,16 @@ public:
 
 private:
     static constexpr long long kKeepFrames = 120;
+    // Sizes kept before they are all dropped, so that changing texts do not pile up.
+    static constexpr std::size_t kMeasuredTexts = 1024;
     using Key = std::tuple<std::string, std::string, int, Uint32, Uint32, int, int>;
+    struct MeasuredSizes {
+        long long generation = -1;
+        std::map<std::tuple<std::string, std::string, int>, std::pair<int, int>> sizes;
+    };
+
+    static bool MeasureWithFace(const std::string& text, const std::string& font, int pixelSize,
+                                int& width, int& height);
 
     TexturePicture Rasterise(const std::string& text, const TextStyle& style);
 

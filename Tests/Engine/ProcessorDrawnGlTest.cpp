@@ -20,7 +20,8 @@ TEST(ProcessorDrawnGlTest, OnlyMesasProcessorDriversAreNamed) {
         {"", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(zk::ProcessorDrawnGl(c.glRenderer), c.processorDrawn) << '"' << c.glRenderer << '"';
+        EXPECT_EQ(zk::ProcessorDrawnGl(c.glRenderer), c.processorDrawn)
+            << '"' << c.glRenderer << '"';
     }
 }
 

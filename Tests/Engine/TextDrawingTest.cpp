@@ -1,4 +1,6 @@
 #include "Engine/Core/Log.h"
+#include "Engine/Render/FontFaces.h"
+#include "Engine/Render/FontLibrary.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/Text.h"
 #include "Engine/Render/TextLayout.h"
@@ -91,6 +93,40 @@ TEST_F(TextDrawingTest, AutoSizingShrinksTextToItsBox) {
     EXPECT_GT(LitIn(440, 910, 640, 1010), 500);
     EXPECT_EQ(LitIn(0, 0, 437, kHeight), 0);
     EXPECT_EQ(LitIn(643, 0, kWidth, kHeight), 0);
+}
+
+// As the language menu: each name auto-sized in its own face, more faces than stay open. Once
+// drawn, the frames after open none again, and every name is still drawn.
+TEST_F(TextDrawingTest, AutoSizedTextsInManyFacesOpenEachFaceOnceOnly) {
+    const char* const fonts[][2] = {{"NotoSansCJKjp-RegularSDF", "日本語"},
+                                    {"NotoSansCJKkr-RegularSDF", "한국어"},
+                                    {"NotoSansCJKsc-RegularSDF", "简体中文"},
+                                    {"NotoSansCJKtc-RegularSDF", "繁體中文"},
+                                    {"NotoSans-RegularSDF", "English"}};
+    zk::FontFaces::Get().Reset();
+    float y = 8;
+    for (const auto& [font, name] : fonts) {
+        zk::TextMeshPro& text = ProText(Object(name, {0, y, 0}), name);
+        text.setFont(*zk::FontLibrary::Load(std::string("Fonts/") + font));
+        text.rectSize = {6, 2, 0};
+        text.enableAutoSizing = true;
+        text.fontSizeMin = 1;
+        text.fontSizeMax = 10;
+        y -= 4;
+    }
+    Draw();
+    const long long openings = zk::FontFaces::Get().openings();
+    Draw();
+    Draw();
+    EXPECT_EQ(zk::FontFaces::Get().openings(), openings)
+        << "expected no face opened after the first frame, got "
+        << zk::FontFaces::Get().openings() - openings;
+    EXPECT_LE(zk::FontFaces::Get().openCount(), zk::FontFaces::kOpenFaces);
+    for (int i = 0; i < 5; ++i) {
+        // 100 pixels per unit from the centre row 960: names at rows 160, 560, ... 1760.
+        const int row = 960 - (8 - 4 * i) * 100;
+        EXPECT_GT(LitIn(240, row - 80, 840, row + 80), 1000) << fonts[i][1];
+    }
 }
 
 TEST_F(TextDrawingTest, UnknownFontWarnsOnceAndDrawsNothing) {

@@ -43,9 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Environments, RendererChoiceTest,
                                            Choice{"opengl", "opengl", false},
                                            Choice{"software", "software", false}),
                          [](const auto& instance) {
-                             return std::string(instance.param.userDriver
-                                                    ? instance.param.userDriver
-                                                    : "unset");
+                             return std::string(
+                                 instance.param.userDriver ? instance.param.userDriver : "unset");
                          });
 
 TEST_P(RendererChoiceTest, TheProcessorDrawnOpenGlGivesWayUnlessTheUserChose) {
@@ -75,9 +74,8 @@ TEST_P(RendererChoiceTest, TheProcessorDrawnOpenGlGivesWayUnlessTheUserChose) {
                l.text.compare(l.text.size() - how.size(), how.size(), how) == 0;
     });
     const int expected = GetParam().switchLogged ? 1 : 0;
-    EXPECT_EQ(switches, expected)
-        << "expected " << expected << " line '" << why << "…" << how << "', got "
-        << switches;
+    EXPECT_EQ(switches, expected) << "expected " << expected << " line '" << why << "…" << how
+                                  << "', got " << switches;
 }
 
 }  // namespace
