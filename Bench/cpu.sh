@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Processor time per second of wall time of the windowed game at 60 frames per second, on a
-# private Xvfb with Mesa's OpenGL (llvmpipe, which draws on the processor, in the game's own
-# process). With SDL_RENDER_DRIVER=software in the environment the game draws with SDL's
-# software renderer instead; the renderer is printed with the figures.
+# private Xvfb, whose OpenGL is Mesa's llvmpipe (drawn on the processor): by default the game
+# then draws with SDL's software renderer; SDL_RENDER_DRIVER=opengl in the environment keeps
+# llvmpipe, which draws in the game's own process. The renderer is printed with the figures.
 #
 #   bash Bench/cpu.sh [BUILD_DIR] [RUNS] [PLANET] [SECONDS]      (defaults: build, 3, 8, 10)
 #

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Where the windowed game's resident memory goes, by mapping, on a private Xvfb with Mesa's
-# OpenGL (or SDL's software renderer with SDL_RENDER_DRIVER=software): the companion of
-# Bench/startup.sh, whose peak figures this breaks down.
+# Where the windowed game's resident memory goes, by mapping, on a private Xvfb: with SDL's
+# software renderer, which the game chooses there by itself, or with Mesa's OpenGL when
+# SDL_RENDER_DRIVER=opengl is in the environment. The companion of Bench/startup.sh, whose
+# peak figures this breaks down.
 #
 #   bash Bench/residency.sh [BUILD_DIR] [home|languages|empty]      (defaults: build, home)
 #

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Start-up time and peak memory of the windowed game, on a private Xvfb with Mesa's OpenGL, or
-# with SDL's software renderer when SDL_RENDER_DRIVER=software is in the environment.
+# Start-up time and peak memory of the windowed game, on a private Xvfb: with SDL's software
+# renderer, which the game chooses there by itself, or with Mesa's OpenGL when
+# SDL_RENDER_DRIVER=opengl is in the environment. With the default choice the peak is that of
+# the helper asking the OpenGL driver its name (ru_maxrss counts the largest process of the
+# run, about 83 MB with Mesa's driver); Bench/goals.sh reads the game's own VmHWM instead.
 #
 #   bash Bench/startup.sh [BUILD_DIR] [RUNS]      (defaults: build, 10)
 #

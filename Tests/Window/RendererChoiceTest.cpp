@@ -19,8 +19,12 @@ using window_test::WindowedBackendTest;
 struct Choice {
     const char* userDriver;  // SDL_RENDER_DRIVER, or null when unset
     const char* renderer;
+    const char* shownBy;
     bool switchLogged;
 };
+
+constexpr const char* kUpdates = "updates of the changed parts of the window";
+constexpr const char* kCopies = "copies of the changed parts";
 
 void PrintTo(const Choice& c, std::ostream* os) { *os << (c.userDriver ? c.userDriver : "unset"); }
 
@@ -39,9 +43,9 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Environments, RendererChoiceTest,
-                         ::testing::Values(Choice{nullptr, "software", true},
-                                           Choice{"opengl", "opengl", false},
-                                           Choice{"software", "software", false}),
+                         ::testing::Values(Choice{nullptr, "software", kUpdates, true},
+                                           Choice{"opengl", "opengl", kCopies, false},
+                                           Choice{"software", "software", kUpdates, false}),
                          [](const auto& instance) {
                              return std::string(
                                  instance.param.userDriver ? instance.param.userDriver : "unset");
@@ -63,10 +67,11 @@ TEST_P(RendererChoiceTest, TheProcessorDrawnOpenGlGivesWayUnlessTheUserChose) {
     ASSERT_EQ(Run(options), 0);
     EXPECT_EQ(shown, kRed) << "the window shows the frame";
     const auto& lines = log.lines();
-    const std::string named = std::string("renderer \"") + GetParam().renderer + "\"";
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                            [&](const auto& l) { return l.text.rfind(named, 0) == 0; }))
-        << "no log line starting '" << named << "'";
+    const std::string named = std::string("renderer \"") + GetParam().renderer +
+                              "\", frames shown by " + GetParam().shownBy;
+    EXPECT_TRUE(
+        std::any_of(lines.begin(), lines.end(), [&](const auto& l) { return l.text == named; }))
+        << "no log line '" << named << "'";
     const std::string why = "OpenGL is drawn by the processor (\"llvmpipe";
     const std::string how = "\"): drawing with the software renderer";
     const auto switches = std::count_if(lines.begin(), lines.end(), [&](const auto& l) {

@@ -92,20 +92,26 @@ protected:
 };
 
 // The window drawn by one of SDL's renderers, each shown by its own way of presenting only
-// what changed: Mesa under Xvfb offers GLX_MESA_copy_sub_buffer to the OpenGL one.
+// what changed: Mesa under Xvfb offers GLX_MESA_copy_sub_buffer to the OpenGL one. A null
+// driver leaves the choice to the back end, which takes the software renderer where OpenGL is
+// drawn by the processor, as under Xvfb.
 struct Showing {
     const char* driver;
+    const char* renderer;
     const char* shownBy;
 };
 
-inline void PrintTo(const Showing& showing, std::ostream* os) { *os << showing.driver; }
+inline std::string NameOf(const Showing& showing) {
+    return showing.driver ? showing.driver : "chosen";
+}
+inline void PrintTo(const Showing& showing, std::ostream* os) { *os << NameOf(showing); }
 
 class WindowShowingTest : public WindowedBackendTest,
                           public ::testing::WithParamInterface<Showing> {
 protected:
     void SetUp() override {
         WindowedBackendTest::SetUp();
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam().driver);
+        if (GetParam().driver) SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam().driver);
     }
     void TearDown() override { SDL_ResetHint(SDL_HINT_RENDER_DRIVER); }
 };

@@ -100,11 +100,12 @@ TEST_F(WindowedBackendTest, TextsInFiveScriptsAreDrawnWithTheirGlyphs) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Drivers, WindowShowingTest,
-                         ::testing::Values(Showing{"opengl", "copies of the changed parts"},
-                                           Showing{"software",
-                                                   "updates of the changed parts of the window"}),
-                         [](const auto& instance) { return std::string(instance.param.driver); });
+INSTANTIATE_TEST_SUITE_P(
+    Drivers, WindowShowingTest,
+    ::testing::Values(Showing{"opengl", "opengl", "copies of the changed parts"},
+                      Showing{"software", "software", "updates of the changed parts of the window"},
+                      Showing{nullptr, "software", "updates of the changed parts of the window"}),
+    [](const auto& instance) { return window_test::NameOf(instance.param); });
 
 // A square moves while another stands still: the window must show the moved one where it is
 // and nothing where it was, and keep the still one, however little of each frame is drawn.
@@ -135,7 +136,7 @@ TEST_P(WindowShowingTest, TheWindowShowsEveryChangeAndKeepsWhatDidNotChange) {
     EXPECT_EQ(seen[1].still, kRed) << "a part of the window no frame drew again";
     EXPECT_EQ(seen[1].moved, kBlue);
     EXPECT_EQ(seen[1].left, kBlack) << "where the square was";
-    const std::string expected = std::string("renderer \"") + GetParam().driver +
+    const std::string expected = std::string("renderer \"") + GetParam().renderer +
                                  "\", frames shown by " + GetParam().shownBy;
     const bool named = std::any_of(log.lines().begin(), log.lines().end(),
                                    [&](const auto& l) { return l.text == expected; });
