@@ -183,7 +183,9 @@ int WindowedBackend::Run(Engine& engine, const RunOptions& options) {
     // through an OpenGL texture on X11, loading the OpenGL driver (some 70 MB resident with
     // Mesa's) just to copy pixels the X server can take directly.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    // Asked first, so that the driver answers while the window opens.
+    // Asked first, so that the driver answers while the window opens. The helper is reaped
+    // when the run ends: waiting for its exit (unloading a driver) would only delay the first
+    // frame, and an exited process holds no memory.
     std::optional<GlRendererProbe> probe;
     if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) probe.emplace();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
