@@ -109,9 +109,13 @@ void BM_ReadWaveFile(benchmark::State& state) {
     std::ofstream(folder / "Waves" / "Bench1000.txt") << ThousandLines();
     FullSky sky;
     zk::Assets::SetOverrideDir(folder);
-    auto& import = *sky.controller().GetComponent<WaveImport>();
+    const OrbitController& controller = sky.controller();
+    auto& import = *controller.GetComponent<WaveImport>();
     import.taLevelText = zk::TextAsset("Waves/Bench1000.txt");
-    for (auto _ : state) import.PopulateWaves(0.0f, -4.0f);
+    const auto templateOf = [&controller](const std::string& name) {
+        return controller.TemplateNamed(name);
+    };
+    for (auto _ : state) import.PopulateWaves(templateOf, 0.0f, -4.0f);
     std::size_t entries = 0;
     for (const auto& [wave, list] : WaveOrbit::OrbitWaves) entries += list.size();
     if (entries != 1000) state.SkipWithError("expected 1,000 entries");
