@@ -99,7 +99,8 @@ public:
     // A UFO shot down, still in the scene until the frame ends: a kill counts, a time bonus
     // gives its time, a boss takes its attack with it.
     void UfoShotDown(const zk::GameObject& ufo);
-    // Adds (plus) or takes 30 s in this frame's step and flashes the top bar's sign for it.
+    // Makes the pending change of the countdown +30 s (plus) or -30 s, replacing one not yet
+    // applied, for the controller's next step, and raises the top bar's sign for it.
     void TimeBonus(bool plus);
     // A friend shot: play stops and the battle is lost, with that cause unless already lost.
     void FriendShot();

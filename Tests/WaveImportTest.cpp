@@ -32,15 +32,15 @@ TEST_F(WaveImportTest, TheCallersLookupStandsForEveryName) {
     import.PopulateWaves(
         [&](const std::string& name) {
             asked.push_back(name);
-            return zk::ObjectRef(&templateObject);
-        },
+    return zk::ObjectRef(&templateObject);
+},
         0.0f, -4.0f);
-    EXPECT_EQ(asked, (std::vector<std::string>{"pfEnemy2", "PFENEMY2", "pfEnemy2 ", "",
-                                               "pfTimeMinus30"}));
-    ASSERT_EQ(WaveOrbit::OrbitWaves[1].size(), 5u);
-    for (const OrbitLocation& entry : WaveOrbit::OrbitWaves[1])
-        EXPECT_EQ(entry.preFab.get(), &templateObject);
-}
+EXPECT_EQ(asked,
+          (std::vector<std::string>{"pfEnemy2", "PFENEMY2", "pfEnemy2 ", "", "pfTimeMinus30"}));
+ASSERT_EQ(WaveOrbit::OrbitWaves[1].size(), 5u);
+for (const OrbitLocation& entry : WaveOrbit::OrbitWaves[1])
+    EXPECT_EQ(entry.preFab.get(), &templateObject);
+}  // namespace
 
 TEST_F(WaveImportTest, LinesToTheGoalEndAtTheLaunchersStartingPlace) {
     LoadBattle("Score.txt", 2);
