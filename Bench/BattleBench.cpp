@@ -112,9 +112,7 @@ void BM_ReadWaveFile(benchmark::State& state) {
     const OrbitController& controller = sky.controller();
     auto& import = *controller.GetComponent<WaveImport>();
     import.taLevelText = zk::TextAsset("Waves/Bench1000.txt");
-    const auto templateOf = [&controller](const std::string& name) {
-        return controller.TemplateNamed(name);
-    };
+    const WaveFileReader::TemplateLookup templateOf = controller.WaveTemplates();
     for (auto _ : state) import.PopulateWaves(templateOf, 0.0f, -4.0f);
     std::size_t entries = 0;
     for (const auto& [wave, list] : WaveOrbit::OrbitWaves) entries += list.size();

@@ -37,9 +37,12 @@ zk::ObjectRef OrbitController::TemplateNamed(const std::string& name) const {
     return pfEnemy;
 }
 
+WaveFileReader::TemplateLookup OrbitController::WaveTemplates() const {
+    return [this](const std::string& name) { return TemplateNamed(name); };
+}
+
 void OrbitController::ReadWaves() {
-    waveImport->PopulateWaves([this](const std::string& name) { return TemplateNamed(name); },
-                              xPosGoal, yPosGoal);
+    waveImport->PopulateWaves(WaveTemplates(), xPosGoal, yPosGoal);
 }
 
 void OrbitController::StartFreshBattle() {

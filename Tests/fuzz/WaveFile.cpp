@@ -73,10 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     battle.folder.Empty();
     battle.folder.Write("Waves/Fuzz.txt", FuzzText(data, size));
     try {
-        const OrbitController& controller = *battle.controller;
-        battle.waveImport->PopulateWaves(
-            [&controller](const std::string& name) { return controller.TemplateNamed(name); },
-            kGoalX, kGoalY);
+        battle.waveImport->PopulateWaves(battle.controller->WaveTemplates(), kGoalX, kGoalY);
     } catch (const std::runtime_error& e) {
         FuzzCheck(std::string(e.what()).starts_with("Waves/Fuzz.txt:"), "errors name the file");
     }
