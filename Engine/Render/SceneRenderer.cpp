@@ -19,10 +19,14 @@
 namespace zk {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
+    : SceneRenderer(renderer, QuadDrawer::For(renderer)) {}
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const QuadDrawer& drawer)
     : renderer_(renderer),
+      drawer_(drawer),
       sprites_(std::make_unique<SpriteTextures>(renderer)),
       texts_(std::make_unique<TextTextures>(renderer)),
-      backdrop_(renderer) {}
+      backdrop_(renderer, drawer) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -61,7 +65,7 @@ void SceneRenderer::Record(const World& world) {
 
 void SceneRenderer::DrawNext(const DamageRegion& damage) {
     backdrop_.Update(next_, drawn_);
-    next_.Draw(renderer_, damage, &backdrop_);
+    next_.Draw(renderer_, drawer_, damage, &backdrop_);
     std::swap(drawn_, next_);
     valid_ = true;
 }
