@@ -1,8 +1,7 @@
-#include "Engine/Render/CopyDrawer.h"
-
 #include <SDL.h>
 
 #include "Engine/Core/Quat.h"
+#include "Engine/Render/CopyDrawer.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/GeometryDrawer.h"
 #include "Engine/Render/QuadPainter.h"

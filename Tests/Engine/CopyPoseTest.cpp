@@ -1,9 +1,8 @@
-#include "Engine/Render/CopyPose.h"
-
 #include <cmath>
 #include <optional>
 
 #include "Engine/Core/Quat.h"
+#include "Engine/Render/CopyPose.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/QuadPainter.h"
 #include "Tests/Engine/RenderFixture.h"
@@ -47,24 +46,47 @@ TEST_F(CopyPoseTest, RectanglesInTheTargetsPlaneAreCopies) {
     const Case cases[] = {
         {"upright", SpriteQuad(zk::Quat::Identity()), {440, 860, 200, 200}, 0, SDL_FLIP_NONE},
         // Counter-clockwise in the world, whose y points up: SDL turns clockwise.
-        {"turned", SpriteQuad(zk::Quat::Euler({0, 0, 30})), {440, 860, 200, 200}, -30,
+        {"turned",
+         SpriteQuad(zk::Quat::Euler({0, 0, 30})),
+         {440, 860, 200, 200},
+         -30,
          SDL_FLIP_NONE},
-        {"a quarter turn", SpriteQuad(zk::Quat::Euler({0, 0, 90})), {440, 860, 200, 200}, -90,
+        {"a quarter turn",
+         SpriteQuad(zk::Quat::Euler({0, 0, 90})),
+         {440, 860, 200, 200},
+         -90,
          SDL_FLIP_NONE},
-        {"upside down", SpriteQuad(zk::Quat::Euler({0, 0, 180})), {440, 860, 200, 200}, 180,
+        {"upside down",
+         SpriteQuad(zk::Quat::Euler({0, 0, 180})),
+         {440, 860, 200, 200},
+         180,
          SDL_FLIP_NONE},
-        {"swung about the upright axis", SpriteQuad(swing), {490, 860, 100, 200}, 0,
+        {"swung about the upright axis", SpriteQuad(swing), {490, 860, 100, 200}, 0, SDL_FLIP_NONE},
+        {"swung, then turned",
+         SpriteQuad(zk::Quat::Euler({0, 0, 30}) * swing),
+         {490, 860, 100, 200},
+         -30,
          SDL_FLIP_NONE},
-        {"swung, then turned", SpriteQuad(zk::Quat::Euler({0, 0, 30}) * swing),
-         {490, 860, 100, 200}, -30, SDL_FLIP_NONE},
-        {"mirrored picture", SpriteQuad(zk::Quat::Identity(), {1, 1, 1}, true),
-         {440, 860, 200, 200}, 0, SDL_FLIP_HORIZONTAL},
-        {"mirrored by its scale", SpriteQuad(zk::Quat::Identity(), {-1, 1, 1}),
-         {440, 860, 200, 200}, 0, SDL_FLIP_HORIZONTAL},
-        {"mirrored twice", SpriteQuad(zk::Quat::Identity(), {-1, 1, 1}, true),
-         {440, 860, 200, 200}, 0, SDL_FLIP_NONE},
-        {"upside down by its scale", SpriteQuad(zk::Quat::Identity(), {1, -1, 1}),
-         {440, 860, 200, 200}, 180, SDL_FLIP_HORIZONTAL},
+        {"mirrored picture",
+         SpriteQuad(zk::Quat::Identity(), {1, 1, 1}, true),
+         {440, 860, 200, 200},
+         0,
+         SDL_FLIP_HORIZONTAL},
+        {"mirrored by its scale",
+         SpriteQuad(zk::Quat::Identity(), {-1, 1, 1}),
+         {440, 860, 200, 200},
+         0,
+         SDL_FLIP_HORIZONTAL},
+        {"mirrored twice",
+         SpriteQuad(zk::Quat::Identity(), {-1, 1, 1}, true),
+         {440, 860, 200, 200},
+         0,
+         SDL_FLIP_NONE},
+        {"upside down by its scale",
+         SpriteQuad(zk::Quat::Identity(), {1, -1, 1}),
+         {440, 860, 200, 200},
+         180,
+         SDL_FLIP_HORIZONTAL},
     };
     for (const Case& c : cases) {
         const std::optional<zk::CopyPose> pose = zk::CopyPoseOf(c.quad);
