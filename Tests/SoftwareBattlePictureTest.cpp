@@ -10,13 +10,12 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/World.h"
 #include "Engine/Render/Camera.h"
-#include "Engine/Render/CopyDrawer.h"
-#include "Engine/Render/GeometryDrawer.h"
 #include "Engine/Render/SceneRenderer.h"
 #include "Engine/Render/SoftwareCanvas.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Store/Prefs.h"
 #include "Script/StoredKeys.h"
+#include "Tests/Engine/Drawing.h"
 #include "Tests/FrontEndScenario.h"
 
 namespace {
@@ -69,10 +68,12 @@ std::vector<SDL_Rect> TurnedSprites() {
             continue;
         }
         const zk::Vec3 scale = t.lossyScale();
-        const float side = std::max(std::abs(sprite->size.x * scale.x), std::abs(sprite->size.y * scale.y));
+        const float side =
+            std::max(std::abs(sprite->size.x * scale.x), std::abs(sprite->size.y * scale.y));
         const int r = static_cast<int>(std::ceil(0.5f * side * camera.pixelsPerUnit()));
         const zk::Vec3 at = camera.WorldToScreenPoint(t.position());
-        squares.push_back({static_cast<int>(at.x) - r, kHeight - static_cast<int>(at.y) - r, 2 * r, 2 * r});
+        squares.push_back(
+            {static_cast<int>(at.x) - r, kHeight - static_cast<int>(at.y) - r, 2 * r, 2 * r});
     }
     return squares;
 }
@@ -138,10 +139,10 @@ protected:
     }
 
     // The frame drawn by SDL's software renderer on a target of the given size.
-    Frame Draw(int width, int height, const zk::QuadDrawer& drawer) {
+    Frame Draw(int width, int height, Drawing drawing) {
         zk::Screen::SetSize(width, height);
         zk::SoftwareCanvas canvas(width, height);
-        zk::SceneRenderer scene(canvas.renderer(), drawer);
+        zk::SceneRenderer scene(canvas.renderer(), MakeDrawer(drawing, canvas.renderer()));
         scene.Render(engine.world());
         Frame frame{width, height, {}};
         for (int y = 0; y < height; ++y) {
@@ -155,11 +156,9 @@ protected:
 // falls the other way; filtered ones follow the mean. Over the 3175 edge pixels of this frame
 // geometry lies 39.0 levels away on average and copies 22.8.
 TEST_F(SoftwareBattlePictureTest, CopiedTurnedSpritesComeCloserToAFinerDrawingAtTheirEdges) {
-    const zk::GeometryDrawer geometry;
-    const zk::CopyDrawer copy;
-    const Frame fine = Draw(kFine * kWidth, kFine * kHeight, geometry);
-    const Frame stepped = Draw(kWidth, kHeight, geometry);
-    const Frame copied = Draw(kWidth, kHeight, copy);
+    const Frame fine = Draw(kFine * kWidth, kFine * kHeight, Drawing::kGeometry);
+    const Frame stepped = Draw(kWidth, kHeight, Drawing::kGeometry);
+    const Frame copied = Draw(kWidth, kHeight, Drawing::kCopies);
     const EdgeMeasure measure(fine, TurnedSprites());
     ASSERT_GT(measure.edges(), 1000u) << "turned sprites are in view";
     const double steppedDifference = measure.Difference(stepped);

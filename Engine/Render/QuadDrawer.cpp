@@ -7,13 +7,12 @@
 
 namespace zk {
 
-const QuadDrawer& QuadDrawer::For(SDL_Renderer* renderer) {
-    static const GeometryDrawer geometry;
-    static const CopyDrawer copy;
+std::unique_ptr<QuadDrawer> QuadDrawer::For(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
                           std::strcmp(info.name, "software") == 0;
-    return software ? static_cast<const QuadDrawer&>(copy) : geometry;
+    if (software) return std::make_unique<CopyDrawer>(renderer);
+    return std::make_unique<GeometryDrawer>();
 }
 
 }  // namespace zk

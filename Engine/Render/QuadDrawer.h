@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <memory>
 
 namespace zk {
 
@@ -14,7 +15,7 @@ using QuadCorners = std::array<SDL_Vertex, 4>;
 // Puts one textured quad onto an SDL renderer's target, clipped to its clip rectangle. Each
 // renderer kind has the drawer that gives it the best picture: SDL's software renderer samples
 // triangles without filtering, so there quads that a copy can express are copied, filtered.
-// Back-end private.
+// A drawer serves one renderer. Back-end private.
 class QuadDrawer {
 public:
     virtual ~QuadDrawer() = default;
@@ -22,9 +23,11 @@ public:
     // vertex colours.
     virtual bool Draw(SDL_Renderer* renderer, SDL_Texture* texture,
                       const QuadCorners& corners) const = 0;
+    // Frees what the drawer made for quads not drawn for a while; call once per frame.
+    virtual void EndFrame() {}
 
     // The drawer for this renderer: copies for SDL's software renderer, geometry elsewhere.
-    static const QuadDrawer& For(SDL_Renderer* renderer);
+    static std::unique_ptr<QuadDrawer> For(SDL_Renderer* renderer);
 };
 
 }  // namespace zk

@@ -21,12 +21,12 @@ namespace zk {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
     : SceneRenderer(renderer, QuadDrawer::For(renderer)) {}
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const QuadDrawer& drawer)
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::unique_ptr<QuadDrawer> drawer)
     : renderer_(renderer),
-      drawer_(drawer),
+      drawer_(std::move(drawer)),
       sprites_(std::make_unique<SpriteTextures>(renderer)),
       texts_(std::make_unique<TextTextures>(renderer)),
-      backdrop_(renderer, drawer) {}
+      backdrop_(renderer, *drawer_) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -61,11 +61,12 @@ void SceneRenderer::Record(const World& world) {
     DrawCanvases(world, painter, height);
     sprites_->EndFrame();
     texts_->EndFrame();
+    drawer_->EndFrame();
 }
 
 void SceneRenderer::DrawNext(const DamageRegion& damage) {
     backdrop_.Update(next_, drawn_);
-    next_.Draw(renderer_, drawer_, damage, &backdrop_);
+    next_.Draw(renderer_, *drawer_, damage, &backdrop_);
     std::swap(drawn_, next_);
     valid_ = true;
 }

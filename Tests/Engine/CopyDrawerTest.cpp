@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <memory>
+
 #include "Engine/Core/Quat.h"
 #include "Engine/Render/CopyDrawer.h"
 #include "Engine/Render/DrawList.h"
@@ -32,9 +34,9 @@ Coverage RedCoverage(const zk::SoftwareCanvas& canvas) {
 }
 
 TEST_F(CopyDrawerTest, SoftwareRenderersCopyAndOthersDrawGeometry) {
-    EXPECT_NE(dynamic_cast<const zk::CopyDrawer*>(&zk::QuadDrawer::For(canvas_.renderer())),
+    EXPECT_NE(dynamic_cast<zk::CopyDrawer*>(zk::QuadDrawer::For(canvas_.renderer()).get()),
               nullptr);
-    EXPECT_NE(dynamic_cast<const zk::GeometryDrawer*>(&zk::QuadDrawer::For(nullptr)), nullptr)
+    EXPECT_NE(dynamic_cast<zk::GeometryDrawer*>(zk::QuadDrawer::For(nullptr).get()), nullptr)
         << "no renderer to ask";
 }
 
@@ -45,8 +47,8 @@ TEST_F(CopyDrawerTest, SoftwareRenderersCopyAndOthersDrawGeometry) {
 TEST_F(CopyDrawerTest, TurnedSpritesAreCopiedWithShadedEdges) {
     Sprite("Test/RedInset", {0, 0, 0}, 2.4f).transform().setRotation(zk::Quat::Euler({0, 0, 30}));
     zk::SoftwareCanvas geometryCanvas(kWidth, kHeight);
-    const zk::GeometryDrawer geometry;
-    zk::SceneRenderer geometryScene(geometryCanvas.renderer(), geometry);
+    zk::SceneRenderer geometryScene(geometryCanvas.renderer(),
+                                    std::make_unique<zk::GeometryDrawer>());
     Draw();
     geometryScene.Render(engine_.world());
     const Coverage copied = RedCoverage(canvas_);
@@ -73,10 +75,41 @@ TEST_F(CopyDrawerTest, CopiesKeepTintsAndClipRectangles) {
     SDL_FPoint corners[4];
     quads.Corners({0, 0, 0}, zk::Quat::Euler({0, 0, 20}), {1, 1, 1}, {-1, -1, 1, 1}, corners);
     quads.Draw(picture, corners, {0, 0, 1, 0.5f});
-    list.Draw(canvas_.renderer(), zk::CopyDrawer{}, zk::DamageRegion::Whole(kWidth, kHeight));
+    list.Draw(canvas_.renderer(), zk::CopyDrawer(canvas_.renderer()),
+              zk::DamageRegion::Whole(kWidth, kHeight));
     EXPECT_EQ(Pixel(540, 960), 0xFF000080u) << "half blue over black";
     EXPECT_EQ(LitIn(0, 0, clip.x, kHeight), 0) << "lit pixels left of the clip rectangle";
     EXPECT_GT(LitIn(clip.x, 0, kWidth, kHeight), 100 * 200);
+    SDL_DestroyTexture(picture.texture);
+}
+
+// A copy of another size than its texture is scaled once and reused, in every damaged part
+// and every frame it is drawn, and freed once it goes undrawn.
+TEST_F(CopyDrawerTest, ScaledPicturesAreMadeOnceAndFreedWhenUndrawn) {
+    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 50, 50, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(white, nullptr, 0xFFFFFFFF);
+    const zk::TexturePicture picture = zk::MakeTexturePicture(canvas_.renderer(), white);
+    zk::DrawList list;
+    list.Reset(kWidth, kHeight);
+    zk::QuadPainter quads(list, kWidth, kHeight);
+    SDL_FPoint corners[4];
+    for (const float turn : {0.0f, 25.0f}) {
+        quads.Corners({0, 0, 0}, zk::Quat::Euler({0, 0, turn}), {1, 1, 1}, {-1, -1, 1, 1}, corners);
+        quads.Draw(picture, corners, {1, 1, 1, 1});
+    }
+    zk::DamageRegion damage(kWidth, kHeight);
+    damage.Add({400, 800, 100, 100});
+    damage.Add({600, 1000, 100, 100});
+    zk::CopyDrawer copy(canvas_.renderer());
+    for (int frame = 0; frame < 3; ++frame) {
+        list.Draw(canvas_.renderer(), copy, damage);
+        copy.EndFrame();
+        EXPECT_EQ(copy.scaledCount(), 1) << "frame " << frame;
+    }
+    EXPECT_EQ(Pixel(470, 880), 0xFFFFFFFFu);
+    EXPECT_EQ(Pixel(620, 1040), 0xFFFFFFFFu);
+    for (int frame = 0; frame < 10; ++frame) copy.EndFrame();
+    EXPECT_EQ(copy.scaledCount(), 0);
     SDL_DestroyTexture(picture.texture);
 }
 

@@ -5,12 +5,11 @@
 #include <cmath>
 #include <utility>
 
-#include "Engine/Render/CopyDrawer.h"
 #include "Engine/Render/DrawList.h"
-#include "Engine/Render/GeometryDrawer.h"
 #include "Engine/Render/QuadPainter.h"
 #include "Engine/Render/SoftwareCanvas.h"
 #include "Engine/Render/TexturePicture.h"
+#include "Tests/Engine/Drawing.h"
 #include "Tests/Engine/RenderFixture.h"
 
 namespace {
@@ -103,10 +102,7 @@ TEST_F(TrimmedDrawingTest, ATrimmedPictureDrawsLikeTheWholeOne) {
         float degrees;
         bool flipX;
     };
-    const zk::GeometryDrawer geometry;
-    const zk::CopyDrawer copy;
-    for (const auto& [how, drawer] :
-         {std::pair<const char*, const zk::QuadDrawer*>{"geometry", &geometry}, {"copied", &copy}})
+    for (const Drawing drawing : {Drawing::kGeometry, Drawing::kCopies})
         for (const Case& c : {Case{"upright", 0, false}, Case{"turned", 33, false},
                               Case{"mirrored", 0, true}, Case{"turned and mirrored", 120, true}}) {
             // The 64 x 48 picture drawn 3.5 times its size about the middle of the target.
@@ -121,7 +117,8 @@ TEST_F(TrimmedDrawingTest, ATrimmedPictureDrawsLikeTheWholeOne) {
                 zk::DrawList list;
                 list.Reset(kSize, kSize);
                 zk::QuadPainter(list, kSize, kSize).Draw(*picture, corners, zk::Color{}, c.flipX);
-                list.Draw(canvas->renderer(), *drawer, zk::DamageRegion::Whole(kSize, kSize));
+                list.Draw(canvas->renderer(), *MakeDrawer(drawing, canvas->renderer()),
+                          zk::DamageRegion::Whole(kSize, kSize));
             }
             int lit = 0;
             int awayFromEdges = 0;
@@ -133,9 +130,9 @@ TEST_F(TrimmedDrawingTest, ATrimmedPictureDrawsLikeTheWholeOne) {
                 }
             }
             EXPECT_GT(lit, 35 * 21)
-                << how << ", " << c.what << ": the block and its fringe are drawn";
+                << NameOf(drawing) << ", " << c.what << ": the block and its fringe are drawn";
             EXPECT_EQ(awayFromEdges, 0)
-                << how << ", " << c.what << ": pixels away from the edges that differ";
+                << NameOf(drawing) << ", " << c.what << ": pixels away from the edges that differ";
         }
 }
 
