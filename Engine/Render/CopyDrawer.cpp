@@ -46,7 +46,8 @@ private:
 
 bool CopyDrawer::Draw(SDL_Renderer* renderer, SDL_Texture* texture,
                       const QuadCorners& corners) const {
-    const std::optional<CopyPose> pose = texture ? CopyPoseOf(corners) : std::nullopt;
+    std::optional<CopyPose> pose = texture ? CopyPoseOf(corners) : std::nullopt;
+    if (pose && (pose->box.w > kMaxSide || pose->box.h > kMaxSide)) pose.reset();
     SDL_Texture* const source = pose ? ScaledTo(texture, pose->box.w, pose->box.h) : nullptr;
     if (!source) return geometry_.Draw(renderer, texture, corners);
     const SDL_Color tint = corners[0].color;

@@ -32,6 +32,9 @@ public:
 
 private:
     static constexpr long long kKeepFrames = 8;
+    // A copy is made whole, however little of it shows: one larger than this on a side (a
+    // sprite blown up far past the screen) is drawn as geometry instead.
+    static constexpr int kMaxSide = 2048;
 
     // The texture at w x h pixels, or null when it cannot be made.
     SDL_Texture* ScaledTo(SDL_Texture* texture, int w, int h) const;

@@ -110,6 +110,14 @@ TEST_F(CopyDrawerTest, ScaledPicturesAreMadeOnceAndFreedWhenUndrawn) {
     EXPECT_EQ(Pixel(620, 1040), 0xFFFFFFFFu);
     for (int frame = 0; frame < 10; ++frame) copy.EndFrame();
     EXPECT_EQ(copy.scaledCount(), 0);
+
+    // 3000 pixels across: drawn as geometry, with no picture made of its whole box.
+    list.Reset(kWidth, kHeight);
+    quads.Corners({0, 0, 0}, zk::Quat::Identity(), {1, 1, 1}, {-15, -15, 15, 15}, corners);
+    quads.Draw(picture, corners, {1, 0, 0, 1});
+    list.Draw(canvas_.renderer(), copy, zk::DamageRegion::Whole(kWidth, kHeight));
+    EXPECT_EQ(copy.scaledCount(), 0);
+    EXPECT_EQ(Pixel(10, 10), kRed);
     SDL_DestroyTexture(picture.texture);
 }
 
