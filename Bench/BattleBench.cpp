@@ -6,7 +6,10 @@
 // swinging or still). One iteration is one whole engine frame of 1/60 s: the battle
 // controller's step (72 movement records, wave-start checks, boss check, checkpoint label) plus
 // the 72 GroupMovement turns, with the engine's input, fixed-step and routine phases around them.
-// BM_BattleControllerStep times the controller's step alone on the same battle.
+// BM_BattleControllerStep times the controller's step alone on the same battle. Both hold the
+// countdown full on every iteration (one float store): a run lasts hours of game time, and a
+// battle whose time ran out steps in a fraction of a battle in play. A run that ends anyway
+// fails with an error instead of reporting the cheaper figure.
 //
 // BM_ReadWaveFile: a 1,000-line wave file (six waves, every movement kind, a friend in every
 // tenth line, lines to the goal) written to a scratch asset folder, then read through
@@ -27,6 +30,7 @@
 #include "Engine/Services/Analytics.h"
 #include "Engine/Services/AnalyticsSink.h"
 #include "Engine/Store/Store.h"
+#include "Script/MenuTop.h"
 #include "Script/OrbitController.h"
 #include "Script/WaveImport.h"
 #include "Script/WaveOrbit.h"
@@ -35,6 +39,7 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFullTime = 180.0f;
 
 class QuietAnalytics : public zk::AnalyticsSink {
 public:
@@ -65,6 +70,7 @@ public:
     OrbitController& controller() {
         return *zk::GameObject::FindWithTag("GameController")->GetComponent<OrbitController>();
     }
+    bool InPlay() { return !controller().isGameOverState && !controller().isCompleteState; }
 
 private:
     QuietAnalytics sink_;
@@ -78,14 +84,24 @@ void BM_BattleFrame(benchmark::State& state) {
         state.SkipWithError("expected 72 UFOs in the sky");
         return;
     }
-    for (auto _ : state) sky.engine().Frame(kFrame);
+    MenuTop& topBar = *sky.controller().menuBar->GetComponent<MenuTop>();
+    for (auto _ : state) {
+        topBar.Timer = kFullTime;
+        sky.engine().Frame(kFrame);
+    }
+    if (!sky.InPlay()) state.SkipWithError("the battle ended during the run");
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_BattleControllerStep(benchmark::State& state) {
     FullSky sky;
     OrbitController& controller = sky.controller();
-    for (auto _ : state) controller.Update();
+    MenuTop& topBar = *controller.menuBar->GetComponent<MenuTop>();
+    for (auto _ : state) {
+        topBar.Timer = kFullTime;
+        controller.Update();
+    }
+    if (!sky.InPlay()) state.SkipWithError("the battle ended during the run");
 }
 BENCHMARK(BM_BattleControllerStep)->Unit(benchmark::kMicrosecond);
 
@@ -109,9 +125,11 @@ void BM_ReadWaveFile(benchmark::State& state) {
     std::ofstream(folder / "Waves" / "Bench1000.txt") << ThousandLines();
     FullSky sky;
     zk::Assets::SetOverrideDir(folder);
-    auto& import = *sky.controller().GetComponent<WaveImport>();
+    const OrbitController& controller = sky.controller();
+    auto& import = *controller.GetComponent<WaveImport>();
     import.taLevelText = zk::TextAsset("Waves/Bench1000.txt");
-    for (auto _ : state) import.PopulateWaves(0.0f, -4.0f);
+    const WaveFileReader::TemplateLookup templateOf = controller.WaveTemplates();
+    for (auto _ : state) import.PopulateWaves(templateOf, 0.0f, -4.0f);
     std::size_t entries = 0;
     for (const auto& [wave, list] : WaveOrbit::OrbitWaves) entries += list.size();
     if (entries != 1000) state.SkipWithError("expected 1,000 entries");

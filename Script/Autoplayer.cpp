@@ -134,7 +134,7 @@ void Autoplayer::Observe(float frameSeconds) {
         const Target target{object, damage, TargetMotion::Of(*object, lastStep, frameSeconds),
                             RadiusOf(*object), lastStep.SqrMagnitude() < kStillStep * kStillStep};
         if (!damage->isEnemy || LeavesAFriend(*damage)) friends_.push_back(target);
-        if (damage->isEnemy && before != seen_.end() && BulletDamage::CountsAsKill(*object))
+        if (damage->isEnemy && before != seen_.end() && OrbitController::CountsAsKill(*object))
             enemies_.push_back(target);
     }
     seen_ = std::move(seen);

@@ -116,7 +116,7 @@ void BattlePause::LeaveForHome() {
     leaving = true;
     Acted();
     zk::Prefs::SetString(StoredKeys::GameState, "");
-    Battle().isGameOverState = true;
+    Battle().GiveUp();
 }
 
 // The outcome is spent here: the home screen, not the level screen, follows this loss.

@@ -8,9 +8,6 @@
 #include "Script/BulletShot.h"
 #include "Script/HelperEffect.h"
 #include "Script/HelperGeneral.h"
-#include "Script/LaunchShoot.h"
-#include "Script/LossCause.h"
-#include "Script/MenuTop.h"
 #include "Script/OrbitController.h"
 #include "Script/PlacedCopy.h"
 #include "Script/RequiredComponent.h"
@@ -20,14 +17,8 @@ ZK_REGISTER_COMPONENT(BulletDamage);
 
 namespace {
 
-constexpr float kTimeBonus = 30.0f;
 constexpr float kHitFlashSeconds = 0.01f;
 const zk::Vec3 kHitFlashOffset{0.3f, 0.3f, 0.0f};
-
-bool ParentTagged(const zk::GameObject& object, std::string_view tag) {
-    const zk::Transform* parent = object.transform().parent();
-    return parent && parent->gameObject().CompareTag(tag);
-}
 
 }  // namespace
 
@@ -47,7 +38,7 @@ void BulletDamage::VisitFields(zk::FieldVisitor& v) {
     v.Field("isEnemy", isEnemy);
 }
 
-void BulletDamage::Start() { FindBattleObjects(); }
+void BulletDamage::Start() { FindBattle(); }
 
 // The engine delivers no contact with an object already removed in this frame, so a bullet
 // spends itself on one target, and a target shot down is not shot down a second time (which
@@ -73,12 +64,6 @@ void BulletDamage::Damage(int damageCount) {
     }
 }
 
-bool BulletDamage::CountsAsKill(const zk::GameObject& target) {
-    const std::string& tag = target.tag();
-    const bool timeBonus = tag == Tags::EnemyTimePlus || tag == Tags::EnemyTimeMinus;
-    return Tags::IsCountedEnemy(tag) && !(timeBonus && ParentTagged(target, Tags::Enemy));
-}
-
 void BulletDamage::SurviveHit() {
     if (AfterObjectIsHitFlash()) FlashHit();
     const std::string& sprite = SpriteFor(hp);
@@ -91,9 +76,7 @@ void BulletDamage::SurviveHit() {
 // target, its tag and its parent.
 void BulletDamage::Destroyed() {
     const std::string tag = gameObject().tag();
-    if (CountsAsKill(gameObject())) --Battle().enemyCurrent;
-    GiveTimeBonus(tag);
-    SwitchOffBossAttack(tag);
+    Battle().UfoShotDown(gameObject());
     PlayEffect(specialEffectFinal);
     PlaySound(explodeSoundFinal);
     Remove(tag);
@@ -105,10 +88,7 @@ void BulletDamage::Destroyed() {
 void BulletDamage::FriendShot() {
     PlaySound(explodeSound);
     if (hp > 0) PlayEffect(specialEffectFinal);
-    if (!launcher) FindBattleObjects();
-    RequiredComponent<LaunchShoot>(*launcher).isPlayState = false;
-    LossCause::Record(Battle().isGameOverState, LossCause::kFriendHit);
-    Battle().isGameOverState = true;
+    Battle().FriendShot();
 }
 
 // The flash is removed by the effect spawner, so that it goes even when the target goes first.
@@ -118,26 +98,12 @@ void BulletDamage::FlashHit() const {
     HelperGeneral::showAndDestroy(&flash, kHitFlashSeconds).StartOn(HelperEffect::Instance());
 }
 
-void BulletDamage::GiveTimeBonus(const std::string& tag) {
-    const bool plus = tag == Tags::EnemyTimePlus;
-    if (!plus && tag != Tags::EnemyTimeMinus) return;
-    OrbitController& battle = Battle();
-    battle.timeAdjust = plus ? kTimeBonus : -kTimeBonus;
-    MenuTop& menuTop = RequiredComponent<MenuTop>(*battle.menuBar);
-    (plus ? menuTop.TimerPlusHit : menuTop.TimerMinusHit) = true;
-}
-
-void BulletDamage::SwitchOffBossAttack(const std::string& tag) {
-    if (tag == Tags::EnemyBoss) Battle().pfBossAttack->SetActive(false);
-    if (tag == Tags::EnemyBossPower) Battle().pfBossPowerAttack->SetActive(false);
-}
-
 // Boss attack objects are never removed by hits: they go with their boss. A trap inside a
 // trapped-friend holder takes its holder with it.
 void BulletDamage::Remove(const std::string& tag) {
     if (tag == Tags::BossAttack || tag == Tags::BossPowerAttack) return;
     zk::Destroy(gameObject());
-    if (tag == Tags::EnemyTrapFriend && ParentTagged(gameObject(), Tags::EnemyTrapFriend))
+    if (tag == Tags::EnemyTrapFriend && Tags::ParentTagged(gameObject(), Tags::EnemyTrapFriend))
         zk::Destroy(transform().parent()->gameObject());
 }
 
@@ -176,14 +142,13 @@ bool BulletDamage::AfterObjectIsHitFlash() const {
     return objectAfterEffect && objectAfterEffect->CompareTag(Tags::HitEffect);
 }
 
-void BulletDamage::FindBattleObjects() {
-    launcher = zk::GameObject::FindWithTag(Tags::Player);
+void BulletDamage::FindBattle() {
     orbitManager = zk::GameObject::FindWithTag(Tags::GameController);
 }
 
 // A target can be hit in the physics step before its own first frame; it then finds the
 // battle at that moment.
 OrbitController& BulletDamage::Battle() {
-    if (!orbitManager) FindBattleObjects();
+    if (!orbitManager) FindBattle();
     return RequiredComponent<OrbitController>(*orbitManager);
 }

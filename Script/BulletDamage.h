@@ -10,9 +10,9 @@ class OrbitController;
 // Hit handling of everything a bullet can hit: enemies, bosses, time-bonus UFOs, traps,
 // friends and the bosses' attack objects. It takes the bullet's damage from the hit points,
 // shows the look for the hit points left, plays effects and sounds and, when the hit points
-// are used up, reports the kill and any time bonus to the battle and removes the target.
-// Hitting a target that is not an enemy (a friend) ends the level in a game over, unless the
-// level is already won.
+// are used up, reports the target shot down to the battle and removes it. Hitting a target
+// that is not an enemy (a friend) is reported to the battle as a shot friend, which ends the
+// level in a game over, unless the level is already won.
 class BulletDamage : public zk::Component {
     ZK_COMPONENT(BulletDamage)
 public:
@@ -43,17 +43,11 @@ public:
     // Takes the hit points and carries out what follows from them.
     void Damage(int damageCount);
 
-    // Destroying this object lowers the battle's live-enemy count: a counted tag, except a
-    // time bonus carried by an enemy, which counts with its carrier.
-    static bool CountsAsKill(const zk::GameObject& target);
-
 private:
     void SurviveHit();
     void Destroyed();
     void FriendShot();
     void FlashHit() const;
-    void GiveTimeBonus(const std::string& tag);
-    void SwitchOffBossAttack(const std::string& tag);
     void Remove(const std::string& tag);
     void LeaveAfterObject() const;
     void PlayEffect(const zk::ObjectRef& effect) const;
@@ -61,9 +55,8 @@ private:
     const std::string& SpriteFor(int hitPointsLeft) const;
     bool AfterObjectIsHitFlash() const;
 
-    void FindBattleObjects();
+    void FindBattle();
     OrbitController& Battle();
 
-    zk::ObjectRef launcher;
     zk::ObjectRef orbitManager;
 };

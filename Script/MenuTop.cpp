@@ -11,7 +11,6 @@
 #include "Engine/Render/Text.h"
 #include "Engine/Store/Prefs.h"
 #include "Script/HelperGeneral.h"
-#include "Script/LossCause.h"
 #include "Script/OrbitController.h"
 #include "Script/RequiredComponent.h"
 #include "Script/ScreenView.h"
@@ -80,7 +79,6 @@ void MenuTop::Awake() {
 }
 
 void MenuTop::Start() {
-    getLaunchShoot = &RequiredComponent<LaunchShoot>(*Launcher);
     levelNumber = zk::Prefs::GetInt(StoredKeys::LevelNumber);
     checkPointLabel = StoredKeys::Checkpoint;
     continueNumber = zk::Prefs::GetInt(StoredKeys::ContinueNumber(levelNumber));
@@ -119,13 +117,13 @@ void MenuTop::SetupMenu() {
 // The time-up test comes before the subtraction, so the game over comes in the first frame
 // that begins with no time left, and the countdown may end up to a frame below zero.
 void MenuTop::Update() {
-    if (!getLaunchShoot->isPlayState) {
+    OrbitController& battle = Battle();
+    if (!battle.IsPlaying()) {
         CheckpointMenuStep();
         return;
     }
     if (Timer <= 0.0f) {
-        LossCause::Record(Battle().isGameOverState, LossCause::kTimeUp);
-        Battle().isGameOverState = true;
+        battle.TimeUp();
         return;
     }
     Timer -= zk::Time::deltaTime();

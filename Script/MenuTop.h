@@ -3,9 +3,7 @@
 #include <string>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Core/ComponentRef.h"
 #include "Engine/Core/ObjectRef.h"
-#include "Script/LaunchShoot.h"
 
 class OrbitController;
 
@@ -24,7 +22,8 @@ public:
     zk::ObjectRef orbitManager;
     // Seconds of level time left.
     float Timer = 180.0f;
-    // Raised by the hit handling when a time-bonus or time-penalty UFO goes; not set in scenes.
+    // Raised by the battle controller's time bonus for a time-bonus or time-penalty UFO; not
+    // set in scenes.
     bool TimerPlusHit = false;
     bool TimerMinusHit = false;
     zk::ObjectRef tmDuration;
@@ -74,7 +73,6 @@ private:
     void FlashBonusSigns();
     OrbitController& Battle() const;
 
-    zk::ComponentRef<LaunchShoot> getLaunchShoot;
     int levelNumber = 0;
     int lifeNumber = 0;
     std::string checkPointLabel;

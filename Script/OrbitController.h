@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,11 +18,17 @@
 #include "Script/WaitingRoutine.h"
 #include "Script/WaveImport.h"
 
-// The spine of a battle, on the object tagged "GameController". Before the first frame it reads
-// the player's progress, has the wave file read and sends in the first wave (or resumes at the
-// stored checkpoint); every frame it moves the UFOs, applies time bonuses, starts each wave once
-// the one before is cleared, keeps boss attacks on, notices the level's end and keeps the books
-// of the outcome.
+// The spine of a battle, on the object tagged "GameController", and the one owner of its rules.
+// Before the first frame it reads the player's progress, has the wave file read and sends in
+// the first wave (or resumes at the stored checkpoint); every frame it moves the UFOs, applies
+// time bonuses, starts each wave once the one before is cleared, keeps boss attacks on, notices
+// the level's end and keeps the books of the outcome. The hit handling, the top bar and the
+// pause board report what happens to the battle through its operations.
+//
+// Its work is spread over one file per concern: Script/OrbitController.cpp (set-up and the
+// frame), OrbitControllerRules.cpp (the operations and queries of the battle's rules),
+// OrbitControllerWaves.cpp (wave starts and spawning), OrbitControllerProgress.cpp (stored
+// progress, score and analytics) and OrbitControllerLevelEnd.cpp (the level-complete sequence).
 class OrbitController : public zk::Component {
     ZK_COMPONENT(OrbitController)
 public:
@@ -64,7 +71,7 @@ public:
     zk::ObjectRef Launcher;
     zk::ComponentRef<WaveImport> waveImport;
 
-    // Shared with the hit handling and the top bar.
+    // The battle's state, changed through the operations below.
     // The wave whose entries were spawned last; 0 before the first spawn.
     int currentWave = 0;
     // Live counted enemies: raised by spawning, lowered by kills.
@@ -74,15 +81,38 @@ public:
     // A pending change of the countdown in seconds; 0 when none is pending.
     float timeAdjust = 0.0f;
 
-    // True from the kill that clears the last wave on, before this frame's step has marked the
-    // level complete: a later physics step of the same frame can no longer turn it into a loss.
-    bool LevelWon() const;
-
     void VisitFields(zk::FieldVisitor& v) override;
     void Awake() override;
     void Start() override;
     void Update() override;
 
+    // The battle's rules: Script/OrbitControllerRules.cpp. Each may come from a physics step
+    // before this component's first frame.
+    // Play runs: the launcher fires and the countdown counts.
+    bool IsPlaying() const;
+    // True from the kill that clears the last wave on, before this frame's step has marked the
+    // level complete: a later physics step of the same frame can no longer turn it into a loss.
+    bool LevelWon() const;
+    // Destroying this object lowers the live-enemy count: a counted tag, except a time bonus
+    // carried by an enemy, which counts with its carrier.
+    static bool CountsAsKill(const zk::GameObject& target);
+    // A UFO shot down, still in the scene until the frame ends: a kill counts, a time bonus
+    // gives its time, a boss takes its attack with it.
+    void UfoShotDown(const zk::GameObject& ufo);
+    // Makes the pending change of the countdown +30 s (plus) or -30 s, replacing one not yet
+    // applied, for the controller's next step, and raises the top bar's sign for it.
+    void TimeBonus(bool plus);
+    // A friend shot: play stops and the battle is lost, with that cause unless already lost.
+    void FriendShot();
+    // The countdown is used up: the battle is lost, with that cause unless already lost.
+    void TimeUp();
+    // The player leaves the battle: lost, without a cause.
+    void GiveUp();
+
+    // The template that a wave file's name stands for, exactly as spelled; pfEnemy for any other.
+    zk::ObjectRef TemplateNamed(const std::string& name) const;
+    // TemplateNamed as the wave file reader takes it; it holds this component.
+    WaveFileReader::TemplateLookup WaveTemplates() const;
     // Spawns every entry as a new copy of its template, under this object.
     void SpawnSpaceship(const std::vector<OrbitLocation>& spawnWave);
     // With an object given, every entry moves that object instead of a new copy.
@@ -91,20 +121,43 @@ public:
     static WaitingRoutine WaveAboutToStart(zk::ObjectRef pfArrow);
 
 private:
+    static constexpr int kFirstLaterWave = 2;
+    static constexpr int kLastWave = 6;
+    static constexpr float kFullTime = 180.0f;
+
+    LaunchShoot& Launch() const;
+    MenuTop& TopBar() const;
     int levelTotalWave() const;
+    void PrepareWinnerDisplay();
+    void ScalePlanet(float size);
+    void ApplyTimeAdjust();
+    void SwitchOffBossAttack(const std::string& tag);
+
+    // Waves: Script/OrbitControllerWaves.cpp.
+    void ReadWaves();
+    void StartFreshBattle();
+    void MoveSpaceships();
+    void ShowCheckpointLabel();
+    void WaveStartStep(int k);
+    void FinalWaveStep();
+    bool FinalWaveCleared() const;
+    zk::GameObject& GetPrefab(const zk::GameObject& preFab);
+    void MoveFriendPrefab();
+    void LaunchBossAttack(int waveNumber);
+
+    // Progress, score and analytics: Script/OrbitControllerProgress.cpp.
     void ReadProgress();
     void CheckpointManager(int checkPoint);
-    void PrepareWinnerDisplay();
-    void StartFreshBattle();
+    void ReportLevelStart();
     void refreshGameScore(int waveNumber);
-    void ScalePlanet(float size);
-
     void LevelOverStep();
     void GameOverBookkeeping();
+    void GameOverWaitTime(float sec);
+    void ReportLevelComplete();
+
     // The level-complete sequence (badge and launcher flights, winner display), run every frame
     // of the complete state: Script/OrbitControllerLevelEnd.cpp.
     void LevelCompleteStep();
-    void ReportLevelComplete();
     void BadgeFlight();
     void LauncherFlight();
     void playWinnerMusic();
@@ -113,43 +166,34 @@ private:
     void checkButtonTouch();
     void LevelCompleteStartTime();
     void LevelCompleteGotoWinner();
-    void GameOverWaitTime(float sec);
-    void MoveSpaceships();
-    void ApplyTimeAdjust();
-    void ShowCheckpointLabel();
-    void WaveStartStep(int k);
-    void FinalWaveStep();
-    bool FinalWaveCleared() const;
 
-    zk::GameObject& GetPrefab(const zk::GameObject& preFab);
-    void MoveFriendPrefab();
-    void LaunchBossAttack(int waveNumber);
-
+    // Waves.
     std::vector<std::unique_ptr<Spaceship>> spaceshipList;
-    int gameScore = 0;
-    int totalFriendCount = 0;
-    int bestGameScore = 0;
     // The wave whose UFOs are released for their final flight; 0 = none yet.
     int moveWaveToNextPosition = 0;
     bool lastWave = false;
     bool checkpointStarted = false;
+    float planetSize = 0.0f;
+    // Where rescued friends fly: the launcher's place at the battle's start.
+    float xPosGoal = 0.0f;
+    float yPosGoal = 0.0f;
+    bool musicOn = false;
+    BattleMusic music;
+
+    // Progress.
+    int gameScore = 0;
+    int totalFriendCount = 0;
+    int bestGameScore = 0;
     int checkPointNumber = 0;
     // The game-over bookkeeping has run; it runs once.
     bool showCheckpointMenu = false;
     int levelNumber = 0;
     int lifeNumber = 0;
     int continueNumber = 0;
-    float planetSize = 0.0f;
-    bool musicOn = false;
-    BattleMusic music;
-    zk::ComponentRef<MenuTop> getMenuTop;
     zk::ObjectRef tmScoreCounter;
-    zk::ComponentRef<LaunchShoot> getLaunchShoot;
-    // Where rescued friends fly: the launcher's place at the battle's start.
-    float xPosGoal = 0.0f;
-    float yPosGoal = 0.0f;
+    bool levelCompleteReported = false;
 
-    // Start and end points of the level-complete flights, fixed at the battle's start.
+    // Level end: start and end points of the flights, fixed at the battle's start.
     zk::Vec3 fromPosition;
     zk::Vec3 toPosition;
     zk::Vec3 arrivedPosition;
@@ -163,6 +207,5 @@ private:
     // Both flights are over and the winner display is up.
     bool allDone = false;
     bool musicStarted = false;
-    bool levelCompleteReported = false;
     bool winnerWaitStarted = false;
 };

@@ -7,10 +7,8 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Loop/Engine.h"
-#include "Engine/Services/Analytics.h"
 #include "Engine/Store/Prefs.h"
 #include "Script/HelperGeneral.h"
-#include "Script/LevelEventFields.h"
 #include "Script/MenuTouch.h"
 #include "Script/OrbitController.h"
 #include "Script/SceneNames.h"
@@ -47,17 +45,6 @@ void OrbitController::LevelCompleteStep() {
     ShowWinner();
     checkButtonTouch();
     LevelCompleteGotoWinner();
-}
-
-// Sent once: the step runs every frame until the scene changes.
-void OrbitController::ReportLevelComplete() {
-    if (levelCompleteReported) return;
-    levelCompleteReported = true;
-    zk::Analytics::LevelComplete(std::to_string(levelNumber),
-                                 {{LevelEventFields::LevelNumber, levelNumber},
-                                  {LevelEventFields::LifeNumber, lifeNumber},
-                                  {LevelEventFields::GameScore, gameScore},
-                                  {LevelEventFields::BestScore, bestGameScore}});
 }
 
 // Until the flight has begun every frame starts another 1 s wait, and each wait that ends

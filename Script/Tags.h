@@ -2,6 +2,10 @@
 
 #include <string_view>
 
+namespace zk {
+class GameObject;
+}
+
 // The object tags by which the game's components find or recognise one another's objects. The
 // project's tag list (ProjectSettings.json) must hold each of them.
 class Tags {
@@ -29,4 +33,6 @@ public:
 
     // Objects with these tags hold their wave open until they are shot down.
     static bool IsCountedEnemy(std::string_view tag);
+    // The object has a parent and the parent carries the tag.
+    static bool ParentTagged(const zk::GameObject& object, std::string_view tag);
 };

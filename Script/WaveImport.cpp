@@ -1,9 +1,6 @@
 #include "Script/WaveImport.h"
 
 #include "Engine/Core/ComponentRegistry.h"
-#include "Engine/Core/GameObject.h"
-#include "Script/OrbitController.h"
-#include "Script/WaveFileReader.h"
 #include "Script/WaveOrbit.h"
 
 ZK_REGISTER_COMPONENT(WaveImport);
@@ -13,20 +10,9 @@ void WaveImport::VisitFields(zk::FieldVisitor& v) {
     v.Field("taLevelText", taLevelText);
 }
 
-void WaveImport::PopulateWaves(float xPosGoal, float yPosGoal) {
+void WaveImport::PopulateWaves(const WaveFileReader::TemplateLookup& templateOf, float xPosGoal,
+                               float yPosGoal) {
     WaveOrbit::Clear();
-    WaveFileReader reader(
-        taLevelText.name(), [this](const std::string& name) { return getPrefabName(name); },
-        xPosGoal, yPosGoal);
+    WaveFileReader reader(taLevelText.name(), templateOf, xPosGoal, yPosGoal);
     reader.Read(taLevelText.text());
-}
-
-zk::ObjectRef WaveImport::getPrefabName(const std::string& pfName) const {
-    auto* controller = orbitControl->GetComponent<OrbitController>();
-    if (!controller)
-        throw zk::NullReference("\"" + orbitControl->path() + "\" has no OrbitController");
-    for (const auto& [name, field] : OrbitController::UfoTemplates()) {
-        if (name == pfName) return controller->*field;
-    }
-    return controller->pfEnemy;
 }

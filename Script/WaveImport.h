@@ -1,17 +1,17 @@
 #pragma once
 
-#include <string>
-
 #include "Engine/Core/Component.h"
 #include "Engine/Core/ObjectRef.h"
 #include "Engine/Core/TextAsset.h"
+#include "Script/WaveFileReader.h"
 
 // Reads the planet's wave file into the wave tables (WaveOrbit) when the battle controller
-// asks. The template names of the file stand for the battle controller's template fields.
+// asks, with the controller's lookup of the templates that the file's names stand for.
 class WaveImport : public zk::Component {
     ZK_COMPONENT(WaveImport)
 public:
-    // The object carrying the OrbitController whose templates the file names.
+    // The object carrying the battle controller, as the battle scenes link it; the reading
+    // itself takes its templates from the caller.
     zk::ObjectRef orbitControl;
     zk::TextAsset taLevelText;
 
@@ -20,9 +20,6 @@ public:
     // Empties the tables and fills them from taLevelText; lines ending in "x","y" send their
     // UFO to the goal. A bad line throws std::runtime_error naming the file and line, leaving
     // the lines before it in the tables.
-    void PopulateWaves(float xPosGoal, float yPosGoal);
-
-private:
-    // The battle controller's template of that name, exactly as spelled; pfEnemy for any other.
-    zk::ObjectRef getPrefabName(const std::string& pfName) const;
+    void PopulateWaves(const WaveFileReader::TemplateLookup& templateOf, float xPosGoal,
+                       float yPosGoal);
 };

@@ -137,6 +137,26 @@ TEST_F(BulletDamageTest, AFriendHitLaterInTheFrameOfTheLastKillCostsNothing) {
     EXPECT_EQ(store.GetInt("LifeNumber"), 5);
 }
 
+// A battle's first physics step comes before every start, the battle controller's too: what
+// is shot down or hit then still reaches the battle.
+TEST_F(BulletDamageTest, HitsBeforeTheBattlesFirstFrameReachTheBattle) {
+    LoadBattle(kStill, 1);
+    zk::GameObject& bonus = MakeTarget("EnemyTimePlus", 1, kAt);
+    const int before = controller().enemyCurrent;
+    DamageOf(bonus).Damage(1);
+    EXPECT_EQ(before - controller().enemyCurrent, 1);
+    EXPECT_EQ(controller().timeAdjust, 30.0f);
+    EXPECT_TRUE(menuTop().TimerPlusHit);
+
+    zk::GameObject& friendUfo = MakeTarget("Friend", 2, {-kAt.x, kAt.y, 0});
+    DamageOf(friendUfo).isEnemy = false;
+    StillBullet(friendUfo.transform().position());
+    engine.Frame(0.04f);
+    EXPECT_EQ(SpriteOf(friendUfo), "hp1") << "hit in the physics step before the starts";
+    EXPECT_TRUE(controller().isGameOverState);
+    EXPECT_EQ(zk::Prefs::GetString(StoredKeys::GameOverCause), "FRIEND");
+}
+
 TEST_F(BulletDamageTest, ABossAttackKeepsTakingBulletsOnceItsHitPointsAreUsedUp) {
     zk::GameObject& attack = *controller().pfBossAttack;
     attack.SetActive(true);

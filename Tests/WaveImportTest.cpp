@@ -23,6 +23,25 @@ TEST_F(WaveImportTest, TemplateNamesMustMatchExactlyOrStandForTheFirstEnemy) {
     EXPECT_NE(c.pfEnemy2, c.pfEnemy) << "the scene gives the two names different templates";
 }
 
+// The reading needs only the lookup it is given: no battle controller, no orbitControl.
+TEST_F(WaveImportTest, TheCallersLookupStandsForEveryName) {
+    zk::GameObject& templateObject = engine.world().CreateObject("Only");
+    auto& import = engine.world().CreateObject("Reader").AddComponent<WaveImport>();
+    import.taLevelText = zk::TextAsset("Waves/Names.txt");
+    std::vector<std::string> asked;
+    import.PopulateWaves(
+        [&](const std::string& name) {
+            asked.push_back(name);
+    return zk::ObjectRef(&templateObject);
+},
+        0.0f, -4.0f);
+EXPECT_EQ(asked,
+          (std::vector<std::string>{"pfEnemy2", "PFENEMY2", "pfEnemy2 ", "", "pfTimeMinus30"}));
+ASSERT_EQ(WaveOrbit::OrbitWaves[1].size(), 5u);
+for (const OrbitLocation& entry : WaveOrbit::OrbitWaves[1])
+    EXPECT_EQ(entry.preFab.get(), &templateObject);
+}  // namespace
+
 TEST_F(WaveImportTest, LinesToTheGoalEndAtTheLaunchersStartingPlace) {
     LoadBattle("Score.txt", 2);
     Frame();

@@ -42,7 +42,7 @@ void Backdrop::Keep(DrawList first) {
     }
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-    first.Draw(renderer_, DamageRegion::Whole(first.width(), first.height()));
+    first.Draw(renderer_, drawer_, DamageRegion::Whole(first.width(), first.height()));
     SDL_SetRenderTarget(renderer_, target);
     held_ = std::move(first);
 }

@@ -18,7 +18,9 @@ public:
     // Frames the first quads must stay the same before they are kept as a picture.
     static constexpr int kSteadyFrames = 30;
 
-    explicit Backdrop(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // The picture is drawn with `drawer`, as the frames are.
+    Backdrop(SDL_Renderer* renderer, const QuadDrawer& drawer)
+        : renderer_(renderer), drawer_(drawer) {}
     ~Backdrop();
     Backdrop(const Backdrop&) = delete;
     Backdrop& operator=(const Backdrop&) = delete;
@@ -39,6 +41,7 @@ private:
     void Keep(DrawList first);
 
     SDL_Renderer* renderer_;
+    const QuadDrawer& drawer_;
     SDL_Texture* texture_ = nullptr;
     // The quads the picture holds, compared with each frame's and never drawn again.
     DrawList held_;

@@ -13,8 +13,6 @@ namespace zk {
 
 namespace {
 
-constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
-
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
@@ -28,7 +26,7 @@ bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
 
 // The whole pixels a quad's corners can reach, one pixel wider on each side than the corners'
 // bounds so that rounding in the rasteriser never reaches past it.
-SDL_Rect CornerBounds(const std::array<SDL_Vertex, 4>& c) {
+SDL_Rect CornerBounds(const QuadCorners& c) {
     const auto [x0, x1] =
         std::minmax({c[0].position.x, c[1].position.x, c[2].position.x, c[3].position.x});
     const auto [y0, y1] =
@@ -53,7 +51,7 @@ void DrawList::Reset(int width, int height) {
     items_.clear();
 }
 
-void DrawList::Quad(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& corners) {
+void DrawList::Quad(SDL_Texture* texture, const QuadCorners& corners) {
     Item item{texture, corners, clipped_, clip_, CornerBounds(corners)};
     if (clipped_ && !SDL_IntersectRect(&item.bounds, &clip_, &item.bounds)) item.bounds = {};
     items_.push_back(item);
@@ -126,7 +124,7 @@ DrawList DrawList::Prefix(std::size_t count) const {
     return prefix;
 }
 
-void DrawList::Draw(SDL_Renderer* renderer, const DamageRegion& damage,
+void DrawList::Draw(SDL_Renderer* renderer, const QuadDrawer& drawer, const DamageRegion& damage,
                     const Backdrop* backdrop) const {
     const std::size_t first = backdrop ? backdrop->Covers(*this) : 0;
     const auto drawUnder = [&](const SDL_Rect& area) {
@@ -143,11 +141,12 @@ void DrawList::Draw(SDL_Renderer* renderer, const DamageRegion& damage,
     for (const SDL_Rect& area : damage.rects()) {
         SDL_RenderSetClipRect(renderer, &area);
         drawUnder(area);
-        DrawIn(renderer, area, first);
+        DrawIn(renderer, drawer, area, first);
     }
 }
 
-void DrawList::DrawIn(SDL_Renderer* renderer, const SDL_Rect& area, std::size_t first) const {
+void DrawList::DrawIn(SDL_Renderer* renderer, const QuadDrawer& drawer, const SDL_Rect& area,
+                      std::size_t first) const {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     for (auto item = items_.begin() + static_cast<std::ptrdiff_t>(first); item != items_.end();
          ++item) {
@@ -155,8 +154,7 @@ void DrawList::DrawIn(SDL_Renderer* renderer, const SDL_Rect& area, std::size_t 
         if (!SDL_IntersectRect(&item->bounds, &area, &clip)) continue;
         if (item->clipped) SDL_IntersectRect(&item->clip, &area, &clip);
         SDL_RenderSetClipRect(renderer, item->clipped ? &clip : &area);
-        if (SDL_RenderGeometry(renderer, item->texture, item->corners.data(), 4, kQuadIndices, 6) !=
-            0) {
+        if (!drawer.Draw(renderer, item->texture, item->corners)) {
             WarnOnce(std::string("this renderer cannot draw quads: ") + SDL_GetError());
         }
     }

@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
-#include <array>
 #include <vector>
 
 #include "Engine/Render/DamageRegion.h"
+#include "Engine/Render/QuadDrawer.h"
 
 namespace zk {
 
@@ -22,7 +22,7 @@ public:
     void Reset(int width, int height);
     // Corners in the order top-left, top-right, bottom-right, bottom-left; a null texture fills
     // with the vertex colours.
-    void Quad(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& corners);
+    void Quad(SDL_Texture* texture, const QuadCorners& corners);
     // Quads that follow are clipped to this rectangle; null: to nothing but the target.
     void Clip(const SDL_Rect* rect);
 
@@ -35,16 +35,16 @@ public:
     std::size_t SamePrefix(const DrawList& other) const;
     // The list of this one's first `count` quads.
     DrawList Prefix(std::size_t count) const;
-    // Draws the damaged part on black, or on the backdrop when it holds this list's first
-    // quads, over a target that holds the picture drawn before unless the damage is the whole
-    // target.
-    void Draw(SDL_Renderer* renderer, const DamageRegion& damage,
+    // Draws the damaged part with `drawer` on black, or on the backdrop when it holds this
+    // list's first quads, over a target that holds the picture drawn before unless the damage
+    // is the whole target.
+    void Draw(SDL_Renderer* renderer, const QuadDrawer& drawer, const DamageRegion& damage,
               const Backdrop* backdrop = nullptr) const;
 
 private:
     struct Item {
         SDL_Texture* texture = nullptr;
-        std::array<SDL_Vertex, 4> corners{};
+        QuadCorners corners{};
         bool clipped = false;
         SDL_Rect clip{};
         // The pixels the quad can colour: its corners' bounds within its clip; may be empty.
@@ -53,7 +53,8 @@ private:
     static bool Same(const Item& a, const Item& b);
     static std::size_t Hash(const Item& item);
     // Draws the quads from `first` on that reach into the area, clipped to it.
-    void DrawIn(SDL_Renderer* renderer, const SDL_Rect& area, std::size_t first) const;
+    void DrawIn(SDL_Renderer* renderer, const QuadDrawer& drawer, const SDL_Rect& area,
+                std::size_t first) const;
 
     int width_ = 0;
     int height_ = 0;

@@ -19,10 +19,14 @@
 namespace zk {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
+    : SceneRenderer(renderer, QuadDrawer::For(renderer)) {}
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::unique_ptr<QuadDrawer> drawer)
     : renderer_(renderer),
+      drawer_(std::move(drawer)),
       sprites_(std::make_unique<SpriteTextures>(renderer)),
       texts_(std::make_unique<TextTextures>(renderer)),
-      backdrop_(renderer) {}
+      backdrop_(renderer, *drawer_) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -57,11 +61,12 @@ void SceneRenderer::Record(const World& world) {
     DrawCanvases(world, painter, height);
     sprites_->EndFrame();
     texts_->EndFrame();
+    drawer_->EndFrame();
 }
 
 void SceneRenderer::DrawNext(const DamageRegion& damage) {
     backdrop_.Update(next_, drawn_);
-    next_.Draw(renderer_, damage, &backdrop_);
+    next_.Draw(renderer_, *drawer_, damage, &backdrop_);
     std::swap(drawn_, next_);
     valid_ = true;
 }

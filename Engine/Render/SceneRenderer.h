@@ -19,7 +19,10 @@ class World;
 // renderer is not owned and must outlive this. Back-end private.
 class SceneRenderer {
 public:
+    // Quads are drawn by the renderer's own drawer (QuadDrawer::For), or by `drawer`, which
+    // must serve this renderer.
     explicit SceneRenderer(SDL_Renderer* renderer);
+    SceneRenderer(SDL_Renderer* renderer, std::unique_ptr<QuadDrawer> drawer);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -53,6 +56,7 @@ private:
     void DrawNext(const DamageRegion& damage);
 
     SDL_Renderer* renderer_;
+    std::unique_ptr<QuadDrawer> drawer_;
     std::unique_ptr<SpriteTextures> sprites_;
     std::unique_ptr<TextTextures> texts_;
     DrawList drawn_;

@@ -9,6 +9,7 @@
 #include "Engine/Render/QuadPainter.h"
 #include "Engine/Render/SoftwareCanvas.h"
 #include "Engine/Render/TexturePicture.h"
+#include "Tests/Engine/Drawing.h"
 #include "Tests/Engine/RenderFixture.h"
 
 namespace {
@@ -83,8 +84,9 @@ bool NearAnEdge(const zk::SoftwareCanvas& canvas, int size, int x, int y, int re
     return false;
 }
 
-// A trimmed picture, upright, turned or mirrored, covers the pixels the whole one does. The
-// software renderer picks the nearest texel from whole-texel corners, so along the edges the
+// A trimmed picture, upright, turned or mirrored, drawn as geometry or copied, covers the pixels
+// the whole one does. As geometry the software renderer picks the nearest texel from
+// whole-texel corners, and a copy's box is rounded to whole pixels, so along the edges the
 // choice may fall one texel (3.5 pixels here) the other way; nowhere else may a pixel differ.
 TEST_F(TrimmedDrawingTest, ATrimmedPictureDrawsLikeTheWholeOne) {
     constexpr int kSize = 300;
@@ -100,34 +102,38 @@ TEST_F(TrimmedDrawingTest, ATrimmedPictureDrawsLikeTheWholeOne) {
         float degrees;
         bool flipX;
     };
-    for (const Case& c : {Case{"upright", 0, false}, Case{"turned", 33, false},
-                          Case{"mirrored", 0, true}, Case{"turned and mirrored", 120, true}}) {
-        // The 64 x 48 picture drawn 3.5 times its size about the middle of the target.
-        const float turn = c.degrees * 3.14159265f / 180.0f;
-        SDL_FPoint corners[4];
-        const float local[4][2] = {{-112, -84}, {112, -84}, {112, 84}, {-112, 84}};
-        for (int i = 0; i < 4; ++i) {
-            corners[i] = {150 + local[i][0] * std::cos(turn) - local[i][1] * std::sin(turn),
-                          150 + local[i][0] * std::sin(turn) + local[i][1] * std::cos(turn)};
-        }
-        for (auto [canvas, picture] : {std::pair{&whole, &a}, std::pair{&trimmed, &b}}) {
-            zk::DrawList list;
-            list.Reset(kSize, kSize);
-            zk::QuadPainter(list, kSize, kSize).Draw(*picture, corners, zk::Color{}, c.flipX);
-            list.Draw(canvas->renderer(), zk::DamageRegion::Whole(kSize, kSize));
-        }
-        int lit = 0;
-        int awayFromEdges = 0;
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
-                lit += (whole.Pixel(x, y) & 0xFFFFFF) != 0;
-                awayFromEdges += whole.Pixel(x, y) != trimmed.Pixel(x, y) &&
-                                 !NearAnEdge(whole, kSize, x, y, kTexel);
+    for (const Drawing drawing : {Drawing::kGeometry, Drawing::kCopies})
+        for (const Case& c : {Case{"upright", 0, false}, Case{"turned", 33, false},
+                              Case{"mirrored", 0, true}, Case{"turned and mirrored", 120, true}}) {
+            // The 64 x 48 picture drawn 3.5 times its size about the middle of the target.
+            const float turn = c.degrees * 3.14159265f / 180.0f;
+            SDL_FPoint corners[4];
+            const float local[4][2] = {{-112, -84}, {112, -84}, {112, 84}, {-112, 84}};
+            for (int i = 0; i < 4; ++i) {
+                corners[i] = {150 + local[i][0] * std::cos(turn) - local[i][1] * std::sin(turn),
+                              150 + local[i][0] * std::sin(turn) + local[i][1] * std::cos(turn)};
             }
+            for (auto [canvas, picture] : {std::pair{&whole, &a}, std::pair{&trimmed, &b}}) {
+                zk::DrawList list;
+                list.Reset(kSize, kSize);
+                zk::QuadPainter(list, kSize, kSize).Draw(*picture, corners, zk::Color{}, c.flipX);
+                list.Draw(canvas->renderer(), *MakeDrawer(drawing, canvas->renderer()),
+                          zk::DamageRegion::Whole(kSize, kSize));
+            }
+            int lit = 0;
+            int awayFromEdges = 0;
+            for (int y = 0; y < kSize; ++y) {
+                for (int x = 0; x < kSize; ++x) {
+                    lit += (whole.Pixel(x, y) & 0xFFFFFF) != 0;
+                    awayFromEdges += whole.Pixel(x, y) != trimmed.Pixel(x, y) &&
+                                     !NearAnEdge(whole, kSize, x, y, kTexel);
+                }
+            }
+            EXPECT_GT(lit, 35 * 21)
+                << NameOf(drawing) << ", " << c.what << ": the block and its fringe are drawn";
+            EXPECT_EQ(awayFromEdges, 0)
+                << NameOf(drawing) << ", " << c.what << ": pixels away from the edges that differ";
         }
-        EXPECT_GT(lit, 35 * 21) << c.what << ": the block and its fringe are drawn";
-        EXPECT_EQ(awayFromEdges, 0) << c.what << ": pixels away from the edges that differ";
-    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "Engine/Core/Quat.h"
 #include "Engine/Render/DrawList.h"
 #include "Tests/Engine/RenderFixture.h"
 
@@ -76,7 +77,8 @@ int FirstDifferingRow(const SDL_Surface* a, const SDL_Surface* b) {
 }
 
 // Frames drawn in part on a target that keeps its picture must match, pixel for pixel, the
-// same frames drawn whole: moving, overlapping, reordered, recoloured and vanishing sprites.
+// same frames drawn whole: moving, turning, overlapping, reordered, recoloured and vanishing
+// sprites. The software renderer copies them, scaled and turned, in every damaged part.
 TEST_F(UnchangedFrameTest, FramesDrawnInPartMatchTheSameFramesDrawnWhole) {
     scene_.SetTargetKeepsPicture(true);
     zk::SoftwareCanvas whole(kWidth, kHeight);
@@ -85,8 +87,12 @@ TEST_F(UnchangedFrameTest, FramesDrawnInPartMatchTheSameFramesDrawnWhole) {
     zk::SpriteRenderer& blue = Sprite("Test/Blue", {2, 0, 0});
     zk::SpriteRenderer& white = Sprite("Test/White", {0, 4, 0}, 1.0f);
     Sprite("Test/Magenta", {0, -6, 0}, 3.0f);
+    // Still, behind the others, and striped, so that its parts drawn in separate damaged
+    // rectangles must meet exactly.
+    Sprite("Test/Stripes", {0, 0.5f, 0}, 5.3f).sortingOrder = -5;
     const auto step = [&](int frame) {
         red.transform().setPosition({-2.0f + 0.37f * frame, 0.1f * frame, 0});
+        red.transform().setRotation(zk::Quat::Euler({0, 0, 7.0f * frame}));
         blue.sortingOrder = frame % 2;
         red.sortingOrder = 1 - frame % 2;
         white.color = {1, 1, 1, frame % 3 == 0 ? 0.5f : 1.0f};

@@ -28,6 +28,7 @@ struct Battle {
     FuzzFolder folder{"zelvik-fuzz-waves"};
     zk::Store store;
     zk::Engine engine;
+    OrbitController* controller = nullptr;
     WaveImport* waveImport = nullptr;
 
     Battle() {
@@ -36,10 +37,9 @@ struct Battle {
             {folder.path(), ZELVIK_SOURCE_DIR "/Tests/data/Assets", ZELVIK_SOURCE_DIR "/Assets"});
         zk::Store::SetActive(&store);
         engine.LoadSceneNow("TestBattle");
-        auto& controller =
-            *zk::GameObject::FindWithTag("GameController")->GetComponent<OrbitController>();
-        controller.pfTrap = {};
-        waveImport = controller.waveImport.get();
+        controller = zk::GameObject::FindWithTag("GameController")->GetComponent<OrbitController>();
+        controller->pfTrap = {};
+        waveImport = controller->waveImport.get();
         waveImport->taLevelText = zk::TextAsset("Waves/Fuzz.txt");
     }
 };
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     battle.folder.Empty();
     battle.folder.Write("Waves/Fuzz.txt", FuzzText(data, size));
     try {
-        battle.waveImport->PopulateWaves(kGoalX, kGoalY);
+        battle.waveImport->PopulateWaves(battle.controller->WaveTemplates(), kGoalX, kGoalY);
     } catch (const std::runtime_error& e) {
         FuzzCheck(std::string(e.what()).starts_with("Waves/Fuzz.txt:"), "errors name the file");
     }
