@@ -3,18 +3,13 @@
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
 
-namespace {
-
-// The game's window: the one window open in the process. SDL numbers windows from 1 as they
-// are made; the tests close each before the next opens.
+// SDL numbers windows from 1 as they are made; the tests close each before the next opens.
 SDL_Window* GameWindow() {
     for (Uint32 id = 1; id < 1u << 16; ++id) {
         if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
     }
     return nullptr;
 }
-
-}  // namespace
 
 unsigned long GameWindowId() {
     SDL_SysWMinfo wm;

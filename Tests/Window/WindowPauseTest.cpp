@@ -57,7 +57,7 @@ TEST_P(WindowShowingTest, APausedWindowKeepsItsPictureUnderTheOverlay) {
         if (zk::Time::frameCount() != 5) return;
         const unsigned long game = GameWindowId();
         SDL_Point at{};
-        SDL_GetWindowPosition(SDL_GetWindowFromID(1), &at.x, &at.y);
+        SDL_GetWindowPosition(GameWindow(), &at.x, &at.y);
         other = std::thread([&seen, title, game, at] {
             XClient x;
             const SDL_Rect square{170, 660, 200, 140};
@@ -93,7 +93,7 @@ TEST_P(WindowShowingTest, APausedWindowKeepsItsPictureUnderTheOverlay) {
 void PushFocusLost() {
     SDL_Event lost{};
     lost.type = SDL_WINDOWEVENT;
-    lost.window.windowID = 1;
+    lost.window.windowID = SDL_GetWindowID(GameWindow());
     lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     SDL_PushEvent(&lost);
 }
