@@ -6,6 +6,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/ComponentRegistry.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/Text.h"
@@ -88,8 +89,15 @@ void MenuTop::Start() {
     FixedUpdate();
 }
 
-// Every camera looks at the world origin, so half the visible extent is also the corner.
 void MenuTop::SetupMenu() {
+    PlaceBoards();
+    pfShotTimePlus->SetActive(false);
+    pfShotTimeMinus->SetActive(false);
+    RequiredComponent<zk::SpriteRenderer>(*pfGoal).sortingOrder = kOverBoard;
+}
+
+// Every camera looks at the world origin, so half the visible extent is also the corner.
+void MenuTop::PlaceBoards() {
     constexpr float kCornerGap = 0.2f;
     constexpr float kBoardHalfWidth = 0.8f;
     constexpr float kBoardHalfHeight = 0.4f;
@@ -104,19 +112,23 @@ void MenuTop::SetupMenu() {
     PlaceAt(*pfScoreBoard1, {rightX, topY, z});
     PlaceOverBoard(*tmDuration, {rightX, topY, z});
     PlaceAt(*pfShotTimePlus, {rightX, topY, z});
-    pfShotTimePlus->SetActive(false);
     PlaceAt(*pfShotTimeMinus, {rightX, topY, z});
-    pfShotTimeMinus->SetActive(false);
     PlaceAt(*pfScoreBoard2, {leftX, topY, z});
     PlaceAt(*pfGoal, {leftX - kGoalLeft, topY, z});
-    RequiredComponent<zk::SpriteRenderer>(*pfGoal).sortingOrder = kOverBoard;
     PlaceOverBoard(*tmScore, {leftX + kScoreRight, topY, z});
     PlaceOverBoard(*pfScoreEffect, {leftX, topY, z});
+    placedWidth = zk::Screen::width();
+    placedHeight = zk::Screen::height();
+}
+
+bool MenuTop::ScreenResized() const {
+    return zk::Screen::width() != placedWidth || zk::Screen::height() != placedHeight;
 }
 
 // The time-up test comes before the subtraction, so the game over comes in the first frame
 // that begins with no time left, and the countdown may end up to a frame below zero.
 void MenuTop::Update() {
+    if (ScreenResized()) PlaceBoards();
     OrbitController& battle = Battle();
     if (!battle.IsPlaying()) {
         CheckpointMenuStep();

@@ -54,7 +54,8 @@ public:
     void Update() override;
     void FixedUpdate() override;
 
-    // Places the countdown and the score in the top corners of the camera's view.
+    // Places the countdown and the score in the top corners of the camera's view, the bonus
+    // signs hidden.
     void SetupMenu();
     // Shows the checkpoint menu after `sec` seconds, silences the tunes and stops the boss
     // attacks.
@@ -68,6 +69,9 @@ public:
     static std::string CountdownText(float seconds);
 
 private:
+    // The corners follow the view: a window made narrower or wider during the battle moves them.
+    void PlaceBoards();
+    bool ScreenResized() const;
     void CheckpointMenuStep();
     bool CheckpointMenuOffered() const;
     void FlashBonusSigns();
@@ -80,4 +84,6 @@ private:
     bool menuOpened = false;
     // A showing is scheduled; one is enough, as showing twice gives the same menu.
     bool menuPending = false;
+    int placedWidth = 0;
+    int placedHeight = 0;
 };

@@ -1,5 +1,6 @@
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/TextMesh.h"
 #include "Engine/Store/Prefs.h"
@@ -59,6 +60,30 @@ TEST_F(MenuTopTest, TheCountdownAndTheScoreTakeTheTopCornersOfTheView) {
     EXPECT_FALSE(Shown("MenuBar/ShotTimeMinus"));
     EXPECT_FALSE(Shown("MenuBar/ScoreEffect")) << "hidden until the score changes";
     EXPECT_EQ(Display(), "03:00");
+}
+
+// The visible height stays, the width follows the window: the corners move with it in the
+// next frame, and a sign that is flashing stays shown.
+TEST_F(MenuTopTest, TheCornersFollowAWindowResizedDuringTheBattle) {
+    struct RestoreScreen {
+        ~RestoreScreen() { zk::Screen::SetSize(1080, 1920); }
+    } restore;
+    const MenuTop& bar = menuTop();
+    const struct {
+        int width;
+        float rightX;
+    } cases[] = {{810, 3.05f}, {1440, 6.2f}, {1080, 4.4f}};
+    for (const auto& c : cases) {
+        zk::Screen::SetSize(c.width, 1920);
+        menuTop().TimerPlusHit = true;
+        Frame();
+        EXPECT_NEAR(bar.pfScoreBoard1->transform().position().x, c.rightX, 1e-4f) << c.width;
+        EXPECT_NEAR(bar.tmDuration->transform().position().x, c.rightX, 1e-4f) << c.width;
+        EXPECT_NEAR(bar.pfScoreBoard2->transform().position().x, -c.rightX, 1e-4f) << c.width;
+        EXPECT_NEAR(bar.tmScore->transform().position().x, -c.rightX + 0.45f, 1e-4f) << c.width;
+        EXPECT_NEAR(bar.pfScoreBoard1->transform().position().y, 9.0f, 1e-4f) << c.width;
+        EXPECT_TRUE(Shown("MenuBar/ShotTimePlus")) << c.width;
+    }
 }
 
 TEST_F(MenuTopTest, TheTimeRunsOutByCountingAndTheGameOverFollowsAtZero) {
