@@ -1,10 +1,9 @@
-#include "Engine/Render/Backdrop.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "Engine/Render/Backdrop.h"
 #include "Engine/Render/CopyDrawer.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/SoftwareCanvas.h"
@@ -26,10 +25,9 @@ std::string KeptFormat(SDL_Renderer* renderer) {
     const SDL_Color c{255, 255, 255, 255};
     zk::DrawList list;
     list.Reset(40, 30);
-    list.Quad(picture.texture, {{{{0, 0}, c, {0, 0}},
-                                 {{8, 0}, c, {1, 0}},
-                                 {{8, 8}, c, {1, 1}},
-                                 {{0, 8}, c, {0, 1}}}});
+    list.Quad(
+        picture.texture,
+        {{{{0, 0}, c, {0, 0}}, {{8, 0}, c, {1, 0}}, {{8, 8}, c, {1, 1}}, {{0, 8}, c, {0, 1}}}});
     zk::CopyDrawer drawer(renderer);
     zk::Backdrop backdrop(renderer, drawer);
     for (int frame = 0; frame < zk::Backdrop::kSteadyFrames; ++frame) backdrop.Update(list, list);
