@@ -29,7 +29,7 @@ void Backdrop::CopyTo(const SDL_Rect& area) const {
 }
 
 void Backdrop::Keep(DrawList first) {
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+    texture_ = SDL_CreateTexture(renderer_, PictureFormat(), SDL_TEXTUREACCESS_TARGET,
                                  first.width(), first.height());
     SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
     if (!texture_ || SDL_SetRenderTarget(renderer_, texture_) != 0) {
@@ -45,6 +45,15 @@ void Backdrop::Keep(DrawList first) {
     first.Draw(renderer_, drawer_, DamageRegion::Whole(first.width(), first.height()));
     SDL_SetRenderTarget(renderer_, target);
     held_ = std::move(first);
+}
+
+// The window's own format where there is one: the software renderer copies between equal
+// formats with a plain memory copy, but from ARGB8888 onto the window's XRGB8888 pixel by pixel.
+// The picture is opaque, so it loses nothing without alpha.
+Uint32 Backdrop::PictureFormat() const {
+    SDL_Window* const window = SDL_RenderGetWindow(renderer_);
+    const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : 0;
+    return SDL_BYTESPERPIXEL(format) == 4 ? format : Uint32{SDL_PIXELFORMAT_ARGB8888};
 }
 
 void Backdrop::Forget() {

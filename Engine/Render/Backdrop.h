@@ -34,11 +34,14 @@ public:
     // Copies the area of the picture to the same place of the renderer's target.
     void CopyTo(const SDL_Rect& area) const;
     std::size_t heldQuads() const { return held_.size(); }
+    // The kept picture; null while there is none.
+    SDL_Texture* picture() const { return texture_; }
     // Forgets the picture and how long the frames have been steady (the target was remade).
     void Forget();
 
 private:
     void Keep(DrawList first);
+    Uint32 PictureFormat() const;
 
     SDL_Renderer* renderer_;
     const QuadDrawer& drawer_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Engine/Render/SoftwareRendering.h"
+
 namespace zk {
 
 namespace {
@@ -52,10 +54,25 @@ SDL_Surface* Crop(SDL_Surface* surface, const SDL_Rect& area) {
     return part;
 }
 
+// SDL's software renderer keeps its textures in ARGB8888 whatever the picture's layout (SDL_image's
+// are RGBA32), and converts a picture in another into a copy of its own while the texture is
+// made: a screen-sized picture was then held three times at once, a peak that stays the
+// process's. Converted first, the picture itself is freed before the texture is made.
+SDL_Surface* InTextureFormat(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888 || !IsSoftwareRenderer(renderer)) {
+        return surface;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!converted) return surface;
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
 }  // namespace
 
 TexturePicture MakeTexturePicture(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (!surface) return {};
+    surface = InTextureFormat(renderer, surface);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     const TexturePicture picture{texture, surface->w, surface->h};
     SDL_FreeSurface(surface);
