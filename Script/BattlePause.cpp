@@ -9,7 +9,6 @@
 #include "Engine/Loop/Engine.h"
 #include "Engine/Store/Prefs.h"
 #include "Script/HelperGeneral.h"
-#include "Script/LaunchShoot.h"
 #include "Script/MenuTouch.h"
 #include "Script/OrbitController.h"
 #include "Script/RequiredComponent.h"
@@ -47,7 +46,6 @@ void BattlePause::VisitFields(zk::FieldVisitor& v) {
     v.Field("pfPause", pfPause);
     v.Field("pfBoard", pfBoard);
     v.Field("orbitManager", orbitManager);
-    v.Field("Launcher", Launcher);
 }
 
 void BattlePause::Update() {
@@ -87,8 +85,7 @@ void BattlePause::placePauseControl() {
 
 bool BattlePause::Playing() const {
     const OrbitController& battle = Battle();
-    return RequiredComponent<LaunchShoot>(*Launcher).isPlayState && !battle.isGameOverState &&
-           !battle.isCompleteState;
+    return battle.IsPlaying() && !battle.isGameOverState && !battle.isCompleteState;
 }
 
 OrbitController& BattlePause::Battle() const {

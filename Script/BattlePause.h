@@ -17,9 +17,8 @@ class BattlePause : public zk::Component {
 public:
     zk::ObjectRef pfPause;
     zk::ObjectRef pfBoard;
-    // The battle controller's object and the launcher.
+    // The battle controller's object.
     zk::ObjectRef orbitManager;
-    zk::ObjectRef Launcher;
 
     // While the board is up, and in the frame a pause control acts, a press fires no bullet.
     static bool HoldsFire();

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "Engine/Core/WarnOnce.h"
-#include "Engine/Platform/RendererName.h"
+#include "Engine/Render/SoftwareRendering.h"
 
 namespace zk {
 
 std::unique_ptr<SurfacePresenter> SurfacePresenter::Open(SDL_Window* window,
                                                          SDL_Renderer* renderer) {
-    if (RendererName(renderer) != "software" || !SDL_GetWindowSurface(window)) {
+    if (!IsSoftwareRenderer(renderer) || !SDL_GetWindowSurface(window)) {
         return nullptr;
     }
     return std::unique_ptr<SurfacePresenter>(new SurfacePresenter(window, renderer));
