@@ -1,5 +1,6 @@
 #include "Engine/Render/CopyDrawer.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -47,6 +48,9 @@ private:
 bool CopyDrawer::Draw(SDL_Renderer* renderer, SDL_Texture* texture,
                       const QuadCorners& corners) const {
     std::optional<CopyPose> pose = texture ? CopyPoseOf(corners) : std::nullopt;
+    if (pose && std::fmod(pose->angle, 90.0) != 0 && ResamplingCopier::CanRead(texture)) {
+        return turned_.Draw(texture, corners);
+    }
     if (pose && (pose->box.w > kMaxSide || pose->box.h > kMaxSide)) pose.reset();
     SDL_Texture* const source = pose ? ScaledTo(texture, pose->box.w, pose->box.h) : nullptr;
     if (!source) return geometry_.Draw(renderer, texture, corners);

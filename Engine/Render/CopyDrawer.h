@@ -6,6 +6,7 @@
 
 #include "Engine/Render/GeometryDrawer.h"
 #include "Engine/Render/QuadDrawer.h"
+#include "Engine/Render/ResamplingCopier.h"
 #include "Engine/Render/TextureCache.h"
 
 namespace zk {
@@ -23,7 +24,8 @@ namespace zk {
 // followed: a source drawn in a frame stays in its cache for far longer than kKeepFrames.
 class CopyDrawer final : public QuadDrawer {
 public:
-    explicit CopyDrawer(SDL_Renderer* renderer) : renderer_(renderer), scaled_(kKeepFrames) {}
+    explicit CopyDrawer(SDL_Renderer* renderer)
+        : renderer_(renderer), scaled_(kKeepFrames), turned_(renderer) {}
 
     bool Draw(SDL_Renderer* renderer, SDL_Texture* texture,
               const QuadCorners& corners) const override;
@@ -43,6 +45,7 @@ private:
     SDL_Renderer* renderer_;
     GeometryDrawer geometry_;
     mutable TextureCache<std::tuple<SDL_Texture*, int, int>> scaled_;
+    mutable ResamplingCopier turned_;
 };
 
 }  // namespace zk

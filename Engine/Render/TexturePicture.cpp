@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Render/EdgeBleed.h"
 #include "Engine/Render/SoftwareRendering.h"
 
 namespace zk {
@@ -68,12 +69,29 @@ SDL_Surface* InTextureFormat(SDL_Renderer* renderer, SDL_Surface* surface) {
     return converted;
 }
 
+// On the software renderer a streaming texture is a surface like any other, whose pixels can
+// be read where they are (ResamplingCopier turns pictures itself). Its filtering interpolates
+// colour and alpha apart, hence the bleeding.
+SDL_Texture* TextureOf(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888 || !IsSoftwareRenderer(renderer)) {
+        return SDL_CreateTextureFromSurface(renderer, surface);
+    }
+    BleedIntoTransparentEdges(surface);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
+}
+
 }  // namespace
 
 TexturePicture MakeTexturePicture(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (!surface) return {};
     surface = InTextureFormat(renderer, surface);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Texture* texture = TextureOf(renderer, surface);
     const TexturePicture picture{texture, surface->w, surface->h};
     SDL_FreeSurface(surface);
     if (!texture) return {};

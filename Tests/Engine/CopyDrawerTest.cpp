@@ -61,6 +61,88 @@ TEST_F(CopyDrawerTest, TurnedSpritesAreCopiedWithShadedEdges) {
     EXPECT_NEAR(stepped.area, 40000, 600);
 }
 
+// A 64 x 64 picture: `inset` filled in from a margin of 4 transparent black pixels.
+SDL_Surface* InsetPicture(Uint32 (*inset)(int x, int y)) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(surface, nullptr, 0);
+    for (int y = 4; y < 60; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 4; x < 60; ++x) row[x] = inset(x, y);
+    }
+    return surface;
+}
+
+// The picture drawn 260 pixels square near the canvas's centre, turned `degrees`, over the
+// `under` picture filling the canvas, if any, where `damage` says.
+void DrawTurned(const zk::SoftwareCanvas& canvas, const zk::TexturePicture& picture, float degrees,
+                const zk::DamageRegion& damage, const zk::TexturePicture* under) {
+    const int width = canvas.surface()->w;
+    const int height = canvas.surface()->h;
+    zk::DrawList list;
+    list.Reset(width, height);
+    zk::QuadPainter quads(list, width, height);
+    SDL_FPoint corners[4];
+    if (under) {
+        quads.Corners({0, 0, 0}, zk::Quat::Identity(), {1, 1, 1}, {-6, -10, 6, 10}, corners);
+        quads.Draw(*under, corners, {1, 1, 1, 1});
+    }
+    quads.Corners({0.013f, 0.007f, 0}, zk::Quat::Euler({0, 0, degrees}), {1, 1, 1},
+                  {-1.3f, -1.3f, 1.3f, 1.3f}, corners);
+    quads.Draw(picture, corners, {1, 1, 1, 1});
+    list.Draw(canvas.renderer(), zk::CopyDrawer(canvas.renderer()), damage);
+}
+
+// Over white, the edge of a turned red picture with a transparent black margin fades through
+// pinks: its red stays full, where filtering with the margin's black would darken it. (SDL's
+// blending of translucent pixels rounds down by up to 2 levels.)
+TEST_F(CopyDrawerTest, TurnedEdgesFadeInTheirOwnColour) {
+    constexpr Uint32 kBlendSlack = 252;
+    const zk::TexturePicture red = zk::MakeTexturePicture(
+        canvas_.renderer(), InsetPicture([](int, int) { return 0xFFFF0000u; }));
+    SDL_Surface* whiteSurface =
+        SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(whiteSurface, nullptr, 0xFFFFFFFF);
+    const zk::TexturePicture white = zk::MakeTexturePicture(canvas_.renderer(), whiteSurface);
+    DrawTurned(canvas_, red, 30, zk::DamageRegion::Whole(kWidth, kHeight), &white);
+    int darkened = 0;
+    int pink = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const Uint32 p = Pixel(x, y);
+            darkened += ((p >> 16) & 0xFF) < kBlendSlack;
+            pink += (p & 0xFF) > 0 && (p & 0xFF) < 255;
+        }
+    }
+    EXPECT_EQ(darkened, 0);
+    EXPECT_GT(pink, 1000) << "the edge is shaded";
+    SDL_DestroyTexture(red.texture);
+    SDL_DestroyTexture(white.texture);
+}
+
+// A turned picture drawn in four damaged rectangles that meet inside it comes out, pixel for
+// pixel, as it does drawn whole: a pixel's shade does not depend on the rectangle drawn.
+TEST_F(CopyDrawerTest, TurnedPictureDrawnInPartsMatchesItDrawnWhole) {
+    const zk::TexturePicture picture = zk::MakeTexturePicture(
+        canvas_.renderer(),
+        InsetPicture([](int x, int y) { return 0xFF000080u | (x * 4) << 16 | (y * 4) << 8; }));
+    DrawTurned(canvas_, picture, 37, zk::DamageRegion::Whole(kWidth, kHeight), nullptr);
+    zk::SoftwareCanvas parts(kWidth, kHeight);
+    zk::DamageRegion quarters(kWidth, kHeight);
+    for (const SDL_Rect& quarter :
+         {SDL_Rect{0, 0, 531, 957}, {531, 0, 549, 957}, {0, 957, 531, 963}, {531, 957, 549, 963}}) {
+        quarters.Add(quarter);
+    }
+    DrawTurned(parts, picture, 37, quarters, nullptr);
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) differing += Pixel(x, y) != parts.Pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(LitIn(400, 820, 680, 1100), 200 * 200);
+    SDL_DestroyTexture(picture.texture);
+}
+
 // Tints are the texture's colour and alpha modulation, and clip rectangles hold for copies as
 // they do for geometry.
 TEST_F(CopyDrawerTest, CopiesKeepTintsAndClipRectangles) {
@@ -106,7 +188,7 @@ TEST_F(CopyDrawerTest, ScaledPicturesAreMadeOnceAndFreedWhenUndrawn) {
         copy.EndFrame();
         EXPECT_EQ(copy.scaledCount(), 1) << "frame " << frame;
     }
-    EXPECT_EQ(Pixel(470, 880), 0xFFFFFFFFu);
+    EXPECT_EQ(Pixel(480, 890), 0xFFFFFFFFu);
     EXPECT_EQ(Pixel(620, 1040), 0xFFFFFFFFu);
     for (int frame = 0; frame < 10; ++frame) copy.EndFrame();
     EXPECT_EQ(copy.scaledCount(), 0);

@@ -1,0 +1,252 @@
+#include "Engine/Render/ResamplingCopier.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+namespace zk {
+
+namespace {
+
+// A quantity that varies linearly over the target: its value at the centre of pixel (x, y).
+struct Linear {
+    double at0 = 0;
+    double perX = 0;
+    double perY = 0;
+    double At(int x, int y) const { return at0 + perX * (x + 0.5) + perY * (y + 0.5); }
+};
+
+// Where each target pixel's centre falls in the texture, in texels counted from the centre of
+// the first: the inverse of the quad's mapping of the texture onto the target.
+struct TexelMap {
+    Linear u;
+    Linear v;
+};
+
+TexelMap MapOf(const QuadCorners& c, int width, int height) {
+    const double p0x = c[0].position.x;
+    const double p0y = c[0].position.y;
+    const double ax = c[1].position.x - p0x;
+    const double ay = c[1].position.y - p0y;
+    const double dx = c[3].position.x - p0x;
+    const double dy = c[3].position.y - p0y;
+    const double det = ax * dy - ay * dx;
+    // How far along the quad's top edge (s) and down its left edge (t) a target point lies.
+    const Linear s{-(p0x * dy - p0y * dx) / det, dy / det, -dx / det};
+    const Linear t{-(ax * p0y - ay * p0x) / det, -ay / det, ax / det};
+    const auto texels = [&](float at0, float alongS, float alongT, int size) {
+        const double n = size;
+        return Linear{(at0 + s.at0 * alongS + t.at0 * alongT) * n - 0.5,
+                      (s.perX * alongS + t.perX * alongT) * n,
+                      (s.perY * alongS + t.perY * alongT) * n};
+    };
+    const SDL_FPoint uv0 = c[0].tex_coord;
+    const SDL_FPoint uv1 = c[1].tex_coord;
+    const SDL_FPoint uv3 = c[3].tex_coord;
+    return {texels(uv0.x, uv1.x - uv0.x, uv3.x - uv0.x, width),
+            texels(uv0.y, uv1.y - uv0.y, uv3.y - uv0.y, height)};
+}
+
+// 16.16 fixed point, the texel coordinates' form along a row.
+constexpr double kOne = 65536.0;
+std::int32_t Fixed(double value) { return static_cast<std::int32_t>(std::lround(value * kOne)); }
+
+struct Picture {
+    const Uint8* pixels = nullptr;
+    int pitch = 0;
+    int width = 0;
+    int height = 0;
+
+    const Uint32& At(int x, int y) const {
+        return reinterpret_cast<const Uint32*>(pixels + y * pitch)[x];
+    }
+    // Outside the picture, the nearest pixel's colour with no alpha, so that the picture's
+    // edges fade into what lies beneath in their own colour.
+    Uint32 Clamped(int x, int y) const {
+        const bool inside = x >= 0 && y >= 0 && x < width && y < height;
+        return At(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1)) &
+               (inside ? 0xFFFFFFFFu : 0x00FFFFFFu);
+    }
+};
+
+Uint32 Alpha(Uint32 argb) { return argb >> 24; }
+
+// a + (b - a) * f / 256 in every channel, two channels at a time in 16-bit lanes; f <= 256.
+Uint32 Lerp(Uint32 a, Uint32 b, Uint32 f) {
+    const Uint32 g = 256 - f;
+    const Uint32 rb = (((a & 0xFF00FF) * g + (b & 0xFF00FF) * f) >> 8) & 0xFF00FF;
+    const Uint32 ag = (((a >> 8) & 0xFF00FF) * g + ((b >> 8) & 0xFF00FF) * f) & 0xFF00FF00;
+    return rb | ag;
+}
+
+// Bilinear filtering of the texels at (x, y), (x + 1, y), (x, y + 1) and (x + 1, y + 1), with
+// 8-bit fractions.
+Uint32 Filtered(Uint32 t00, Uint32 t10, Uint32 t01, Uint32 t11, Uint32 fx, Uint32 fy) {
+    if (Alpha(t00 | t10 | t01 | t11) == 0) return 0;
+    return Lerp(Lerp(t00, t10, fx), Lerp(t01, t11, fx), fy);
+}
+
+// The filtered pixel at texel coordinates (u, v) in 16.16 fixed point.
+Uint32 Sample(const Picture& picture, std::int32_t u, std::int32_t v) {
+    // Arithmetic shifts floor negative coordinates too.
+    const int x = u >> 16;
+    const int y = v >> 16;
+    if (x < -1 || y < -1 || x >= picture.width || y >= picture.height) return 0;
+    const Uint32 fx = (static_cast<Uint32>(u) >> 8) & 0xFF;
+    const Uint32 fy = (static_cast<Uint32>(v) >> 8) & 0xFF;
+    if (x >= 0 && y >= 0 && x + 1 < picture.width && y + 1 < picture.height) {
+        const Uint32* above = &picture.At(0, y) + x;
+        const Uint32* below = &picture.At(0, y + 1) + x;
+        return Filtered(above[0], above[1], below[0], below[1], fx, fy);
+    }
+    return Filtered(picture.Clamped(x, y), picture.Clamped(x + 1, y), picture.Clamped(x, y + 1),
+                    picture.Clamped(x + 1, y + 1), fx, fy);
+}
+
+// The pixels i of a row, 0 <= i < count, at which at0 + i * step may lie strictly between
+// `low` and `high`, as [first, last); a pixel to spare either way.
+std::pair<int, int> Within(double at0, double step, double low, double high, int count) {
+    if (std::abs(step) < 1e-9) return at0 > low && at0 < high ? std::pair{0, count} : std::pair{0, 0};
+    double from = (low - at0) / step;
+    double to = (high - at0) / step;
+    if (from > to) std::swap(from, to);
+    const double first = std::clamp(std::floor(from), 0.0, static_cast<double>(count));
+    const double last = std::clamp(std::ceil(to) + 1, 0.0, static_cast<double>(count));
+    return {static_cast<int>(first), static_cast<int>(last)};
+}
+
+// The row's pixels x0 .. x0 + count - 1. Their coordinates are stepped from the row's start,
+// not from x0, so that a pixel comes out the same whichever clip rectangle it is drawn in.
+void FillRow(const Picture& picture, const TexelMap& map, int x0, int y, int count,
+             Uint32* out) {
+    const auto [uFirst, uLast] = Within(map.u.At(x0, y), map.u.perX, -1, picture.width, count);
+    const auto [vFirst, vLast] = Within(map.v.At(x0, y), map.v.perX, -1, picture.height, count);
+    const int first = std::max(uFirst, vFirst);
+    const int last = std::max(first, std::min(uLast, vLast));
+    std::fill(out, out + first, 0);
+    std::fill(out + last, out + count, 0);
+    const std::int32_t du = Fixed(map.u.perX);
+    const std::int32_t dv = Fixed(map.v.perX);
+    std::int32_t u = Fixed(map.u.At(0, y)) + (x0 + first) * du;
+    std::int32_t v = Fixed(map.v.At(0, y)) + (x0 + first) * dv;
+    for (int i = first; i < last; ++i, u += du, v += dv) out[i] = Sample(picture, u, v);
+}
+
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both{0, 0, 0, 0};
+    SDL_IntersectRect(&a, &b, &both);
+    return both;
+}
+
+// Locks a texture for the lifetime of the value.
+class Lock {
+public:
+    Lock(SDL_Texture* texture, const SDL_Rect* area) : texture_(texture) {
+        ok_ = SDL_LockTexture(texture, area, &pixels_, &pitch_) == 0;
+    }
+    ~Lock() {
+        if (ok_) SDL_UnlockTexture(texture_);
+    }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+    bool ok() const { return ok_; }
+    Uint8* row(int y) const { return static_cast<Uint8*>(pixels_) + y * pitch_; }
+    int pitch() const { return pitch_; }
+
+private:
+    SDL_Texture* texture_;
+    void* pixels_ = nullptr;
+    int pitch_ = 0;
+    bool ok_ = false;
+};
+
+}  // namespace
+
+ResamplingCopier::~ResamplingCopier() {
+    if (strip_) SDL_DestroyTexture(strip_);
+}
+
+bool ResamplingCopier::CanRead(SDL_Texture* texture) {
+    Uint32 format = 0;
+    int access = 0;
+    return SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) == 0 &&
+           format == SDL_PIXELFORMAT_ARGB8888 && access == SDL_TEXTUREACCESS_STREAMING;
+}
+
+bool ResamplingCopier::Draw(SDL_Texture* texture, const QuadCorners& corners) {
+    Picture picture;
+    SDL_QueryTexture(texture, nullptr, nullptr, &picture.width, &picture.height);
+    const SDL_Rect reach = Reach(corners, picture.width, picture.height);
+    if (SDL_RectEmpty(&reach)) return true;
+    const Lock source(texture, nullptr);
+    SDL_Texture* const strip = source.ok() ? StripFor(reach.w) : nullptr;
+    if (!strip) return false;
+    picture.pixels = source.row(0);
+    picture.pitch = source.pitch();
+    const TexelMap map = MapOf(corners, picture.width, picture.height);
+    const SDL_Color tint = corners[0].color;
+    SDL_SetTextureColorMod(strip, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(strip, tint.a);
+    const int bottom = reach.y + reach.h;
+    for (int y = reach.y; y < bottom; y += stripRows_) {
+        const SDL_Rect part{0, 0, reach.w, std::min(stripRows_, bottom - y)};
+        {
+            const Lock into(strip, &part);
+            if (!into.ok()) return false;
+            for (int row = 0; row < part.h; ++row) {
+                FillRow(picture, map, reach.x, y + row, reach.w,
+                        reinterpret_cast<Uint32*>(into.row(row)));
+            }
+        }
+        const SDL_Rect to{reach.x, y, part.w, part.h};
+        if (SDL_RenderCopy(renderer_, strip, &part, &to) != 0) return false;
+    }
+    return true;
+}
+
+SDL_Rect ResamplingCopier::Reach(const QuadCorners& corners, int width, int height) const {
+    float x0 = corners[0].position.x;
+    float x1 = x0;
+    float y0 = corners[0].position.y;
+    float y1 = y0;
+    for (const SDL_Vertex& corner : corners) {
+        x0 = std::min(x0, corner.position.x);
+        x1 = std::max(x1, corner.position.x);
+        y0 = std::min(y0, corner.position.y);
+        y1 = std::max(y1, corner.position.y);
+    }
+    // Filtering reaches half a texel past the picture's edge; a pixel more covers rounding.
+    const auto side = [&](int to) {
+        const SDL_FPoint p = corners[static_cast<std::size_t>(to)].position;
+        return std::hypot(p.x - corners[0].position.x, p.y - corners[0].position.y);
+    };
+    const float margin = 1 + 0.5f * std::max(side(1) / width, side(3) / height);
+    const SDL_Rect bounds{static_cast<int>(std::floor(x0 - margin)),
+                          static_cast<int>(std::floor(y0 - margin)),
+                          static_cast<int>(std::ceil(x1 - x0 + 2 * margin)) + 1,
+                          static_cast<int>(std::ceil(y1 - y0 + 2 * margin)) + 1};
+    SDL_Rect view;
+    SDL_RenderGetViewport(renderer_, &view);
+    SDL_Rect reach = Intersection(bounds, {0, 0, view.w, view.h});
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer_, &clip);
+        reach = Intersection(reach, clip);
+    }
+    return reach;
+}
+
+SDL_Texture* ResamplingCopier::StripFor(int width) {
+    if (strip_ && width <= stripWidth_) return strip_;
+    if (strip_) SDL_DestroyTexture(strip_);
+    stripWidth_ = width;
+    stripRows_ = std::max(1, kStripPixels / width);
+    strip_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                               stripWidth_, stripRows_);
+    if (strip_) SDL_SetTextureBlendMode(strip_, SDL_BLENDMODE_BLEND);
+    return strip_;
+}
+
+}  // namespace zk
