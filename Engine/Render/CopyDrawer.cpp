@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <optional>
-#include <string>
 
 #include "Engine/Core/WarnOnce.h"
 #include "Engine/Render/CopyPose.h"
@@ -17,81 +16,61 @@ bool HasSize(SDL_Texture* texture, int w, int h) {
     return SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0 && tw == w && th == h;
 }
 
-// Switching targets forgets the clip rectangle of a texture target; the drawing goes on in it.
-class TargetSwitch {
-public:
-    TargetSwitch(SDL_Renderer* renderer, SDL_Texture* target)
-        : renderer_(renderer),
-          previous_(SDL_GetRenderTarget(renderer)),
-          clipped_(SDL_RenderIsClipEnabled(renderer)) {
-        SDL_RenderGetClipRect(renderer, &clip_);
-        ok_ = SDL_SetRenderTarget(renderer, target) == 0;
+// The upright quad with its corners on the box's whole pixels, its texture as it was.
+QuadCorners OnBox(QuadCorners corners, const SDL_Rect& box) {
+    const auto nearer = [](float at, int low, int high) {
+        return static_cast<float>(std::abs(at - low) <= std::abs(at - high) ? low : high);
+    };
+    for (SDL_Vertex& corner : corners) {
+        corner.position.x = nearer(corner.position.x, box.x, box.x + box.w);
+        corner.position.y = nearer(corner.position.y, box.y, box.y + box.h);
     }
-    ~TargetSwitch() {
-        SDL_SetRenderTarget(renderer_, previous_);
-        SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
-    }
-    TargetSwitch(const TargetSwitch&) = delete;
-    TargetSwitch& operator=(const TargetSwitch&) = delete;
-    bool ok() const { return ok_; }
-
-private:
-    SDL_Renderer* renderer_;
-    SDL_Texture* previous_;
-    bool clipped_;
-    SDL_Rect clip_{};
-    bool ok_ = false;
-};
+    return corners;
+}
 
 }  // namespace
 
 bool CopyDrawer::Draw(SDL_Renderer* renderer, SDL_Texture* texture,
                       const QuadCorners& corners) const {
-    std::optional<CopyPose> pose = texture ? CopyPoseOf(corners) : std::nullopt;
-    if (pose && std::fmod(pose->angle, 90.0) != 0 && ResamplingCopier::CanRead(texture)) {
-        return turned_.Draw(texture, corners);
+    const std::optional<CopyPose> pose = texture ? CopyPoseOf(corners) : std::nullopt;
+    if (!pose) return geometry_.Draw(renderer, texture, corners);
+    if (!ResamplingCopier::CanRead(texture)) {
+        WarnOnce("a picture whose pixels cannot be read is drawn unfiltered");
+        return geometry_.Draw(renderer, texture, corners);
     }
-    if (pose && (pose->box.w > kMaxSide || pose->box.h > kMaxSide)) pose.reset();
-    SDL_Texture* const source = pose ? ScaledTo(texture, pose->box.w, pose->box.h) : nullptr;
-    if (!source) return geometry_.Draw(renderer, texture, corners);
+    const bool turned = std::fmod(pose->angle, 90.0) != 0;
+    if (turned) return resampler_.Draw(texture, corners);
+    SDL_Texture* const copy = CopyAt(texture, pose->box.w, pose->box.h);
+    if (!copy) {
+        return resampler_.Draw(texture, pose->angle == 0 ? OnBox(corners, pose->box) : corners);
+    }
     const SDL_Color tint = corners[0].color;
-    SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(source, tint.a);
-    return SDL_RenderCopyEx(renderer, source, nullptr, &pose->box, pose->angle, nullptr,
+    SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(copy, tint.a);
+    return SDL_RenderCopyEx(renderer, copy, nullptr, &pose->box, pose->angle, nullptr,
                             pose->flip) == 0;
 }
 
-SDL_Texture* CopyDrawer::ScaledTo(SDL_Texture* texture, int w, int h) const {
+void CopyDrawer::EndFrame() {
+    resized_.EndFrame();
+    ++frame_;
+    std::erase_if(runs_, [this](const auto& run) { return run.second.second < frame_ - 1; });
+}
+
+SDL_Texture* CopyDrawer::CopyAt(SDL_Texture* texture, int w, int h) const {
     if (HasSize(texture, w, h)) return texture;
-    return scaled_
-        .Get(std::make_tuple(texture, w, h),
-             [&] {
-                 return TexturePicture{MakeScaled(texture, w, h), w, h};
-             })
+    const Size size{texture, w, h};
+    if (!resized_.Has(size) && (w * h > kMaxResizedPixels || !Steady(size))) return nullptr;
+    return resized_
+        .Get(size, [&] { return TexturePicture{resampler_.Resized(texture, w, h), w, h}; })
         .texture;
 }
 
-SDL_Texture* CopyDrawer::MakeScaled(SDL_Texture* texture, int w, int h) const {
-    SDL_Texture* scaled =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    const TargetSwitch into(renderer_, scaled);
-    if (!scaled || !into.ok()) {
-        WarnOnce(std::string("this renderer cannot scale pictures into textures, so scaled ones "
-                             "are drawn unfiltered: ") +
-                 SDL_GetError());
-        if (scaled) SDL_DestroyTexture(scaled);
-        return nullptr;
-    }
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(texture, &blend);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
-    SDL_SetTextureBlendMode(texture, blend);
-    SDL_SetTextureBlendMode(scaled, blend);
-    SDL_SetTextureScaleMode(scaled, SDL_ScaleModeLinear);
-    return scaled;
+bool CopyDrawer::Steady(const Size& size) const {
+    auto& [first, last] = runs_.try_emplace(size, frame_, frame_).first->second;
+    if (last < frame_ - 1) first = frame_;
+    last = frame_;
+    return first < frame_;
 }
 
 }  // namespace zk

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <map>
 #include <tuple>
 
 #include "Engine/Render/GeometryDrawer.h"
@@ -12,40 +13,47 @@
 namespace zk {
 
 // For SDL's software renderer, which samples triangles' textures without filtering: a quad
-// that is a rectangle in the target's plane (CopyPoseOf) is copied with SDL_RenderCopyEx, which
-// turns linearly filtered textures smoothly; the tint is the texture's colour and alpha
-// modulation. Other quads are drawn as geometry. Back-end private.
+// that is a rectangle in the target's plane (CopyPoseOf) is drawn filtered. Upright at its
+// picture's own size, or a quarter turn of it, it is a 1:1 copy (SDL_RenderCopyEx); turned or
+// scaled otherwise, ResamplingCopier draws it; the tint is colour and alpha modulation. Other
+// quads, and pictures whose pixels cannot be read, are drawn as geometry. Back-end private.
 //
-// A copy of another size than its texture is made from the texture scaled to the copy's size
-// once (linearly filtered, kept while it is drawn): SDL would otherwise scale the whole picture
-// again for every damaged rectangle it reaches, or, upright, scale it straight into the clip
-// rectangle, sampling each clipped part afresh so that parts drawn in separate rectangles would
-// not meet. The scaled textures are keyed by their source's pointer, compared and never
-// followed: a source drawn in a frame stays in its cache for far longer than kKeepFrames.
+// A small picture drawn upright at another size than its own in two frames running is
+// resized once (by ResamplingCopier, so to the same pixels) and kept while it is drawn: a
+// sprite moving at a steady size is then a 1:1 blit. One whose size changes every frame (a
+// growing effect), and a large one (a still background soon held by the backdrop), is
+// resampled where it is drawn instead: a copy of each would be made whole for one frame's use.
+// The resized textures are keyed by their source's pointer, compared and never followed: a
+// source drawn in a frame stays in its cache for far longer than kKeepFrames.
 class CopyDrawer final : public QuadDrawer {
 public:
     explicit CopyDrawer(SDL_Renderer* renderer)
-        : renderer_(renderer), scaled_(kKeepFrames), turned_(renderer) {}
+        : renderer_(renderer), resized_(kKeepFrames), resampler_(renderer) {}
 
     bool Draw(SDL_Renderer* renderer, SDL_Texture* texture,
               const QuadCorners& corners) const override;
-    void EndFrame() override { scaled_.EndFrame(); }
-    int scaledCount() const { return scaled_.size(); }
+    void EndFrame() override;
+    int resizedCount() const { return resized_.size(); }
 
 private:
     static constexpr long long kKeepFrames = 8;
-    // A copy is made whole, however little of it shows: one larger than this on a side (a
-    // sprite blown up far past the screen) is drawn as geometry instead.
-    static constexpr int kMaxSide = 2048;
+    // Pictures larger than this (in pixels) are not resized: 256 x 256.
+    static constexpr int kMaxResizedPixels = 65536;
 
-    // The texture at w x h pixels, or null when it cannot be made.
-    SDL_Texture* ScaledTo(SDL_Texture* texture, int w, int h) const;
-    SDL_Texture* MakeScaled(SDL_Texture* texture, int w, int h) const;
+    using Size = std::tuple<SDL_Texture*, int, int>;
+    // The texture to copy 1:1 into a w x h box: itself at that size, or a resized copy of it;
+    // null when the quad is resampled instead.
+    SDL_Texture* CopyAt(SDL_Texture* texture, int w, int h) const;
+    // Whether the picture was drawn at this size in the frame before this one too.
+    bool Steady(const Size& size) const;
 
     SDL_Renderer* renderer_;
     GeometryDrawer geometry_;
-    mutable TextureCache<std::tuple<SDL_Texture*, int, int>> scaled_;
-    mutable ResamplingCopier turned_;
+    mutable TextureCache<Size> resized_;
+    mutable ResamplingCopier resampler_;
+    // The first and the last frame of each size's run of frames drawn in a row.
+    mutable std::map<Size, std::pair<long long, long long>> runs_;
+    long long frame_ = 0;
 };
 
 }  // namespace zk

@@ -18,11 +18,49 @@ struct Linear {
     double At(int x, int y) const { return at0 + perX * (x + 0.5) + perY * (y + 0.5); }
 };
 
+// Texel coordinates along a row, in 32.32 fixed point: stepped across a row of thousands of
+// pixels they drift by a negligible part of a texel, so that a pixel just outside a quad's
+// edge gets no alpha at all from rounding.
+using Fixed = std::int64_t;
+constexpr int kFraction = 32;
+constexpr double kOne = 4294967296.0;
+Fixed ToFixed(double value) { return std::llround(value * kOne); }
+
+// One of the picture's axes as the target shows it: `size` texels, whose edges lie half a
+// texel beyond the first and last centres, and half a target pixel measured in its texels.
+struct Axis {
+    Axis(int texels, double half)
+        : size(texels),
+          halfPixel(half),
+          wholeFrom(ToFixed(halfPixel - 0.5)),
+          wholeTo(ToFixed(size - 0.5 - halfPixel)) {}
+
+    int size;
+    double halfPixel;
+    // Pixels centred between these lie wholly inside the quad.
+    Fixed wholeFrom;
+    Fixed wholeTo;
+
+    // Texel coordinates beyond which no pixel touches the quad.
+    double From() const { return -0.5 - halfPixel; }
+    double To() const { return size - 0.5 + halfPixel; }
+    bool Whole(Fixed t) const { return t >= wholeFrom && t <= wholeTo; }
+    // The share of such a pixel that the quad covers along this axis, which fades the quad's
+    // edge over one pixel whatever the picture's scale.
+    double Coverage(Fixed t) const {
+        const double at = static_cast<double>(t) / kOne;
+        const double inside = std::min(at + 0.5, size - 0.5 - at);
+        return std::clamp(inside / (2 * halfPixel) + 0.5, 0.0, 1.0);
+    }
+};
+
 // Where each target pixel's centre falls in the texture, in texels counted from the centre of
 // the first: the inverse of the quad's mapping of the texture onto the target.
 struct TexelMap {
     Linear u;
     Linear v;
+    Axis across;
+    Axis down;
 };
 
 TexelMap MapOf(const QuadCorners& c, int width, int height) {
@@ -45,13 +83,12 @@ TexelMap MapOf(const QuadCorners& c, int width, int height) {
     const SDL_FPoint uv0 = c[0].tex_coord;
     const SDL_FPoint uv1 = c[1].tex_coord;
     const SDL_FPoint uv3 = c[3].tex_coord;
+    // The quad shows the whole texture, so its sides span the texture's width and height.
     return {texels(uv0.x, uv1.x - uv0.x, uv3.x - uv0.x, width),
-            texels(uv0.y, uv1.y - uv0.y, uv3.y - uv0.y, height)};
+            texels(uv0.y, uv1.y - uv0.y, uv3.y - uv0.y, height),
+            Axis(width, 0.5 * width / std::hypot(ax, ay)),
+            Axis(height, 0.5 * height / std::hypot(dx, dy))};
 }
-
-// 16.16 fixed point, the texel coordinates' form along a row.
-constexpr double kOne = 65536.0;
-std::int32_t Fixed(double value) { return static_cast<std::int32_t>(std::lround(value * kOne)); }
 
 struct Picture {
     const Uint8* pixels = nullptr;
@@ -62,12 +99,9 @@ struct Picture {
     const Uint32& At(int x, int y) const {
         return reinterpret_cast<const Uint32*>(pixels + y * pitch)[x];
     }
-    // Outside the picture, the nearest pixel's colour with no alpha, so that the picture's
-    // edges fade into what lies beneath in their own colour.
+    // Beyond its edges the picture goes on as its edge pixels, as OpenGL clamps to the edge.
     Uint32 Clamped(int x, int y) const {
-        const bool inside = x >= 0 && y >= 0 && x < width && y < height;
-        return At(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1)) &
-               (inside ? 0xFFFFFFFFu : 0x00FFFFFFu);
+        return At(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1));
     }
 };
 
@@ -88,21 +122,29 @@ Uint32 Filtered(Uint32 t00, Uint32 t10, Uint32 t01, Uint32 t11, Uint32 fx, Uint3
     return Lerp(Lerp(t00, t10, fx), Lerp(t01, t11, fx), fy);
 }
 
-// The filtered pixel at texel coordinates (u, v) in 16.16 fixed point.
-Uint32 Sample(const Picture& picture, std::int32_t u, std::int32_t v) {
+Uint32 Faded(Uint32 argb, double coverage) {
+    const auto alpha = static_cast<Uint32>(std::lround((argb >> 24) * coverage));
+    return alpha << 24 | (argb & 0xFFFFFF);
+}
+
+// The filtered pixel at texel coordinates (u, v).
+Uint32 Sample(const Picture& picture, const TexelMap& map, Fixed u, Fixed v) {
     // Arithmetic shifts floor negative coordinates too.
-    const int x = u >> 16;
-    const int y = v >> 16;
-    if (x < -1 || y < -1 || x >= picture.width || y >= picture.height) return 0;
-    const Uint32 fx = (static_cast<Uint32>(u) >> 8) & 0xFF;
-    const Uint32 fy = (static_cast<Uint32>(v) >> 8) & 0xFF;
+    const int x = static_cast<int>(u >> kFraction);
+    const int y = static_cast<int>(v >> kFraction);
+    const auto fx = static_cast<Uint32>(u >> (kFraction - 8)) & 0xFF;
+    const auto fy = static_cast<Uint32>(v >> (kFraction - 8)) & 0xFF;
+    Uint32 pixel = 0;
     if (x >= 0 && y >= 0 && x + 1 < picture.width && y + 1 < picture.height) {
         const Uint32* above = &picture.At(0, y) + x;
         const Uint32* below = &picture.At(0, y + 1) + x;
-        return Filtered(above[0], above[1], below[0], below[1], fx, fy);
+        pixel = Filtered(above[0], above[1], below[0], below[1], fx, fy);
+    } else {
+        pixel = Filtered(picture.Clamped(x, y), picture.Clamped(x + 1, y),
+                         picture.Clamped(x, y + 1), picture.Clamped(x + 1, y + 1), fx, fy);
     }
-    return Filtered(picture.Clamped(x, y), picture.Clamped(x + 1, y), picture.Clamped(x, y + 1),
-                    picture.Clamped(x + 1, y + 1), fx, fy);
+    if (map.across.Whole(u) && map.down.Whole(v)) return pixel;
+    return Faded(pixel, map.across.Coverage(u) * map.down.Coverage(v));
 }
 
 // The pixels i of a row, 0 <= i < count, at which at0 + i * step may lie strictly between
@@ -117,21 +159,33 @@ std::pair<int, int> Within(double at0, double step, double low, double high, int
     return {static_cast<int>(first), static_cast<int>(last)};
 }
 
-// The row's pixels x0 .. x0 + count - 1. Their coordinates are stepped from the row's start,
-// not from x0, so that a pixel comes out the same whichever clip rectangle it is drawn in.
+// The pixels x0 .. x0 + count - 1 of row y, in the map's own coordinates. Their texel
+// coordinates are stepped from the map's origin, not from x0, so that a pixel comes out the
+// same whichever clip rectangle it is drawn in.
 void FillRow(const Picture& picture, const TexelMap& map, int x0, int y, int count,
              Uint32* out) {
-    const auto [uFirst, uLast] = Within(map.u.At(x0, y), map.u.perX, -1, picture.width, count);
-    const auto [vFirst, vLast] = Within(map.v.At(x0, y), map.v.perX, -1, picture.height, count);
+    const auto [uFirst, uLast] =
+        Within(map.u.At(x0, y), map.u.perX, map.across.From(), map.across.To(), count);
+    const auto [vFirst, vLast] =
+        Within(map.v.At(x0, y), map.v.perX, map.down.From(), map.down.To(), count);
     const int first = std::max(uFirst, vFirst);
     const int last = std::max(first, std::min(uLast, vLast));
     std::fill(out, out + first, 0);
     std::fill(out + last, out + count, 0);
-    const std::int32_t du = Fixed(map.u.perX);
-    const std::int32_t dv = Fixed(map.v.perX);
-    std::int32_t u = Fixed(map.u.At(0, y)) + (x0 + first) * du;
-    std::int32_t v = Fixed(map.v.At(0, y)) + (x0 + first) * dv;
-    for (int i = first; i < last; ++i, u += du, v += dv) out[i] = Sample(picture, u, v);
+    const Fixed du = ToFixed(map.u.perX);
+    const Fixed dv = ToFixed(map.v.perX);
+    Fixed u = ToFixed(map.u.At(0, y)) + (x0 + first) * du;
+    Fixed v = ToFixed(map.v.At(0, y)) + (x0 + first) * dv;
+    for (int i = first; i < last; ++i, u += du, v += dv) out[i] = Sample(picture, map, u, v);
+}
+
+// The corners moved by (-dx, -dy).
+QuadCorners Shifted(QuadCorners corners, int dx, int dy) {
+    for (SDL_Vertex& corner : corners) {
+        corner.position.x -= static_cast<float>(dx);
+        corner.position.y -= static_cast<float>(dy);
+    }
+    return corners;
 }
 
 SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
@@ -178,14 +232,23 @@ bool ResamplingCopier::CanRead(SDL_Texture* texture) {
 bool ResamplingCopier::Draw(SDL_Texture* texture, const QuadCorners& corners) {
     Picture picture;
     SDL_QueryTexture(texture, nullptr, nullptr, &picture.width, &picture.height);
-    const SDL_Rect reach = Reach(corners, picture.width, picture.height);
+    const SDL_Rect reach = Reach(corners);
     if (SDL_RectEmpty(&reach)) return true;
     const Lock source(texture, nullptr);
     SDL_Texture* const strip = source.ok() ? StripFor(reach.w) : nullptr;
     if (!strip) return false;
     picture.pixels = source.row(0);
     picture.pitch = source.pitch();
-    const TexelMap map = MapOf(corners, picture.width, picture.height);
+    // The map's origin is the pixel at the quad's top-left extreme, which the clip cannot move.
+    const int ox = static_cast<int>(std::floor(std::min({corners[0].position.x,
+                                                         corners[1].position.x,
+                                                         corners[2].position.x,
+                                                         corners[3].position.x})));
+    const int oy = static_cast<int>(std::floor(std::min({corners[0].position.y,
+                                                         corners[1].position.y,
+                                                         corners[2].position.y,
+                                                         corners[3].position.y})));
+    const TexelMap map = MapOf(Shifted(corners, ox, oy), picture.width, picture.height);
     const SDL_Color tint = corners[0].color;
     SDL_SetTextureColorMod(strip, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(strip, tint.a);
@@ -196,7 +259,7 @@ bool ResamplingCopier::Draw(SDL_Texture* texture, const QuadCorners& corners) {
             const Lock into(strip, &part);
             if (!into.ok()) return false;
             for (int row = 0; row < part.h; ++row) {
-                FillRow(picture, map, reach.x, y + row, reach.w,
+                FillRow(picture, map, reach.x - ox, y + row - oy, reach.w,
                         reinterpret_cast<Uint32*>(into.row(row)));
             }
         }
@@ -206,7 +269,38 @@ bool ResamplingCopier::Draw(SDL_Texture* texture, const QuadCorners& corners) {
     return true;
 }
 
-SDL_Rect ResamplingCopier::Reach(const QuadCorners& corners, int width, int height) const {
+SDL_Texture* ResamplingCopier::Resized(SDL_Texture* texture, int w, int h) const {
+    Picture picture;
+    SDL_QueryTexture(texture, nullptr, nullptr, &picture.width, &picture.height);
+    SDL_Texture* resized =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!resized) return nullptr;
+    {
+        const Lock source(texture, nullptr);
+        const Lock into(resized, nullptr);
+        if (!source.ok() || !into.ok()) {
+            SDL_DestroyTexture(resized);
+            return nullptr;
+        }
+        picture.pixels = source.row(0);
+        picture.pitch = source.pitch();
+        const auto corner = [](float x, float y, float u, float v) {
+            return SDL_Vertex{{x, y}, {255, 255, 255, 255}, {u, v}};
+        };
+        const float fw = static_cast<float>(w);
+        const float fh = static_cast<float>(h);
+        const TexelMap map = MapOf({corner(0, 0, 0, 0), corner(fw, 0, 1, 0), corner(fw, fh, 1, 1),
+                                    corner(0, fh, 0, 1)},
+                                   picture.width, picture.height);
+        for (int y = 0; y < h; ++y) {
+            FillRow(picture, map, 0, y, w, reinterpret_cast<Uint32*>(into.row(y)));
+        }
+    }
+    SDL_SetTextureBlendMode(resized, SDL_BLENDMODE_BLEND);
+    return resized;
+}
+
+SDL_Rect ResamplingCopier::Reach(const QuadCorners& corners) const {
     float x0 = corners[0].position.x;
     float x1 = x0;
     float y0 = corners[0].position.y;
@@ -217,12 +311,8 @@ SDL_Rect ResamplingCopier::Reach(const QuadCorners& corners, int width, int heig
         y0 = std::min(y0, corner.position.y);
         y1 = std::max(y1, corner.position.y);
     }
-    // Filtering reaches half a texel past the picture's edge; a pixel more covers rounding.
-    const auto side = [&](int to) {
-        const SDL_FPoint p = corners[static_cast<std::size_t>(to)].position;
-        return std::hypot(p.x - corners[0].position.x, p.y - corners[0].position.y);
-    };
-    const float margin = 1 + 0.5f * std::max(side(1) / width, side(3) / height);
+    // The edge fades over a pixel across it; a pixel more covers rounding.
+    const float margin = 2;
     const SDL_Rect bounds{static_cast<int>(std::floor(x0 - margin)),
                           static_cast<int>(std::floor(y0 - margin)),
                           static_cast<int>(std::ceil(x1 - x0 + 2 * margin)) + 1,

@@ -28,6 +28,8 @@ public:
         return it->second.picture;
     }
 
+    bool Has(const Key& key) const { return entries_.count(key) > 0; }
+
     // Call once per frame.
     void EndFrame() {
         ++frame_;

@@ -165,41 +165,67 @@ TEST_F(CopyDrawerTest, CopiesKeepTintsAndClipRectangles) {
     SDL_DestroyTexture(picture.texture);
 }
 
-// A copy of another size than its texture is scaled once and reused, in every damaged part
-// and every frame it is drawn, and freed once it goes undrawn.
-TEST_F(CopyDrawerTest, ScaledPicturesAreMadeOnceAndFreedWhenUndrawn) {
-    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 50, 50, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(white, nullptr, 0xFFFFFFFF);
-    const zk::TexturePicture picture = zk::MakeTexturePicture(canvas_.renderer(), white);
+// Pixels of the canvas in the rectangles, in order.
+std::vector<Uint32> PixelsIn(const zk::SoftwareCanvas& canvas, const zk::DamageRegion& damage) {
+    std::vector<Uint32> pixels;
+    for (const SDL_Rect& r : damage.rects()) {
+        for (int y = r.y; y < r.y + r.h; ++y) {
+            for (int x = r.x; x < r.x + r.w; ++x) pixels.push_back(canvas.Pixel(x, y));
+        }
+    }
+    return pixels;
+}
+
+// A picture drawn upright at another size than its own is resampled in its first frame; drawn
+// at that size again in the next, it is resized once, to the very pixels the resampling gave,
+// and copied in every damaged part and frame after; it is freed once it goes undrawn. Sizes that
+// change every frame and large pictures are resampled and never resized.
+TEST_F(CopyDrawerTest, SteadySmallPicturesAreResizedOnceAndFreedWhenUndrawn) {
+    const zk::TexturePicture picture = zk::MakeTexturePicture(
+        canvas_.renderer(),
+        InsetPicture([](int x, int y) { return 0xFF000080u | (x * 4) << 16 | (y * 4) << 8; }));
     zk::DrawList list;
-    list.Reset(kWidth, kHeight);
     zk::QuadPainter quads(list, kWidth, kHeight);
     SDL_FPoint corners[4];
-    for (const float turn : {0.0f, 25.0f}) {
-        quads.Corners({0, 0, 0}, zk::Quat::Euler({0, 0, turn}), {1, 1, 1}, {-1, -1, 1, 1}, corners);
-        quads.Draw(picture, corners, {1, 1, 1, 1});
-    }
+    const auto drawSquare = [&](float half, zk::Color tint) {
+        list.Reset(kWidth, kHeight);
+        quads.Corners({0, 0, 0}, zk::Quat::Identity(), {1, 1, 1}, {-half, -half, half, half},
+                      corners);
+        quads.Draw(picture, corners, tint);
+    };
     zk::DamageRegion damage(kWidth, kHeight);
     damage.Add({400, 800, 100, 100});
     damage.Add({600, 1000, 100, 100});
     zk::CopyDrawer copy(canvas_.renderer());
-    for (int frame = 0; frame < 3; ++frame) {
+    drawSquare(1, {1, 1, 1, 1});
+    std::vector<Uint32> resampled;
+    for (const int made : {0, 1, 1}) {
         list.Draw(canvas_.renderer(), copy, damage);
         copy.EndFrame();
-        EXPECT_EQ(copy.scaledCount(), 1) << "frame " << frame;
+        EXPECT_EQ(copy.resizedCount(), made);
+        if (resampled.empty()) resampled = PixelsIn(canvas_, damage);
     }
-    EXPECT_EQ(Pixel(480, 890), 0xFFFFFFFFu);
-    EXPECT_EQ(Pixel(620, 1040), 0xFFFFFFFFu);
+    EXPECT_TRUE(PixelsIn(canvas_, damage) == resampled) << "copied as resampled";
     for (int frame = 0; frame < 10; ++frame) copy.EndFrame();
-    EXPECT_EQ(copy.scaledCount(), 0);
+    EXPECT_EQ(copy.resizedCount(), 0);
 
-    // 3000 pixels across: drawn as geometry, with no picture made of its whole box.
-    list.Reset(kWidth, kHeight);
-    quads.Corners({0, 0, 0}, zk::Quat::Identity(), {1, 1, 1}, {-15, -15, 15, 15}, corners);
-    quads.Draw(picture, corners, {1, 0, 0, 1});
-    list.Draw(canvas_.renderer(), copy, zk::DamageRegion::Whole(kWidth, kHeight));
-    EXPECT_EQ(copy.scaledCount(), 0);
-    EXPECT_EQ(Pixel(10, 10), kRed);
+    for (int frame = 0; frame < 3; ++frame) {
+        drawSquare(1 + 0.1f * frame, {1, 1, 1, 1});
+        list.Draw(canvas_.renderer(), copy, damage);
+        copy.EndFrame();
+    }
+    EXPECT_EQ(copy.resizedCount(), 0) << "a growing picture";
+
+    // 3000 pixels across.
+    drawSquare(15, {1, 0, 0, 1});
+    for (int frame = 0; frame < 2; ++frame) {
+        list.Draw(canvas_.renderer(), copy, zk::DamageRegion::Whole(kWidth, kHeight));
+        copy.EndFrame();
+    }
+    EXPECT_EQ(copy.resizedCount(), 0);
+    // Pixel 10 lies 970.5 pixels into the square: texel 20.2, whose red is 4 a texel.
+    EXPECT_NEAR(static_cast<int>(Pixel(10, 10) >> 16 & 0xFF), 81, 2);
+    EXPECT_EQ(Pixel(10, 10) & 0xFF00FFFFu, 0xFF000000u) << "tinted red, opaque";
     SDL_DestroyTexture(picture.texture);
 }
 
