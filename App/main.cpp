@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "App/Application.h"
+#include "Engine/Core/LargeBlocks.h"
 
 int main(int argc, char** argv) {
+    zk::ReturnLargeBlocksToTheSystem();
     return Application::Run(std::vector<std::string>(argv, argv + argc), std::cout, std::cerr);
 }

@@ -51,26 +51,16 @@ bool CopyDrawer::Draw(SDL_Renderer* renderer, SDL_Texture* texture,
                             pose->flip) == 0;
 }
 
-void CopyDrawer::EndFrame() {
-    resized_.EndFrame();
-    ++frame_;
-    std::erase_if(runs_, [this](const auto& run) { return run.second.second < frame_ - 1; });
-}
-
 SDL_Texture* CopyDrawer::CopyAt(SDL_Texture* texture, int w, int h) const {
     if (HasSize(texture, w, h)) return texture;
     const Size size{texture, w, h};
-    if (!resized_.Has(size) && (w * h > kMaxResizedPixels || !Steady(size))) return nullptr;
+    if (w * h > kMaxResizedPixels) return nullptr;
     return resized_
-        .Get(size, [&] { return TexturePicture{resampler_.Resized(texture, w, h), w, h}; })
+        .Get(size,
+             [&] {
+                 return TexturePicture{resampler_.Resized(texture, w, h), w, h};
+             })
         .texture;
-}
-
-bool CopyDrawer::Steady(const Size& size) const {
-    auto& [first, last] = runs_.try_emplace(size, frame_, frame_).first->second;
-    if (last < frame_ - 1) first = frame_;
-    last = frame_;
-    return first < frame_;
 }
 
 }  // namespace zk

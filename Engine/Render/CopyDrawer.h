@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <map>
 #include <tuple>
 
 #include "Engine/Render/GeometryDrawer.h"
@@ -18,11 +17,11 @@ namespace zk {
 // scaled otherwise, ResamplingCopier draws it; the tint is colour and alpha modulation. Other
 // quads, and pictures whose pixels cannot be read, are drawn as geometry. Back-end private.
 //
-// A small picture drawn upright at another size than its own in two frames running is
-// resized once (by ResamplingCopier, so to the same pixels) and kept while it is drawn: a
-// sprite moving at a steady size is then a 1:1 blit. One whose size changes every frame (a
-// growing effect), and a large one (a still background soon held by the backdrop), is
-// resampled where it is drawn instead: a copy of each would be made whole for one frame's use.
+// A small picture drawn upright at another size than its own is resized once (by
+// ResamplingCopier, so to the same pixels) and kept while it is drawn at that size: a sprite
+// moving at a steady size is then a 1:1 blit, and one growing by the frame costs what
+// resampling it would. A large one (a still background, soon held by the backdrop) is
+// resampled where it is drawn instead: a copy would hold it a second time whole.
 // The resized textures are keyed by their source's pointer, compared and never followed: a
 // source drawn in a frame stays in its cache for far longer than kKeepFrames.
 class CopyDrawer final : public QuadDrawer {
@@ -32,7 +31,7 @@ public:
 
     bool Draw(SDL_Renderer* renderer, SDL_Texture* texture,
               const QuadCorners& corners) const override;
-    void EndFrame() override;
+    void EndFrame() override { resized_.EndFrame(); }
     int resizedCount() const { return resized_.size(); }
 
 private:
@@ -44,16 +43,11 @@ private:
     // The texture to copy 1:1 into a w x h box: itself at that size, or a resized copy of it;
     // null when the quad is resampled instead.
     SDL_Texture* CopyAt(SDL_Texture* texture, int w, int h) const;
-    // Whether the picture was drawn at this size in the frame before this one too.
-    bool Steady(const Size& size) const;
 
     SDL_Renderer* renderer_;
     GeometryDrawer geometry_;
     mutable TextureCache<Size> resized_;
     mutable ResamplingCopier resampler_;
-    // The first and the last frame of each size's run of frames drawn in a row.
-    mutable std::map<Size, std::pair<long long, long long>> runs_;
-    long long frame_ = 0;
 };
 
 }  // namespace zk

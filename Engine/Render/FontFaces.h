@@ -17,10 +17,12 @@ namespace zk {
 // tables, which a face per size would hold again for each size drawn. At most kOpenFaces are
 // open: opening another closes the one used longest ago. Texts are rasterised once and their
 // sizes kept (TextTextures), so a face is needed only for a new text, and the language menu,
-// which draws every language's name in its own face, no longer holds all four CJK faces.
+// which draws every language's name in its own face, no longer holds all four CJK faces. One
+// face open is enough: a battle in Japanese, whose texts in two faces take turns, reopens one
+// about every two seconds, where a second open face would hold up to 2.4 MB more.
 class FontFaces {
 public:
-    static constexpr int kOpenFaces = 2;
+    static constexpr int kOpenFaces = 1;
 
     static FontFaces& Get();
 

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zk {
 
 namespace {
@@ -105,8 +109,6 @@ struct Picture {
     }
 };
 
-Uint32 Alpha(Uint32 argb) { return argb >> 24; }
-
 // a + (b - a) * f / 256 in every channel, two channels at a time in 16-bit lanes; f <= 256.
 Uint32 Lerp(Uint32 a, Uint32 b, Uint32 f) {
     const Uint32 g = 256 - f;
@@ -116,10 +118,32 @@ Uint32 Lerp(Uint32 a, Uint32 b, Uint32 f) {
 }
 
 // Bilinear filtering of the texels at (x, y), (x + 1, y), (x, y + 1) and (x + 1, y + 1), with
-// 8-bit fractions.
+// 8-bit fractions: down the two columns, then across.
 Uint32 Filtered(Uint32 t00, Uint32 t10, Uint32 t01, Uint32 t11, Uint32 fx, Uint32 fy) {
-    if (Alpha(t00 | t10 | t01 | t11) == 0) return 0;
-    return Lerp(Lerp(t00, t10, fx), Lerp(t01, t11, fx), fy);
+    return Lerp(Lerp(t00, t01, fy), Lerp(t10, t11, fy), fx);
+}
+
+// The same of the texel pairs above[0..1] and below[0..1], the pixels' inner loop: with SSE2,
+// the four channels of both columns at once, to the same result.
+Uint32 FilteredBlock(const Uint32* above, const Uint32* below, Uint32 fx, Uint32 fy) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(above)), zero);
+    const __m128i bottom =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(below)), zero);
+    const auto lerp = [](__m128i a, __m128i b, Uint32 f) {
+        const __m128i weightA = _mm_set1_epi16(static_cast<short>(256 - f));
+        const __m128i weightB = _mm_set1_epi16(static_cast<short>(f));
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(a, weightA), _mm_mullo_epi16(b, weightB)), 8);
+    };
+    const __m128i columns = lerp(top, bottom, fy);
+    const __m128i across = lerp(columns, _mm_srli_si128(columns, 8), fx);
+    return static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(across, zero)));
+#else
+    return Filtered(above[0], above[1], below[0], below[1], fx, fy);
+#endif
 }
 
 Uint32 Faded(Uint32 argb, double coverage) {
@@ -138,7 +162,7 @@ Uint32 Sample(const Picture& picture, const TexelMap& map, Fixed u, Fixed v) {
     if (x >= 0 && y >= 0 && x + 1 < picture.width && y + 1 < picture.height) {
         const Uint32* above = &picture.At(0, y) + x;
         const Uint32* below = &picture.At(0, y + 1) + x;
-        pixel = Filtered(above[0], above[1], below[0], below[1], fx, fy);
+        pixel = FilteredBlock(above, below, fx, fy);
     } else {
         pixel = Filtered(picture.Clamped(x, y), picture.Clamped(x + 1, y),
                          picture.Clamped(x, y + 1), picture.Clamped(x + 1, y + 1), fx, fy);
@@ -150,7 +174,8 @@ Uint32 Sample(const Picture& picture, const TexelMap& map, Fixed u, Fixed v) {
 // The pixels i of a row, 0 <= i < count, at which at0 + i * step may lie strictly between
 // `low` and `high`, as [first, last); a pixel to spare either way.
 std::pair<int, int> Within(double at0, double step, double low, double high, int count) {
-    if (std::abs(step) < 1e-9) return at0 > low && at0 < high ? std::pair{0, count} : std::pair{0, 0};
+    if (std::abs(step) < 1e-9)
+        return at0 > low && at0 < high ? std::pair{0, count} : std::pair{0, 0};
     double from = (low - at0) / step;
     double to = (high - at0) / step;
     if (from > to) std::swap(from, to);
@@ -162,8 +187,7 @@ std::pair<int, int> Within(double at0, double step, double low, double high, int
 // The pixels x0 .. x0 + count - 1 of row y, in the map's own coordinates. Their texel
 // coordinates are stepped from the map's origin, not from x0, so that a pixel comes out the
 // same whichever clip rectangle it is drawn in.
-void FillRow(const Picture& picture, const TexelMap& map, int x0, int y, int count,
-             Uint32* out) {
+void FillRow(const Picture& picture, const TexelMap& map, int x0, int y, int count, Uint32* out) {
     const auto [uFirst, uLast] =
         Within(map.u.At(x0, y), map.u.perX, map.across.From(), map.across.To(), count);
     const auto [vFirst, vLast] =
@@ -240,14 +264,12 @@ bool ResamplingCopier::Draw(SDL_Texture* texture, const QuadCorners& corners) {
     picture.pixels = source.row(0);
     picture.pitch = source.pitch();
     // The map's origin is the pixel at the quad's top-left extreme, which the clip cannot move.
-    const int ox = static_cast<int>(std::floor(std::min({corners[0].position.x,
-                                                         corners[1].position.x,
-                                                         corners[2].position.x,
-                                                         corners[3].position.x})));
-    const int oy = static_cast<int>(std::floor(std::min({corners[0].position.y,
-                                                         corners[1].position.y,
-                                                         corners[2].position.y,
-                                                         corners[3].position.y})));
+    const int ox =
+        static_cast<int>(std::floor(std::min({corners[0].position.x, corners[1].position.x,
+                                              corners[2].position.x, corners[3].position.x})));
+    const int oy =
+        static_cast<int>(std::floor(std::min({corners[0].position.y, corners[1].position.y,
+                                              corners[2].position.y, corners[3].position.y})));
     const TexelMap map = MapOf(Shifted(corners, ox, oy), picture.width, picture.height);
     const SDL_Color tint = corners[0].color;
     SDL_SetTextureColorMod(strip, tint.r, tint.g, tint.b);
@@ -289,9 +311,9 @@ SDL_Texture* ResamplingCopier::Resized(SDL_Texture* texture, int w, int h) const
         };
         const float fw = static_cast<float>(w);
         const float fh = static_cast<float>(h);
-        const TexelMap map = MapOf({corner(0, 0, 0, 0), corner(fw, 0, 1, 0), corner(fw, fh, 1, 1),
-                                    corner(0, fh, 0, 1)},
-                                   picture.width, picture.height);
+        const TexelMap map = MapOf(
+            {corner(0, 0, 0, 0), corner(fw, 0, 1, 0), corner(fw, fh, 1, 1), corner(0, fh, 0, 1)},
+            picture.width, picture.height);
         for (int y = 0; y < h; ++y) {
             FillRow(picture, map, 0, y, w, reinterpret_cast<Uint32*>(into.row(y)));
         }

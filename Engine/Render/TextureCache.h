@@ -28,8 +28,6 @@ public:
         return it->second.picture;
     }
 
-    bool Has(const Key& key) const { return entries_.count(key) > 0; }
-
     // Call once per frame.
     void EndFrame() {
         ++frame_;

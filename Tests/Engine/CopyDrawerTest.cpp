@@ -165,22 +165,10 @@ TEST_F(CopyDrawerTest, CopiesKeepTintsAndClipRectangles) {
     SDL_DestroyTexture(picture.texture);
 }
 
-// Pixels of the canvas in the rectangles, in order.
-std::vector<Uint32> PixelsIn(const zk::SoftwareCanvas& canvas, const zk::DamageRegion& damage) {
-    std::vector<Uint32> pixels;
-    for (const SDL_Rect& r : damage.rects()) {
-        for (int y = r.y; y < r.y + r.h; ++y) {
-            for (int x = r.x; x < r.x + r.w; ++x) pixels.push_back(canvas.Pixel(x, y));
-        }
-    }
-    return pixels;
-}
-
-// A picture drawn upright at another size than its own is resampled in its first frame; drawn
-// at that size again in the next, it is resized once, to the very pixels the resampling gave,
-// and copied in every damaged part and frame after; it is freed once it goes undrawn. Sizes that
-// change every frame and large pictures are resampled and never resized.
-TEST_F(CopyDrawerTest, SteadySmallPicturesAreResizedOnceAndFreedWhenUndrawn) {
+// A small picture drawn upright at another size than its own is resized once and copied in
+// every damaged part and frame after, and freed once it goes undrawn; a growing one is resized
+// at each size. A large picture is resampled where it is drawn and never resized.
+TEST_F(CopyDrawerTest, SmallPicturesAreResizedOnceAndFreedWhenUndrawn) {
     const zk::TexturePicture picture = zk::MakeTexturePicture(
         canvas_.renderer(),
         InsetPicture([](int x, int y) { return 0xFF000080u | (x * 4) << 16 | (y * 4) << 8; }));
@@ -198,14 +186,15 @@ TEST_F(CopyDrawerTest, SteadySmallPicturesAreResizedOnceAndFreedWhenUndrawn) {
     damage.Add({600, 1000, 100, 100});
     zk::CopyDrawer copy(canvas_.renderer());
     drawSquare(1, {1, 1, 1, 1});
-    std::vector<Uint32> resampled;
-    for (const int made : {0, 1, 1}) {
+    for (int frame = 0; frame < 3; ++frame) {
         list.Draw(canvas_.renderer(), copy, damage);
         copy.EndFrame();
-        EXPECT_EQ(copy.resizedCount(), made);
-        if (resampled.empty()) resampled = PixelsIn(canvas_, damage);
+        EXPECT_EQ(copy.resizedCount(), 1) << "frame " << frame;
     }
-    EXPECT_TRUE(PixelsIn(canvas_, damage) == resampled) << "copied as resampled";
+    // The square spans 440 to 640 both ways; less its 12.5-pixel margin, with the row and column
+    // its filtered inner edge shades, 49 x 29 pixels of it lie in each damaged rectangle.
+    EXPECT_EQ(LitIn(400, 800, 500, 900), 49 * 29);
+    EXPECT_EQ(LitIn(600, 1000, 700, 1100), 29 * 49);
     for (int frame = 0; frame < 10; ++frame) copy.EndFrame();
     EXPECT_EQ(copy.resizedCount(), 0);
 
@@ -214,7 +203,8 @@ TEST_F(CopyDrawerTest, SteadySmallPicturesAreResizedOnceAndFreedWhenUndrawn) {
         list.Draw(canvas_.renderer(), copy, damage);
         copy.EndFrame();
     }
-    EXPECT_EQ(copy.resizedCount(), 0) << "a growing picture";
+    EXPECT_EQ(copy.resizedCount(), 3) << "a growing picture";
+    for (int frame = 0; frame < 10; ++frame) copy.EndFrame();
 
     // 3000 pixels across.
     drawSquare(15, {1, 0, 0, 1});

@@ -31,12 +31,12 @@ TEST_F(FontFacesTest, NamesOfOneFileAndFaceShareOneOpenFaceAtEverySize) {
     TTF_Font* japanese = faces.Open("NotoSansCJKjp-RegularSDF", 20);
     TTF_Font* korean = faces.Open("NotoSansCJKkr-RegularSDF", 20);
     EXPECT_NE(japanese, korean) << "faces 0 and 1 of the collection";
-    EXPECT_EQ(faces.openCount(), 2) << "the Latin face, used longest ago, was closed";
+    EXPECT_EQ(faces.openCount(), 1) << "each face closed for the next";
 }
 
-// Five faces used in turn: never more than two open, the one used longest ago closed first,
-// and a face opened again still draws its script.
-TEST_F(FontFacesTest, AtMostTwoFacesStayOpenAndTheLeastRecentlyUsedCloses) {
+// Five faces used in turn with the Latin one: never more than one open, each closed for the
+// next, and a face opened again still draws its script.
+TEST_F(FontFacesTest, AtMostOneFaceStaysOpen) {
     auto& faces = FontFaces::Get();
     const char* const names[] = {"NotoSans-RegularSDF", "NotoSansCJKjp-RegularSDF",
                                  "NotoSansCJKkr-RegularSDF", "NotoSansCJKsc-RegularSDF",
@@ -44,11 +44,11 @@ TEST_F(FontFacesTest, AtMostTwoFacesStayOpenAndTheLeastRecentlyUsedCloses) {
     for (const char* name : names) {
         ASSERT_TRUE(faces.Open("NotoSans-RegularSDF", 20)) << "kept in use between the others";
         ASSERT_TRUE(faces.Open(name, 20)) << name;
-        EXPECT_LE(faces.openCount(), 2) << "after " << name;
+        EXPECT_EQ(faces.openCount(), 1) << "after " << name;
     }
-    EXPECT_EQ(faces.openings(), 5) << "the Latin face, used each time, stayed open";
+    EXPECT_EQ(faces.openings(), 8) << "the Latin face once, then it and each other in turn";
     TTF_Font* japanese = faces.Open("NotoSansCJKjp-RegularSDF", 20);
-    EXPECT_EQ(faces.openings(), 6) << "the Japanese face was closed and opened again";
+    EXPECT_EQ(faces.openings(), 9) << "the Japanese face was closed and opened again";
     EXPECT_TRUE(TTF_GlyphIsProvided32(japanese, U'語'));
 }
 
