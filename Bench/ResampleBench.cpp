@@ -20,8 +20,8 @@ SDL_Surface* Disc() {
         SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(surface, nullptr, 0);
     for (int y = 0; y < kSide; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
-                                              y * surface->pitch);
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < kSide; ++x) {
             const int dx = x - kSide / 2;
             const int dy = y - kSide / 2;
@@ -39,10 +39,10 @@ zk::QuadCorners Quad(float side, float degrees) {
     const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     zk::QuadCorners corners;
     for (int i = 0; i < 4; ++i) {
-        corners[i] = {{270.3f + local[i].x * c - local[i].y * s,
-                       480.6f + local[i].x * s + local[i].y * c},
-                      {255, 255, 255, 255},
-                      uv[i]};
+        corners[i] = {
+            {270.3f + local[i].x * c - local[i].y * s, 480.6f + local[i].x * s + local[i].y * c},
+            {255, 255, 255, 255},
+            uv[i]};
     }
     return corners;
 }

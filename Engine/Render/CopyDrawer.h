@@ -35,7 +35,7 @@ public:
     int resizedCount() const { return resized_.size(); }
 
 private:
-    static constexpr long long kKeepFrames = 8;
+    static constexpr long long kKeepFrames = 2;
     // Pictures larger than this (in pixels) are not resized: 256 x 256.
     static constexpr int kMaxResizedPixels = 65536;
 

@@ -38,7 +38,7 @@ public:
 
 private:
     // Pixels in one strip: large enough that few strips are needed, small next to the screen.
-    static constexpr int kStripPixels = 32 * 1024;
+    static constexpr int kStripPixels = 16 * 1024;
 
     // The part of the target the quad can reach within the clip rectangle; empty if none.
     SDL_Rect Reach(const QuadCorners& corners) const;

@@ -203,7 +203,7 @@ TEST_F(CopyDrawerTest, SmallPicturesAreResizedOnceAndFreedWhenUndrawn) {
         list.Draw(canvas_.renderer(), copy, damage);
         copy.EndFrame();
     }
-    EXPECT_EQ(copy.resizedCount(), 3) << "a growing picture";
+    EXPECT_EQ(copy.resizedCount(), 2) << "a growing picture: a copy per size, kept two frames";
     for (int frame = 0; frame < 10; ++frame) copy.EndFrame();
 
     // 3000 pixels across.
