@@ -26,8 +26,7 @@ namespace zk {
 // source drawn in a frame stays in its cache for far longer than kKeepFrames.
 class CopyDrawer final : public QuadDrawer {
 public:
-    explicit CopyDrawer(SDL_Renderer* renderer)
-        : renderer_(renderer), resized_(kKeepFrames), resampler_(renderer) {}
+    explicit CopyDrawer(SDL_Renderer* renderer) : resized_(kKeepFrames), resampler_(renderer) {}
 
     bool Draw(SDL_Renderer* renderer, SDL_Texture* texture,
               const QuadCorners& corners) const override;
@@ -44,7 +43,6 @@ private:
     // null when the quad is resampled instead.
     SDL_Texture* CopyAt(SDL_Texture* texture, int w, int h) const;
 
-    SDL_Renderer* renderer_;
     GeometryDrawer geometry_;
     mutable TextureCache<Size> resized_;
     mutable ResamplingCopier resampler_;
