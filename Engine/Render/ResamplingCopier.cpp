@@ -126,6 +126,8 @@ Uint32 Filtered(Uint32 t00, Uint32 t10, Uint32 t01, Uint32 t11, Uint32 fx, Uint3
 // The same of the texel pairs above[0..1] and below[0..1], the pixels' inner loop: with SSE2,
 // the four channels of both columns at once, to the same result.
 Uint32 FilteredBlock(const Uint32* above, const Uint32* below, Uint32 fx, Uint32 fy) {
+    // Much of a turned sprite's box is its picture's transparent surround: nothing to filter.
+    if (((above[0] | above[1] | below[0] | below[1]) >> 24) == 0) return 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i top =
@@ -151,23 +153,34 @@ Uint32 Faded(Uint32 argb, double coverage) {
     return alpha << 24 | (argb & 0xFFFFFF);
 }
 
-// The filtered pixel at texel coordinates (u, v).
+int Texel(Fixed t) { return static_cast<int>(t >> kFraction); }
+Uint32 Fraction(Fixed t) { return static_cast<Uint32>(t >> (kFraction - 8)) & 0xFF; }
+
+// Whether the pixel at texel coordinates (u, v) reads only texels inside the picture and lies
+// wholly inside the quad. Arithmetic shifts floor negative coordinates too.
+bool Interior(const Picture& picture, const TexelMap& map, Fixed u, Fixed v) {
+    const int x = Texel(u);
+    const int y = Texel(v);
+    return x >= 0 && y >= 0 && x + 1 < picture.width && y + 1 < picture.height &&
+           map.across.Whole(u) && map.down.Whole(v);
+}
+
+// The filtered pixel at an interior point (u, v).
+Uint32 SampleInterior(const Picture& picture, Fixed u, Fixed v) {
+    const int x = Texel(u);
+    const int y = Texel(v);
+    return FilteredBlock(&picture.At(0, y) + x, &picture.At(0, y + 1) + x, Fraction(u),
+                         Fraction(v));
+}
+
+// The filtered pixel at any point (u, v): clamped to the picture's edge, faded at the quad's.
 Uint32 Sample(const Picture& picture, const TexelMap& map, Fixed u, Fixed v) {
-    // Arithmetic shifts floor negative coordinates too.
-    const int x = static_cast<int>(u >> kFraction);
-    const int y = static_cast<int>(v >> kFraction);
-    const auto fx = static_cast<Uint32>(u >> (kFraction - 8)) & 0xFF;
-    const auto fy = static_cast<Uint32>(v >> (kFraction - 8)) & 0xFF;
-    Uint32 pixel = 0;
-    if (x >= 0 && y >= 0 && x + 1 < picture.width && y + 1 < picture.height) {
-        const Uint32* above = &picture.At(0, y) + x;
-        const Uint32* below = &picture.At(0, y + 1) + x;
-        pixel = FilteredBlock(above, below, fx, fy);
-    } else {
-        pixel = Filtered(picture.Clamped(x, y), picture.Clamped(x + 1, y),
-                         picture.Clamped(x, y + 1), picture.Clamped(x + 1, y + 1), fx, fy);
-    }
-    if (map.across.Whole(u) && map.down.Whole(v)) return pixel;
+    if (Interior(picture, map, u, v)) return SampleInterior(picture, u, v);
+    const int x = Texel(u);
+    const int y = Texel(v);
+    const Uint32 pixel =
+        Filtered(picture.Clamped(x, y), picture.Clamped(x + 1, y), picture.Clamped(x, y + 1),
+                 picture.Clamped(x + 1, y + 1), Fraction(u), Fraction(v));
     return Faded(pixel, map.across.Coverage(u) * map.down.Coverage(v));
 }
 
@@ -198,9 +211,21 @@ void FillRow(const Picture& picture, const TexelMap& map, int x0, int y, int cou
     std::fill(out + last, out + count, 0);
     const Fixed du = ToFixed(map.u.perX);
     const Fixed dv = ToFixed(map.v.perX);
-    Fixed u = ToFixed(map.u.At(0, y)) + (x0 + first) * du;
-    Fixed v = ToFixed(map.v.At(0, y)) + (x0 + first) * dv;
-    for (int i = first; i < last; ++i, u += du, v += dv) out[i] = Sample(picture, map, u, v);
+    const Fixed u0 = ToFixed(map.u.At(0, y)) + x0 * du;
+    const Fixed v0 = ToFixed(map.v.At(0, y)) + x0 * dv;
+    const auto interior = [&](int i) { return Interior(picture, map, u0 + i * du, v0 + i * dv); };
+    // The interior points of a row are one run of it (the picture's box is convex), found from
+    // its ends; its pixels take the short way.
+    int from = first;
+    while (from < last && !interior(from)) ++from;
+    int to = last;
+    while (to > from && !interior(to - 1)) --to;
+    const auto sample = [&](int i) { out[i] = Sample(picture, map, u0 + i * du, v0 + i * dv); };
+    for (int i = first; i < from; ++i) sample(i);
+    for (int i = to; i < last; ++i) sample(i);
+    Fixed u = u0 + from * du;
+    Fixed v = v0 + from * dv;
+    for (int i = from; i < to; ++i, u += du, v += dv) out[i] = SampleInterior(picture, u, v);
 }
 
 // The corners moved by (-dx, -dy).
