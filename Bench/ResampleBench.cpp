@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "Engine/Render/CopyDrawer.h"
 #include "Engine/Render/SoftwareCanvas.h"
 #include "Engine/Render/TexturePicture.h"

@@ -173,9 +173,9 @@ Uint32 SampleInterior(const Picture& picture, Fixed u, Fixed v) {
                          Fraction(v));
 }
 
-// The filtered pixel at any point (u, v): clamped to the picture's edge, faded at the quad's.
-Uint32 Sample(const Picture& picture, const TexelMap& map, Fixed u, Fixed v) {
-    if (Interior(picture, map, u, v)) return SampleInterior(picture, u, v);
+// The filtered pixel at a point (u, v) that is not interior: clamped to the picture's edge,
+// faded at the quad's.
+Uint32 SampleEdge(const Picture& picture, const TexelMap& map, Fixed u, Fixed v) {
     const int x = Texel(u);
     const int y = Texel(v);
     const Uint32 pixel =
@@ -220,7 +220,7 @@ void FillRow(const Picture& picture, const TexelMap& map, int x0, int y, int cou
     while (from < last && !interior(from)) ++from;
     int to = last;
     while (to > from && !interior(to - 1)) --to;
-    const auto sample = [&](int i) { out[i] = Sample(picture, map, u0 + i * du, v0 + i * dv); };
+    const auto sample = [&](int i) { out[i] = SampleEdge(picture, map, u0 + i * du, v0 + i * dv); };
     for (int i = first; i < from; ++i) sample(i);
     for (int i = to; i < last; ++i) sample(i);
     Fixed u = u0 + from * du;
@@ -265,6 +265,31 @@ private:
     bool ok_ = false;
 };
 
+// The picture's pixels as the lock on its texture shows them.
+Picture PictureOf(SDL_Texture* texture, const Lock& lock) {
+    Picture picture{lock.row(0), lock.pitch(), 0, 0};
+    SDL_QueryTexture(texture, nullptr, nullptr, &picture.width, &picture.height);
+    return picture;
+}
+
+// The smallest box of whole pixels holding the corners.
+SDL_Rect Bounds(const QuadCorners& corners) {
+    float x0 = corners[0].position.x;
+    float x1 = x0;
+    float y0 = corners[0].position.y;
+    float y1 = y0;
+    for (const SDL_Vertex& corner : corners) {
+        x0 = std::min(x0, corner.position.x);
+        x1 = std::max(x1, corner.position.x);
+        y0 = std::min(y0, corner.position.y);
+        y1 = std::max(y1, corner.position.y);
+    }
+    const int left = static_cast<int>(std::floor(x0));
+    const int top = static_cast<int>(std::floor(y0));
+    return {left, top, static_cast<int>(std::ceil(x1)) - left,
+            static_cast<int>(std::ceil(y1)) - top};
+}
+
 }  // namespace
 
 ResamplingCopier::~ResamplingCopier() {
@@ -279,23 +304,15 @@ bool ResamplingCopier::CanRead(SDL_Texture* texture) {
 }
 
 bool ResamplingCopier::Draw(SDL_Texture* texture, const QuadCorners& corners) {
-    Picture picture;
-    SDL_QueryTexture(texture, nullptr, nullptr, &picture.width, &picture.height);
-    const SDL_Rect reach = Reach(corners);
+    const SDL_Rect bounds = Bounds(corners);
+    const SDL_Rect reach = Reach(bounds);
     if (SDL_RectEmpty(&reach)) return true;
     const Lock source(texture, nullptr);
     SDL_Texture* const strip = source.ok() ? StripFor(reach.w) : nullptr;
     if (!strip) return false;
-    picture.pixels = source.row(0);
-    picture.pitch = source.pitch();
+    const Picture picture = PictureOf(texture, source);
     // The map's origin is the pixel at the quad's top-left extreme, which the clip cannot move.
-    const int ox =
-        static_cast<int>(std::floor(std::min({corners[0].position.x, corners[1].position.x,
-                                              corners[2].position.x, corners[3].position.x})));
-    const int oy =
-        static_cast<int>(std::floor(std::min({corners[0].position.y, corners[1].position.y,
-                                              corners[2].position.y, corners[3].position.y})));
-    const TexelMap map = MapOf(Shifted(corners, ox, oy), picture.width, picture.height);
+    const TexelMap map = MapOf(Shifted(corners, bounds.x, bounds.y), picture.width, picture.height);
     const SDL_Color tint = corners[0].color;
     SDL_SetTextureColorMod(strip, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(strip, tint.a);
@@ -306,7 +323,7 @@ bool ResamplingCopier::Draw(SDL_Texture* texture, const QuadCorners& corners) {
             const Lock into(strip, &part);
             if (!into.ok()) return false;
             for (int row = 0; row < part.h; ++row) {
-                FillRow(picture, map, reach.x - ox, y + row - oy, reach.w,
+                FillRow(picture, map, reach.x - bounds.x, y + row - bounds.y, reach.w,
                         reinterpret_cast<Uint32*>(into.row(row)));
             }
         }
@@ -317,8 +334,6 @@ bool ResamplingCopier::Draw(SDL_Texture* texture, const QuadCorners& corners) {
 }
 
 SDL_Texture* ResamplingCopier::Resized(SDL_Texture* texture, int w, int h) const {
-    Picture picture;
-    SDL_QueryTexture(texture, nullptr, nullptr, &picture.width, &picture.height);
     SDL_Texture* resized =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
     if (!resized) return nullptr;
@@ -329,8 +344,7 @@ SDL_Texture* ResamplingCopier::Resized(SDL_Texture* texture, int w, int h) const
             SDL_DestroyTexture(resized);
             return nullptr;
         }
-        picture.pixels = source.row(0);
-        picture.pitch = source.pitch();
+        const Picture picture = PictureOf(texture, source);
         const auto corner = [](float x, float y, float u, float v) {
             return SDL_Vertex{{x, y}, {255, 255, 255, 255}, {u, v}};
         };
@@ -347,26 +361,14 @@ SDL_Texture* ResamplingCopier::Resized(SDL_Texture* texture, int w, int h) const
     return resized;
 }
 
-SDL_Rect ResamplingCopier::Reach(const QuadCorners& corners) const {
-    float x0 = corners[0].position.x;
-    float x1 = x0;
-    float y0 = corners[0].position.y;
-    float y1 = y0;
-    for (const SDL_Vertex& corner : corners) {
-        x0 = std::min(x0, corner.position.x);
-        x1 = std::max(x1, corner.position.x);
-        y0 = std::min(y0, corner.position.y);
-        y1 = std::max(y1, corner.position.y);
-    }
+SDL_Rect ResamplingCopier::Reach(const SDL_Rect& bounds) const {
     // The edge fades over a pixel across it; a pixel more covers rounding.
-    const float margin = 2;
-    const SDL_Rect bounds{static_cast<int>(std::floor(x0 - margin)),
-                          static_cast<int>(std::floor(y0 - margin)),
-                          static_cast<int>(std::ceil(x1 - x0 + 2 * margin)) + 1,
-                          static_cast<int>(std::ceil(y1 - y0 + 2 * margin)) + 1};
+    constexpr int kMargin = 2;
+    const SDL_Rect grown{bounds.x - kMargin, bounds.y - kMargin, bounds.w + 2 * kMargin,
+                         bounds.h + 2 * kMargin};
     SDL_Rect view;
     SDL_RenderGetViewport(renderer_, &view);
-    SDL_Rect reach = Intersection(bounds, {0, 0, view.w, view.h});
+    SDL_Rect reach = Intersection(grown, {0, 0, view.w, view.h});
     if (SDL_RenderIsClipEnabled(renderer_)) {
         SDL_Rect clip;
         SDL_RenderGetClipRect(renderer_, &clip);

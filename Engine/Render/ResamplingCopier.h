@@ -18,7 +18,8 @@ namespace zk {
 // target pixel, so even a picture opaque to its border is not stepped when turned. A pixel's shade
 // depends on the quad alone, never on the clip rectangle, so the parts of one sprite drawn in
 // separate damaged rectangles meet; and a picture resized once (Resized) and copied 1:1 to
-// whole-pixel coordinates shows the very pixels it would drawn there directly. Back-end private.
+// whole-pixel coordinates shows the very pixels it would show drawn there directly. Back-end
+// private.
 class ResamplingCopier {
 public:
     explicit ResamplingCopier(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -40,8 +41,9 @@ private:
     // Pixels in one strip: large enough that few strips are needed, small next to the screen.
     static constexpr int kStripPixels = 16 * 1024;
 
-    // The part of the target the quad can reach within the clip rectangle; empty if none.
-    SDL_Rect Reach(const QuadCorners& corners) const;
+    // The part of the target that a quad within `bounds` can reach within the clip rectangle;
+    // empty if none.
+    SDL_Rect Reach(const SDL_Rect& bounds) const;
     // A strip texture at least `width` pixels wide; null when it cannot be made.
     SDL_Texture* StripFor(int width);
 
