@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+bash scripts/install-deps.sh play
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELVIK_TESTS=OFF -DZELVIK_BENCH=OFF
 cmake --build build -j "$(nproc)" --target zelvik
 exec build/zelvik "$@"

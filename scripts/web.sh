@@ -16,7 +16,7 @@ for argument in "$@"; do
     esac
 done
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh web
 # The packaged emscripten runs its optimiser under the system node, which finds its modules here.
 export NODE_PATH=/usr/share/nodejs
 prefix=$(bash scripts/web-libs.sh | tail -n 1)
