@@ -8,6 +8,7 @@
 #include "Engine/Render/Text.h"
 #include "Engine/Services/GameService.h"
 #include "Engine/Services/Services.h"
+#include "Script/ButtonClick.h"
 #include "Script/HelperGeneral.h"
 #include "Script/TextFormat.h"
 #include "TranslationImporter/GameLanguage.h"
@@ -43,7 +44,10 @@ void LeaderboardBoard::VisitFields(zk::FieldVisitor& v) {
 }
 
 void LeaderboardBoard::Start() {
-    pfClose->onClick.AddListener([this] { Close(); });
+    pfClose->onClick.AddListener([this] {
+        ButtonClick::Play();
+        Close();
+    });
     Update();
 }
 

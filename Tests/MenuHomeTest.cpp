@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/World.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Services/Device.h"
 #include "Engine/Store/Prefs.h"
@@ -86,6 +87,29 @@ TEST_F(MenuHomeTest, SoundOffSilencesTheListenerWhileTheMusicPlaysOn) {
     Step();
     EXPECT_FALSE(zk::AudioListener::pause());
     EXPECT_EQ(zk::AudioListener::volume(), 1.0f);
+}
+
+// A planet's button opens the level screen in the frame it is pressed: its click goes on there.
+TEST_F(MenuHomeTest, PressedControlsClickOnceAndTheClickOutlivesTheSceneItOpens) {
+    const auto clicks = [] {
+        int n = 0;
+        for (const zk::GameObject* object : zk::World::Current().liveObjects()) {
+            const auto* source = object->GetComponent<zk::AudioSource>();
+            n += object->name() == "Button click" && !object->pendingDestroy() && source &&
+                 source->clip() == "Sounds/Click" && source->isPlaying();
+        }
+        return n;
+    };
+    OpenHome();
+    Press("pfSoundOn");
+    Step(2);
+    EXPECT_EQ(clicks(), 1) << "a held finger clicks once";
+    Release();
+    Wait(0.2f);
+    EXPECT_EQ(clicks(), 0) << "the click is over";
+    Tap("Canvas/PlanetList/Content/Planet03");
+    ASSERT_EQ(Scene(), "Level");
+    EXPECT_EQ(clicks(), 1);
 }
 
 // The first tap's release, held over a frame, comes with the second tap.

@@ -3,11 +3,14 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Assets.h"
 #include "Engine/Platform/DataFolderLock.h"
 #include "Tests/CliLayoutDump.h"
 #include "Tests/Engine/ChildProcess.h"
@@ -30,8 +33,15 @@ class ZelvikProcessTest : public ::testing::Test {
 protected:
     // `limit`, when given, is a `ulimit` option the program runs under ("-n 4").
     Outcome Run(std::vector<std::string> args, const std::string& limit = "") {
-        args.insert(args.begin(), {ZELVIK_BINARY, "--headless", "--data-dir", data.string(),
-                                   "--assets", ZELVIK_SOURCE_DIR "/Tests/data/Assets"});
+        args.insert(args.begin(), {"--headless", "--data-dir", data.string(), "--assets",
+                                   ZELVIK_SOURCE_DIR "/Tests/data/Assets"});
+        return Spawn(std::move(args), limit);
+    }
+
+    // The program with `args` alone, in this process's environment with `settings` added.
+    Outcome Spawn(std::vector<std::string> args, const std::string& limit = "",
+                  const std::vector<std::string>& settings = {}) {
+        args.insert(args.begin(), ZELVIK_BINARY);
         if (!limit.empty()) {
             args.insert(args.begin(),
                         {"/bin/sh", "-c", "ulimit " + limit + " && exec \"$0\" \"$@\""});
@@ -39,6 +49,11 @@ protected:
         std::vector<char*> argv;
         for (std::string& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
+        std::vector<std::string> environment(settings);
+        for (char** setting = environ; *setting; ++setting) environment.emplace_back(*setting);
+        std::vector<char*> envp;
+        for (std::string& setting : environment) envp.push_back(setting.data());
+        envp.push_back(nullptr);
         const fs::path outFile = folder / "stdout";
         const fs::path errFile = folder / "stderr";
         posix_spawn_file_actions_t actions;
@@ -50,7 +65,7 @@ protected:
         // Descriptors the test runner left open would count against a `ulimit -n`.
         posix_spawn_file_actions_addclosefrom_np(&actions, 3);
         pid_t child = 0;
-        const int error = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+        const int error = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         Outcome outcome;
         if (error != 0) {
@@ -192,6 +207,41 @@ TEST_F(ZelvikProcessTest, FileSizeLimitFailsTheStoreWriteInsteadOfKillingTheGame
     EXPECT_NE(o.err.find("File too large"), std::string::npos) << o.err;
     EXPECT_NE(o.err.find("progress not saved"), std::string::npos) << o.err;
     EXPECT_FALSE(fs::exists(data / "prefs.json")) << "a cut-short store file was left";
+}
+
+// 16-bit samples, as the mixer sends them and the game's clips hold them, from `offset` on.
+std::vector<std::int16_t> Samples(const std::string& bytes, std::size_t offset) {
+    std::vector<std::int16_t> samples;
+    for (std::size_t i = offset; i + 1 < bytes.size(); i += 2) {
+        const auto low = static_cast<unsigned char>(bytes[i]);
+        const auto high = static_cast<unsigned char>(bytes[i + 1]);
+        samples.push_back(static_cast<std::int16_t>(low | high << 8));
+    }
+    return samples;
+}
+
+// A fresh start opens the home screen, whose music player starts before the sound card is open;
+// the theme sounds from the first moments. SDL's disk driver keeps what the mixer sends.
+TEST_F(ZelvikProcessTest, TheFirstHomeScreenPlaysTheMenuTheme) {
+    const auto themeFile = zk::Assets::Find("Audio/Music/Menu.wav");
+    ASSERT_TRUE(themeFile) << "the build makes the music";
+    const std::string wav = TempFolder::Read(*themeFile);
+    const std::size_t chunk = wav.find("data");
+    ASSERT_NE(chunk, std::string::npos);
+    const std::vector<std::int16_t> theme = Samples(wav, chunk + 8);
+    const fs::path recording = folder / "sound.raw";
+    const Outcome o = Spawn({"--data-dir", data.string(), "--seconds", "1.5"}, "",
+                            {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=disk",
+                             "SDL_DISKAUDIOFILE=" + recording.string()});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::vector<std::int16_t> heard = Samples(TempFolder::Read(recording), 0);
+    constexpr std::size_t kSecond = 22050;
+    const auto first = std::find_if(heard.begin(), heard.end(), [](auto s) { return s != 0; });
+    ASSERT_LT(first - heard.begin(), static_cast<std::ptrdiff_t>(kSecond / 2))
+        << "silent for half a second or more";
+    ASSERT_GE(heard.end() - first, static_cast<std::ptrdiff_t>(kSecond)) << "a second heard";
+    EXPECT_TRUE(std::equal(first, first + kSecond, theme.begin()))
+        << "the first second heard is the theme's first second, sample for sample";
 }
 
 }  // namespace
