@@ -63,9 +63,12 @@ void BattlePause::Update() {
     if (Named(control, "pfPauseHome")) LeaveForHome();
 }
 
-// A window that loses its focus comes back to the board, not to a battle already running.
+// A window that loses its focus comes back to the board, not to a battle already running; the
+// board is then the pause's one sign, with no other layer over it to dismiss first.
 void BattlePause::OnApplicationPause(bool paused) {
-    if (paused && !paused_ && Playing()) Open();
+    if (!paused || !(paused_ || Playing())) return;
+    if (!paused_) Open();
+    zk::Engine::Current().SetPauseShownByGame();
 }
 
 // A scene left some other way takes no frozen time with it.

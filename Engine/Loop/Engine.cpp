@@ -150,6 +150,7 @@ void Engine::LoadScene(const std::string& name) {
 void Engine::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
+    pauseShownByGame_ = false;
     world_.Broadcast("OnApplicationPause",
                      [paused](Component& c) { c.OnApplicationPause(paused); });
     if (store_) store_->Flush();
