@@ -23,24 +23,26 @@ TEST_F(WaveImportTest, TemplateNamesMustMatchExactlyOrStandForTheFirstEnemy) {
     EXPECT_NE(c.pfEnemy2, c.pfEnemy) << "the scene gives the two names different templates";
 }
 
-// The reading needs only the lookup it is given: no battle controller, no orbitControl.
-TEST_F(WaveImportTest, TheCallersLookupStandsForEveryName) {
-    zk::GameObject& templateObject = engine.world().CreateObject("Only");
+// The names select the templates of the battle controller that orbitControl names, as they
+// stand when the file is read; without one the reading stops at the first line.
+TEST_F(WaveImportTest, NamesSelectTheTemplatesOfTheControllerOnOrbitControl) {
+    LoadBattle("Score.txt", 2);
+    Frame();
+    OrbitController& c = controller();
+    zk::GameObject& stand = engine.world().CreateObject("Stand-in");
+    c.pfEnemy2 = &stand;
     auto& import = engine.world().CreateObject("Reader").AddComponent<WaveImport>();
     import.taLevelText = zk::TextAsset("Waves/Names.txt");
-    std::vector<std::string> asked;
-    import.PopulateWaves(
-        [&](const std::string& name) {
-            asked.push_back(name);
-    return zk::ObjectRef(&templateObject);
-},
-        0.0f, -4.0f);
-EXPECT_EQ(asked,
-          (std::vector<std::string>{"pfEnemy2", "PFENEMY2", "pfEnemy2 ", "", "pfTimeMinus30"}));
-ASSERT_EQ(WaveOrbit::OrbitWaves[1].size(), 5u);
-for (const OrbitLocation& entry : WaveOrbit::OrbitWaves[1])
-    EXPECT_EQ(entry.preFab.get(), &templateObject);
-}  // namespace
+    import.orbitControl = &c.gameObject();
+    import.PopulateWaves(0.0f, -4.0f);
+    ASSERT_EQ(WaveOrbit::OrbitWaves[1].size(), 5u);
+    EXPECT_EQ(WaveOrbit::OrbitWaves[1][0].preFab.get(), &stand);
+    EXPECT_EQ(WaveOrbit::OrbitWaves[1][4].preFab, c.pfTimeMinus30);
+
+    import.orbitControl = &stand;
+    EXPECT_THROW(import.PopulateWaves(0.0f, -4.0f), zk::NullReference);
+    EXPECT_TRUE(WaveOrbit::OrbitWaves.empty());
+}
 
 TEST_F(WaveImportTest, LinesToTheGoalEndAtTheLaunchersStartingPlace) {
     LoadBattle("Score.txt", 2);
