@@ -202,6 +202,36 @@ TEST_F(WindowedBackendTest, XdotoolClickArrivesAsTouchZero) {
     EXPECT_EQ(witness_.touches.back().phase, zk::TouchPhase::Ended);
 }
 
+// X reports the wheel as buttons 4 (away from the user) and 5.
+TEST_F(WindowedBackendTest, TheMouseWheelArrivesAsNotchesAtThePointer) {
+    zk::RunOptions options;
+    options.seconds = 10;
+    options.autoplay = [](zk::Engine&) {
+        if (zk::Time::frameCount() == 3) {
+            const std::string command = "xdotool mousemove --window " +
+                                        std::to_string(GameWindowId()) +
+                                        " 100 200 click 4 sleep 0.2 click 5 sleep 0.2 click 5 &";
+            ASSERT_EQ(std::system(command.c_str()), 0);
+        }
+        if (zk::Time::frameCount() == 120) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    };
+    ASSERT_EQ(Run(options), 0);
+    float turned = 0.0f;
+    for (const window_test::Witness::Scrolled& s : witness_.scrolls) {
+        turned += s.notches;
+        EXPECT_NEAR(s.at.x, 100, 1);
+        EXPECT_NEAR(s.at.y, 960 - 200, 1) << "drawable pixels from the bottom-left";
+    }
+    ASSERT_GE(witness_.scrolls.size(), 2u) << "each turn in a frame of its own";
+    EXPECT_EQ(witness_.scrolls.front().notches, 1.0f);
+    EXPECT_EQ(turned, -1.0f);
+    EXPECT_TRUE(witness_.touches.empty()) << "turning the wheel touches nothing";
+}
+
 // A touch screen's fingers as SDL reports them: positions are fractions of the window.
 void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
     SDL_Event event{};
