@@ -5,6 +5,7 @@
 
 #include "Engine/Core/ComponentRegistry.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Input/Keyboard.h"
 #include "Engine/Render/Text.h"
 #include "Engine/Services/GameService.h"
 #include "Engine/Services/Services.h"
@@ -54,6 +55,7 @@ void LeaderboardBoard::Start() {
 // The canvas stays active and only its component is switched, so that its texts are translated
 // when the scene starts rather than in the frame the board first shows.
 void LeaderboardBoard::Update() {
+    if (IsOpen() && zk::Keyboard::GetKeyDown(zk::Keyboard::Key::Escape)) Close();
     const bool open = IsOpen();
     pfBoard->setEnabled(open);
     if (open && !filled) Fill();

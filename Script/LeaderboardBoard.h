@@ -12,7 +12,7 @@
 // The home screen's leaderboard board, drawn from the game service: the player's name and, for
 // each planet, its best score and its latest reports, newest first. It shows while the service's
 // leaderboard display is open, or after Open found the player signed out, and then says so
-// instead. Its backdrop catches every touch; the close control shuts it.
+// instead. Its backdrop catches every touch; the close control, or Escape, shuts it.
 //
 // pfScores holds the column heads and pfRows, which holds one row per planet in planet order,
 // each with the texts "Name", "Best" and "Recent".

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Input/Keyboard.h"
 #include "Engine/Store/Prefs.h"
 #include "Engine/UI/Canvas.h"
 #include "Script/StoredKeys.h"
@@ -93,6 +94,10 @@ TEST_F(LeaderboardBoardTest, ASignedOutPlayerIsToldSoOnTheBoard) {
     EXPECT_FALSE(Object(kScores).activeSelf()) << "no scores to show, nor their heads";
     Tap(kClose);
     EXPECT_FALSE(BoardShown());
+    Tap("pfRating");
+    zk::Keyboard::KeyDown(zk::Keyboard::Key::Escape);
+    Step();
+    EXPECT_FALSE(BoardShown()) << "Escape closes it too";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
+#include "Engine/Input/Keyboard.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Services/Device.h"
 #include "Engine/Store/Prefs.h"
@@ -142,11 +143,22 @@ TEST_F(MenuHomeTest, ALanguageChosenInTheMenuIsStoredAndShownAfterTheReload) {
 }
 
 TEST_F(MenuHomeTest, ClosingTheLanguageMenuChangesNothingButReloads) {
-    OpenHome();
-    Tap("pfLanguage");
-    Tap("pfClose");
-    FollowReload();
-    EXPECT_EQ(Prefs::GetString(StoredKeys::LocalizerDefLang), "English");
+    for (const bool byEscape : {false, true}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "pfClose");
+        OpenHome();
+        zk::Keyboard::KeyDown(zk::Keyboard::Key::Escape);
+        Step();
+        EXPECT_EQ(Scene(), "Scene0") << "Escape with no menu open changes nothing";
+        Tap("pfLanguage");
+        if (byEscape) {
+            zk::Keyboard::KeyDown(zk::Keyboard::Key::Escape);
+            Step();
+        } else {
+            Tap("pfClose");
+        }
+        FollowReload();
+        EXPECT_EQ(Prefs::GetString(StoredKeys::LocalizerDefLang), "English");
+    }
 }
 
 TEST_F(MenuHomeTest, RatingTheGameOpensItsPageAndLeavesTheMenu) {

@@ -17,12 +17,14 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Loop/Engine.h"
+#include "Engine/Platform/WindowIcon.h"
 #include "Engine/Platform/WindowedBackend.h"
 #include "Engine/Render/FontLibrary.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/TextMeshPro.h"
 #include "ShownPixel.h"
 #include "WindowFixture.h"
+#include "XClient.h"
 
 namespace {
 
@@ -200,6 +202,26 @@ TEST_F(WindowedBackendTest, XdotoolClickArrivesAsTouchZero) {
     for (const auto& t : witness_.touches) began += t.phase == zk::TouchPhase::Began;
     EXPECT_EQ(began, 1) << "the click counts once, not also as a finger";
     EXPECT_EQ(witness_.touches.back().phase, zk::TouchPhase::Ended);
+}
+
+// The window manager is offered the game's icon and a smallest size the game still plays at.
+TEST_F(WindowedBackendTest, TheWindowHasTheGamesIconAndAMinimumSize) {
+    SDL_Point icon{};
+    SDL_Point minimum{};
+    zk::RunOptions options;
+    options.seconds = 10;
+    options.windowIcon = "Sprites/Item/Planet01.svg";
+    options.autoplay = [&](zk::Engine& engine) {
+        XClient x;
+        icon = x.IconSize(GameWindowId());
+        minimum = x.MinimumSize(GameWindowId());
+        engine.Quit();
+    };
+    ASSERT_EQ(Run(options), 0);
+    EXPECT_EQ(icon.x, zk::WindowIcon::kSize);
+    EXPECT_EQ(icon.y, zk::WindowIcon::kSize);
+    EXPECT_EQ(minimum.x, 270);
+    EXPECT_EQ(minimum.y, 480);
 }
 
 // X reports the wheel as buttons 4 (away from the user) and 5.
