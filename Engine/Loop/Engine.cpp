@@ -6,6 +6,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneLoader.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/WarnOnce.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/Keyboard.h"
 #include "Engine/Services/ServiceQueue.h"
@@ -43,6 +44,7 @@ Engine::Engine() : previous_(gCurrent) {
     Time::timeScale_ = 1.0f;
     Time::frame_ = 0;
     Input::Reset();
+    ForgetWarnings();
     Keyboard::Reset();
 }
 
