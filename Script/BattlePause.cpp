@@ -54,9 +54,12 @@ void BattlePause::Update() {
         if (zk::Prefs::GetString(StoredKeys::GameState) == HelperGeneral::stateGameOver) GoHome();
         return;
     }
+    // Once the battle is over its controls are the menus', and a touch on them is theirs to
+    // read (and to click for).
+    if (!paused_ && !Playing()) return;
     const zk::GameObject* control = MenuTouch::TouchedControl();
     if (!paused_) {
-        if (Playing() && (PauseKey() || Named(control, "pfPause"))) Open();
+        if (PauseKey() || Named(control, "pfPause")) Open();
         return;
     }
     if (PauseKey() || Named(control, "pfResume")) Resume();

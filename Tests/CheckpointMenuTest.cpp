@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Script/MenuTop.h"
@@ -157,6 +159,9 @@ TEST_F(CheckpointMenuTest, TouchesInTheMenusFirstHalfSecondDoNotAct) {
         Press(kContinue);
         Frame();
         EXPECT_EQ(engine.sceneName(), c.scene);
+        EXPECT_EQ(zk::GameObject::Find("Button click") != nullptr,
+                  std::string_view(c.scene) == "Loading")
+            << "a click only where the press acts";
         Release(kContinue);
         Frame();
     }
