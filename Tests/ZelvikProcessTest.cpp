@@ -230,7 +230,7 @@ TEST_F(ZelvikProcessTest, TheFirstHomeScreenPlaysTheMenuTheme) {
     ASSERT_NE(chunk, std::string::npos);
     const std::vector<std::int16_t> theme = Samples(wav, chunk + 8);
     const fs::path recording = folder / "sound.raw";
-    const Outcome o = Spawn({"--data-dir", data.string(), "--seconds", "1.5"}, "",
+    const Outcome o = Spawn({"--data-dir", data.string(), "--seconds", "2"}, "",
                             {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=disk",
                              "SDL_DISKAUDIOFILE=" + recording.string()});
     ASSERT_EQ(o.status, 0) << o.err;
