@@ -22,6 +22,10 @@ LogState& State() {
     return *state;
 }
 
+std::string NoFile(const std::string& why) {
+    return "the log file cannot be written (" + why + "): the log goes to standard error only";
+}
+
 bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
 // A message quoting a damaged file can be as long as the file; the start tells what went wrong.
@@ -47,8 +51,9 @@ void Log::OpenFile(const std::filesystem::path& file, std::uintmax_t limit) {
     LogState& state = State();
     state.file.emplace(file, limit);
     if (!state.file->Append("")) {
+        const std::string why = state.file->error();
         state.file.reset();
-        Error("cannot open log file " + file.string());
+        Error(NoFile(why));
     }
 }
 
@@ -65,8 +70,11 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (state.echo) {
         std::cerr << Rendered(level, line) << std::flush;
     }
-    if (state.file) {
-        state.file->Append(Rendered(level, line));
+    if (state.file && !state.file->Append(Rendered(level, line))) {
+        // Said once, where it can still be seen: a log file that fails would fail every line.
+        const std::string failure = NoFile(state.file->error());
+        state.file.reset();
+        Error(failure);
     }
 }
 
