@@ -298,7 +298,7 @@ TEST_F(ZelvikProcessTest, SignalsToStopEndTheRunWithItsSave) {
     for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(signal);
         fs::remove_all(data);
-        const pid_t game = Launch({"--scene", "Level", "--seconds", "100000", "--set",
+        const pid_t game = Launch({"--scene", "Level", "--seconds", "1e9", "--set",
                                    "int:LifeNumber=3", "--set", "int:LevelNumber=1"},
                                   gameAssets);
         ASSERT_TRUE(AppearsSoon(data / "prefs.json")) << "the game did not start";
@@ -317,9 +317,9 @@ TEST_F(ZelvikProcessTest, SignalsToStopEndTheRunWithItsSave) {
 TEST_F(ZelvikProcessTest, ClosedStandardStreamsAreOpenedOnDevNull) {
     Start closed;
     closed.closedStreams = true;
-    const pid_t game = Launch({"--scene", "CliLayout", "--seconds", "100000", "--set",
-                               "int:LifeNumber=4", "--dump-store"},
-                              closed);
+    const pid_t game = Launch(
+        {"--scene", "CliLayout", "--seconds", "1e9", "--set", "int:LifeNumber=4", "--dump-store"},
+        closed);
     ASSERT_TRUE(AppearsSoon(data / "prefs.json")) << "the game did not start";
     for (int fd = 0; fd <= 2; ++fd) {
         const fs::path open = "/proc/" + std::to_string(game) + "/fd/" + std::to_string(fd);
