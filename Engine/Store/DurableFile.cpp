@@ -112,18 +112,6 @@ void Replace(const std::filesystem::path& file, std::string_view bytes) {
     SyncFolder(folder.empty() ? std::filesystem::path(".") : folder);
 }
 
-std::optional<FileDescriptor> OpenForReading(const std::filesystem::path& file,
-                                             DurableFile::NamedBy namedBy) {
-    if (namedBy == DurableFile::NamedBy::Game) return OpenRegularFile(file, O_RDONLY);
-    // Without O_NONBLOCK, opening a pipe would wait for a writer that may never come.
-    FileDescriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (in.get() < 0) {
-        if (errno == ENOENT) return std::nullopt;
-        Fail("cannot open", file);
-    }
-    return in;
-}
-
 [[noreturn]] void Refuse(const std::filesystem::path& file, const std::string& reason) {
     throw std::runtime_error("cannot read " + file.string() + ": " + reason);
 }
@@ -131,15 +119,12 @@ std::optional<FileDescriptor> OpenForReading(const std::filesystem::path& file,
 }  // namespace
 
 std::optional<std::string> DurableFile::Read(const std::filesystem::path& file,
-                                             std::size_t maxBytes, NamedBy namedBy) {
-    const std::optional<FileDescriptor> in = OpenForReading(file, namedBy);
+                                             std::size_t maxBytes) {
+    const std::optional<FileDescriptor> in = OpenRegularFile(file, O_RDONLY);
     if (!in) return std::nullopt;
     struct stat info {};
     if (::fstat(in->get(), &info) != 0) {
         Fail("cannot read", file);
-    }
-    if (!S_ISREG(info.st_mode)) {
-        Refuse(file, "not a regular file");
     }
     const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
     if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
