@@ -29,8 +29,8 @@ extern "C" int QuitOnDisplayLoss(Display*) {
     guarded->Quit();
     if (guarded->hasUnsavedProgress())
         Log::Error("progress not saved: the store could not be written");
-    // Nothing more may be asked of the display, and returning would let Xlib exit without
-    // this message; what the process holds goes with it.
+    // Returning would let Xlib call exit(), whose destructors and exit handlers (SDL's among
+    // them) would ask more of the lost display; the system frees what the process holds.
     std::_Exit(1);
 }
 
