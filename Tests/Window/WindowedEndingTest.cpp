@@ -79,37 +79,72 @@ bool Contains(const fs::path& file, const std::string& part) {
     return TempFolder::Read(file).find(part) != std::string::npos;
 }
 
-// The level screen's quit handler stores the lives deadline, which nothing else writes while
-// the window keeps its focus: found in the store, it shows that the game quit before it ended.
-TEST(DisplayLossTest, LosingTheXServerQuitsTheGameWithItsSave) {
+// The real program in a window on an X server of the test's own, on the level screen with
+// fewer than five lives: its quit handler stores the lives deadline, which nothing else writes
+// while the window keeps its focus, so finding it in the store shows that the game quit before
+// it ended.
+class WindowedEndingTest : public ::testing::Test {
+protected:
+    // The game's process once its window shows frames; -1 when it could not get that far.
+    pid_t StartGame() {
+        if (server.display().empty()) return -1;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        const pid_t game = Spawn({ZELVIK_BINARY, "--data-dir", data.string(), "--scene", "Level",
+                                  "--set", "int:LifeNumber=3", "--set", "int:LevelNumber=1"},
+                                 {"DISPLAY=" + server.display(), "SDL_VIDEODRIVER=x11"}, &actions);
+        posix_spawn_file_actions_destroy(&actions);
+        for (int i = 0; i < 1000 && game > 0 && !Contains(log, "renderer \""); ++i) {
+            std::this_thread::sleep_for(10ms);
+        }
+        if (!Contains(log, "renderer \"")) {
+            ADD_FAILURE() << "the window did not open:\n" << TempFolder::Read(log);
+            return -1;
+        }
+        EXPECT_EQ(Deadline(), "") << "stored before the game quit";
+        return game;
+    }
+
+    static int ExitStatus(pid_t game) {
+        int status = 0;
+        ::waitpid(game, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+    std::string Deadline() const {
+        return zk::Store(data / "prefs.json").GetString("exitLifeTimer");
+    }
+
     TempFolder folder;
-    const fs::path data = folder / "data";
-    const fs::path log = data / "zelvik.log";
+    fs::path data = folder / "data";
+    fs::path log = data / "zelvik.log";
     PrivateXServer server;
+};
+
+TEST_F(WindowedEndingTest, LosingTheXServerQuitsTheGameWithItsSave) {
     if (server.display().empty()) GTEST_SKIP() << "no Xvfb to start";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const pid_t game = Spawn({ZELVIK_BINARY, "--data-dir", data.string(), "--scene", "Level",
-                              "--set", "int:LifeNumber=3", "--set", "int:LevelNumber=1"},
-                             {"DISPLAY=" + server.display(), "SDL_VIDEODRIVER=x11"}, &actions);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t game = StartGame();
     ASSERT_GT(game, 0);
-    for (int i = 0; i < 1000 && !Contains(log, "renderer \""); ++i)
-        std::this_thread::sleep_for(10ms);
-    ASSERT_TRUE(Contains(log, "renderer \"")) << "the window did not open:\n"
-                                              << TempFolder::Read(log);
-    EXPECT_EQ(zk::Store(data / "prefs.json").GetString("exitLifeTimer"), "");
-
     server.Stop();
-    int status = 0;
-    ::waitpid(game, &status, 0);
-
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+    EXPECT_EQ(ExitStatus(game), 1);
     EXPECT_TRUE(Contains(log, "error: the connection to the display is lost: the game quits"))
         << TempFolder::Read(log);
-    EXPECT_TRUE(zk::Store(data / "prefs.json").GetString("exitLifeTimer").starts_with("-"))
-        << "the quit was not saved";
+    EXPECT_TRUE(Deadline().starts_with("-")) << "the quit was not saved";
+}
+
+// The session ending (SIGHUP) or the system stopping the game (SIGTERM).
+TEST_F(WindowedEndingTest, SignalsToStopQuitTheGameWithItsSave) {
+    if (server.display().empty()) GTEST_SKIP() << "no Xvfb to start";
+    for (const int signal : {SIGHUP, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        fs::remove_all(data);
+        const pid_t game = StartGame();
+        ASSERT_GT(game, 0);
+        ::kill(game, signal);
+        EXPECT_EQ(ExitStatus(game), 128 + signal);
+        EXPECT_TRUE(Deadline().starts_with("-")) << "the quit was not saved";
+    }
 }
 
 }  // namespace
