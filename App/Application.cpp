@@ -50,7 +50,8 @@ public:
 constexpr const char* kLogFileName = "zelvik.log";
 
 // What was asked for on standard output (a dump, the usage) may not have arrived: a full disk,
-// a closed pipe. That fails the run, with the reason.
+// a file-size limit. That fails the run, with the reason. (A pipe closed by its reader ends the
+// program with SIGPIPE, as any command's, after the store has been saved.)
 int Delivered(std::ostream& out, std::ostream& err, int status) {
     errno = 0;
     out.flush();
