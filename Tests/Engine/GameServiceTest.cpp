@@ -225,6 +225,19 @@ TEST_F(GameServiceTest, FailedWriteReportsFalseAndLeavesTheLeaderboardsAsTheyWer
         << capture.lines()[0].text;
 }
 
+// A folder left at the temporary's name once failed every report, losing each score.
+TEST_F(GameServiceTest, AFolderAtTheTemporarysNameLosesNoScore) {
+    fs::create_directories(folder / "leaderboards.json.tmp" / "x");
+    zk::LogCapture capture;
+    auto service = MakeSignedIn();
+    service->ReportScore("zelvik.planet2", 7, Record());
+    queue.Pump(0.0);
+    EXPECT_EQ(Take(), Results{true});
+    const auto reread = Find(Make()->Leaderboards(), "zelvik.planet2");
+    ASSERT_TRUE(reread) << "the score was not written";
+    EXPECT_EQ(reread->best, std::optional<std::int64_t>(7));
+}
+
 TEST_F(GameServiceTest, FileThatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
     // A folder in the file's place cannot be read, even by root.
     fs::create_directories(file / "kept");
