@@ -281,7 +281,7 @@ TEST_F(ZelvikProcessTest, APipeOrALinkAtTheLogsNameNeitherHoldsNorRedirectsTheGa
             Run({"--scene", "CliLayout", "--seconds", "0.1", "--set", "int:LifeNumber=4"}, {}, 20);
         EXPECT_EQ(o.status, 0) << o.err;
         EXPECT_NE(o.err.find("error: the log file cannot be written (" + log.string() + c.reported +
-                             "): the log goes to standard error only"),
+                             "): its lines go to standard error only until it can be"),
                   std::string::npos)
             << o.err;
         EXPECT_EQ(zk::Store(data / "prefs.json").GetInt("LifeNumber"), 4) << "play went on";

@@ -97,8 +97,8 @@ TEST_F(LogTest, AFullLogFileMovesToDotOne) {
 }
 
 // A log file swapped for a pipe during the run fails every line after: that is said once, and
-// the log goes on to standard error alone.
-TEST_F(LogTest, ALogFileThatFailsIsSaidOnceAndLetGo) {
+// said again once the file can be written.
+TEST_F(LogTest, ALogFileThatFailsIsSaidOnceUntilItCanBeWrittenAgain) {
     TempFolder folder;
     const auto file = folder / "zelvik.log";
     const nlohmann::json seen = RunInChild(
@@ -110,6 +110,8 @@ TEST_F(LogTest, ALogFileThatFailsIsSaidOnceAndLetGo) {
             zk::LogCapture capture;
             zk::Log::Info("two");
             zk::Log::Info("three");
+            std::filesystem::remove(file);
+            zk::Log::Info("four");
             nlohmann::json lines = nlohmann::json::array();
             for (const auto& line : capture.lines()) lines.push_back(line.text);
             return lines;
@@ -118,9 +120,10 @@ TEST_F(LogTest, ALogFileThatFailsIsSaidOnceAndLetGo) {
     ASSERT_FALSE(seen.contains("failure")) << seen.dump();
     EXPECT_EQ(seen, (nlohmann::json{"two",
                                     "the log file cannot be written (" + file.string() +
-                                        " is a pipe, not a regular file): the log goes to "
-                                        "standard error only",
-                                    "three"}));
+                                        " is a pipe, not a regular file): its lines go to "
+                                        "standard error only until it can be",
+                                    "three", "four", "the log file is written again"}));
+    EXPECT_EQ(TempFolder::Read(file), "four\nthe log file is written again\n");
 }
 
 }  // namespace
