@@ -56,6 +56,8 @@ public:
     bool pauseShownByGame() const { return paused_ && pauseShownByGame_; }
     void Quit();
     bool quitRequested() const { return quit_; }
+    // Whether the store holds changes it could not write yet.
+    bool hasUnsavedProgress() const;
 
     const FrameProfile& profile() const { return profile_; }
 
