@@ -12,6 +12,7 @@ public:
     // The wave file of a level, as its battle scene names it: "Waves/Level05.txt" for planet 5,
     // "Waves/Level_1.txt" for the extra level.
     static std::string WaveFileOf(int level);
-    // False for a level without a wave file.
+    // False for a level without a wave file, and, with an error line naming it, for one whose
+    // file cannot be read.
     static bool OnPlanet(int level);
 };
