@@ -156,6 +156,13 @@ TEST_F(GameServiceTest, DamagedFileIsReportedKeptAsideAndAFreshOneStarted) {
     };
     const Case cases[] = {
         {"syntax", "{\"zelvik-leaderboards\": 1,\n \"leaderboards\": {\n  \"a\": oops}}", "line 3"},
+        {"NUL and garbage after the JSON",
+         R"({"zelvik-leaderboards": 1, "leaderboards": {}})" + std::string(1, '\0') + "{}",
+         "line 1, column 47: a NUL byte"},
+        {"a board twice",
+         R"({"zelvik-leaderboards": 1, "leaderboards": {"a": {"best": 3, "reports": [)" + good +
+             R"(]}, "a": {"best": 3, "reports": [)" + good + "]}}}",
+         "the key \"a\" appears twice"},
         {"version", R"({"zelvik-leaderboards": 2, "leaderboards": {}})", "version 1"},
         {"fractional version", R"({"zelvik-leaderboards": 1.5, "leaderboards": {}})", "version 1"},
         {"huge version", R"({"zelvik-leaderboards": 1e67, "leaderboards": {}})", "version 1"},
