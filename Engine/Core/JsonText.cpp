@@ -67,7 +67,8 @@ json JsonText::Parse(std::string_view text, Keys keys) {
 
 int JsonText::LineAt(std::string_view text, std::size_t byte) {
     byte = std::min(byte, text.size());
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(byte), '\n'));
+    return 1 +
+           static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(byte), '\n'));
 }
 
 }  // namespace zk

@@ -132,6 +132,12 @@ bool LeaderboardFile::Save(const LeaderboardHistory& history) {
     if (!guard_.Allows(file_)) return false;
     try {
         const std::string bytes = Encode(history);
+        // A file the next start would refuse to read is not written over a readable one.
+        if (bytes.size() > WriteGuard::kMaxFileBytes) {
+            throw std::runtime_error(std::to_string(bytes.size()) + " bytes, more than the " +
+                                     std::to_string(WriteGuard::kMaxFileBytes) +
+                                     " the game reads back");
+        }
         if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path());
         DurableFile::Write(file_, bytes);
         return true;
