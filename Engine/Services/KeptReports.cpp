@@ -20,7 +20,8 @@ void KeptReports::Trim(std::vector<ScoreReport>& reports) {
     if (reports.size() <= kLast) return;
     const auto last = std::prev(reports.end(), static_cast<std::ptrdiff_t>(kLast));
     const auto best = std::max_element(reports.begin(), reports.end(), LowerScore);
-    const bool bestIsRecent = std::max_element(last, reports.end(), LowerScore)->score == best->score;
+    const bool bestIsRecent =
+        std::max_element(last, reports.end(), LowerScore)->score == best->score;
     std::vector<ScoreReport> kept;
     kept.reserve(kLast + 1);
     if (!bestIsRecent) kept.push_back(*best);

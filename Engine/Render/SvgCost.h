@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+namespace zk {
+
+// What rasterising an SVG costs beyond its shape count, read from its text before SDL_image is
+// given it: SDL_image's rasteriser is linked as it is, and its time grows with the points of
+// every outline (one polygon of 640,000 points took 74 s), with the sub-paths (a path of 200,000
+// took 22 s) and with the dashes a dashed stroke is cut into (a 0.0001 dash along one outline took
+// 18 s). Each is counted as the rasteriser would meet it:
+//
+// - points: every point of path data (a curve's control points, an arc as the four curves it
+//   becomes) and of polygon and polyline point lists;
+// - sub-paths: every move-to of path data;
+// - dashes: for each shape stroked with a dash array (its own or inherited through `style`,
+//   attributes and groups), an upper bound of its outline's length (a curve by its control
+//   polygon, an arc by its ellipse) over the length of one round of the pattern, multiplied by
+//   how much the transforms in force stretch one direction over the other (the pattern is scaled
+//   by their mean, the outline by up to their largest).
+struct SvgCost {
+    long long points = 0;
+    long long subPaths = 0;
+    double dashes = 0.0;
+};
+
+SvgCost SvgCostOf(std::string_view document);
+
+}  // namespace zk
