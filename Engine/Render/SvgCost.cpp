@@ -175,7 +175,8 @@ private:
             polygon.push_back({current_.x, relative ? current_.y + a[0] : a[0]});
         } else if (!arc) {
             for (int i = 0; i + 1 < ArgumentsOf(command_); i += 2) {
-                polygon.push_back(at(a[static_cast<std::size_t>(i)], a[static_cast<std::size_t>(i) + 1]));
+                polygon.push_back(
+                    at(a[static_cast<std::size_t>(i)], a[static_cast<std::size_t>(i) + 1]));
             }
         }
         if (arc) {
@@ -233,8 +234,8 @@ std::optional<Outline> OutlineOf(std::string_view name, std::string_view tag) {
         return PointListOutline(SvgAttribute(tag, "points").value_or(""), name == "polygon");
     }
     if (name == "rect") {
-        return Outline{4, 1,
-                       2.0 * (std::fabs(NumberOf(tag, "width")) + std::fabs(NumberOf(tag, "height")))};
+        return Outline{
+            4, 1, 2.0 * (std::fabs(NumberOf(tag, "width")) + std::fabs(NumberOf(tag, "height")))};
     }
     if (name == "circle") return Outline{4, 1, 2.0 * pi * std::fabs(NumberOf(tag, "r"))};
     if (name == "ellipse") {
@@ -257,8 +258,8 @@ std::optional<std::string_view> Property(std::string_view tag, std::string_view 
     for (std::size_t at = style.find(name); at != std::string_view::npos;
          at = style.find(name, at + 1)) {
         const std::size_t colon = style.find_first_not_of(" \t\r\n", at + name.size());
-        const bool starts = at == 0 || std::string_view(" \t\r\n;").find(style[at - 1]) !=
-                                           std::string_view::npos;
+        const bool starts =
+            at == 0 || std::string_view(" \t\r\n;").find(style[at - 1]) != std::string_view::npos;
         if (!starts || colon == std::string_view::npos || style[colon] != ':') continue;
         const std::size_t end = std::min(style.find(';', colon), style.size());
         value = style.substr(colon + 1, end - colon - 1);
@@ -297,7 +298,8 @@ struct Linear {
     double Anisotropy() const {
         const double sum = a * a + b * b + c * c + d * d;
         const double det = std::fabs(a * d - b * c);
-        const double largest = std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4.0 * det * det))) / 2.0);
+        const double largest =
+            std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4.0 * det * det))) / 2.0);
         return det <= 0.0 ? 1.0 : largest / std::sqrt(det);
     }
 };

@@ -22,8 +22,8 @@ TEST(SvgCostTest, PointsAndSubPathsAreCountedAsTheRasteriserMeetsThem) {
     } cases[] = {
         {"lines and a close", R"(<path d="M0 0L10 0 10 10z"/>)", 3, 1},
         {"implicit line-tos and relative moves", R"(<path d="m1 1 2 2 3 3m5 5 1 1"/>)", 5, 2},
-        {"curves count their control points", R"(<path d="M0 0C1 1 2 2 3 3S4 4 5 5Q6 6 7 7"/>)",
-         8, 1},
+        {"curves count their control points", R"(<path d="M0 0C1 1 2 2 3 3S4 4 5 5Q6 6 7 7"/>)", 8,
+         1},
         {"numbers without separators", R"(<path d="M0-1.5.5L1e1-2"/>)", 2, 1},
         {"an arc becomes four curves", R"(<path d="M0 0a5 5 0 1110 0"/>)", 5, 1},
         {"point lists", R"(<polygon points="0,0 10,0 10,10"/><polyline points="1 1 2 2"/>)", 5, 2},
@@ -79,8 +79,7 @@ TEST(SvgCostTest, EveryPictureOfTheGameIsWellWithinTheCaps) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (entry.path().extension() != ".svg") continue;
         std::ifstream in(entry.path(), std::ios::binary);
-        const zk::SvgCost cost =
-            zk::SvgCostOf(std::string(std::istreambuf_iterator<char>(in), {}));
+        const zk::SvgCost cost = zk::SvgCostOf(std::string(std::istreambuf_iterator<char>(in), {}));
         EXPECT_LE(cost.points, 2000) << entry.path();
         EXPECT_LE(cost.subPaths, 1000) << entry.path();
         EXPECT_LE(cost.dashes, 5000) << entry.path();
