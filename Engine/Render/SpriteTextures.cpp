@@ -29,7 +29,7 @@ constexpr int kDotSize = 64;
 // Past these a picture is not drawn: reading and rasterising an SVG grow with its bytes, its
 // shapes (each costs up to its area: 2,000 shapes covering a 200-pixel square take 0.8 s), its
 // points, sub-paths and dashes (SvgCost); decoding a PNG with its pixels. The game's own pictures
-// have at most 242 shapes, 1,040 points, 242 sub-paths and 53 dashes in 19 kB. At the caps, one
+// have at most 242 shapes, 1,040 points, 242 sub-paths and 107 dashes in 19 kB. At the caps, one
 // picture rasterised at 2048 pixels took 0.39 s for its points (a polygon of 4,000 points whose
 // edges all cross the picture), 0.03 s for 2,000 stroked sub-paths and 0.06 s for 10,000 dashes.
 constexpr std::uintmax_t kMaxPictureBytes = 4 * 1024 * 1024;

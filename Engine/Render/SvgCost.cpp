@@ -21,6 +21,10 @@ constexpr std::string_view kSeparators = " \t\r\n,";
 constexpr int kMaxDashValues = 8;
 // An arc becomes up to four cubic curves.
 constexpr int kPointsPerArc = 4;
+// Transforms lengthen an outline at most twice as much as its dash pattern: the rasteriser scales
+// a pattern by the mean of the lengths of its transform's two rows, and no direction is stretched
+// more than their sum.
+constexpr double kMostStretch = 2.0;
 
 struct Point {
     double x = 0.0;
@@ -286,65 +290,6 @@ double DashRound(std::string_view pattern, double viewSide) {
     return values % 2 == 1 ? 2.0 * round : round;
 }
 
-// The linear part of a transform, column-major: x' = a x + c y, y' = b x + d y.
-struct Linear {
-    double a = 1.0, b = 0.0, c = 0.0, d = 1.0;
-
-    Linear Then(const Linear& next) const {
-        return {a * next.a + c * next.b, b * next.a + d * next.b, a * next.c + c * next.d,
-                b * next.c + d * next.d};
-    }
-    // The largest stretch over the mean one (the square root of the determinant).
-    double Anisotropy() const {
-        const double sum = a * a + b * b + c * c + d * d;
-        const double det = std::fabs(a * d - b * c);
-        const double largest =
-            std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4.0 * det * det))) / 2.0);
-        return det <= 0.0 ? 1.0 : largest / std::sqrt(det);
-    }
-};
-
-Linear TransformOf(std::string_view text) {
-    Linear total;
-    NumberReader reader(text);
-    while (!reader.AtEnd()) {
-        std::string name;
-        while (auto letter = reader.Letter()) {
-            if (*letter == '(') break;
-            if (std::isalpha(static_cast<unsigned char>(*letter))) name += *letter;
-        }
-        std::vector<double> args;
-        while (const auto value = reader.Number()) args.push_back(*value);
-        reader.Letter();  // ')'
-        const auto arg = [&](std::size_t i, double fallback) {
-            return i < args.size() ? args[i] : fallback;
-        };
-        const double radians = arg(0, 0.0) * std::numbers::pi / 180.0;
-        Linear step;
-        if (name == "matrix") {
-            step = {arg(0, 1), arg(1, 0), arg(2, 0), arg(3, 1)};
-        } else if (name == "scale") {
-            step = {arg(0, 1), 0, 0, arg(1, arg(0, 1))};
-        } else if (name == "rotate") {
-            step = {std::cos(radians), std::sin(radians), -std::sin(radians), std::cos(radians)};
-        } else if (name == "skewX") {
-            step = {1, 0, std::tan(radians), 1};
-        } else if (name == "skewY") {
-            step = {1, std::tan(radians), 0, 1};
-        } else if (name.empty()) {
-            break;
-        }
-        total = total.Then(step);
-    }
-    return total;
-}
-
-// What an open element hands down to the elements inside it.
-struct Inherited {
-    std::optional<std::string_view> dashes;
-    Linear transform;
-};
-
 struct Tag {
     std::string_view name;
     std::string_view text;
@@ -404,25 +349,21 @@ double SmallerViewSide(std::string_view document) {
 SvgCost SvgCostOf(std::string_view document) {
     SvgCost cost;
     const double viewSide = SmallerViewSide(document);
-    std::vector<Inherited> open{Inherited{}};
+    // The dash array each open element hands down to the elements inside it.
+    std::vector<std::optional<std::string_view>> open{std::nullopt};
     std::size_t at = 0;
     while (const auto tag = NextTag(document, at)) {
         if (tag->closing) {
             if (open.size() > 1) open.pop_back();
             continue;
         }
-        Inherited here = open.back();
-        if (const auto dashes = Property(tag->text, "stroke-dasharray")) here.dashes = dashes;
-        if (const auto transform = SvgAttribute(tag->text, "transform")) {
-            here.transform = here.transform.Then(TransformOf(*transform));
-        }
+        std::optional<std::string_view> here = open.back();
+        if (const auto dashes = Property(tag->text, "stroke-dasharray")) here = dashes;
         if (const auto outline = OutlineOf(tag->name, tag->text)) {
             cost.points += outline->points;
             cost.subPaths += outline->subPaths;
-            const double round = here.dashes ? DashRound(*here.dashes, viewSide) : 0.0;
-            if (round > 0.0) {
-                cost.dashes += outline->length / round * here.transform.Anisotropy();
-            }
+            const double round = here ? DashRound(*here, viewSide) : 0.0;
+            if (round > 0.0) cost.dashes += outline->length / round * kMostStretch;
         }
         if (!tag->selfClosing) open.push_back(here);
     }

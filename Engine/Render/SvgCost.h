@@ -15,9 +15,8 @@ namespace zk {
 // - sub-paths: every move-to of path data;
 // - dashes: for each shape stroked with a dash array (its own or inherited through `style`,
 //   attributes and groups), an upper bound of its outline's length (a curve by its control
-//   polygon, an arc by its ellipse) over the length of one round of the pattern, multiplied by
-//   how much the transforms in force stretch one direction over the other (the pattern is scaled
-//   by their mean, the outline by up to their largest).
+//   polygon, an arc by its ellipse) over the length of one round of the pattern, twice over for
+//   what transforms may stretch an outline more than its pattern.
 struct SvgCost {
     long long points = 0;
     long long subPaths = 0;

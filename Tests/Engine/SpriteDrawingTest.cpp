@@ -214,7 +214,7 @@ TEST_F(SpriteDrawingTest, PicturesThatWouldCostTooMuchAreRefusedBeforeTheyAreDec
         {"Heavy", "4194333 bytes, more than the 4194304 a PNG may have"},
         {"Points", "4001 points, more than the 4000 an SVG may have"},
         {"SubPaths", "2001 sub-paths, more than the 2000 an SVG may have"},
-        {"Dashes", "about 1960000 dashes, more than the 10000 an SVG may have"},
+        {"Dashes", "about 3920000 dashes, more than the 10000 an SVG may have"},
     };
     for (const auto& refusal : refusals) Sprite("Test/" + refusal.first, {0, 0, 0}, 4.0f);
     Draw();

@@ -39,32 +39,33 @@ TEST(SvgCostTest, PointsAndSubPathsAreCountedAsTheRasteriserMeetsThem) {
     }
 }
 
-// Dashes are the outline's length over one round of the pattern, wherever the pattern comes from.
+// Dashes are twice the outline's length over one round of the pattern, wherever the pattern
+// comes from.
 TEST(SvgCostTest, DashesFollowThePatternInForce) {
     const struct {
         const char* what;
         std::string document;
         double dashes;
     } cases[] = {
-        {"an attribute", Svg(R"(<rect width="10" height="15" stroke-dasharray="1 1"/>)"), 25},
-        {"an odd pattern repeats twice", Svg(R"(<line x2="30" stroke-dasharray="5"/>)"), 3},
+        {"an attribute", Svg(R"(<rect width="10" height="15" stroke-dasharray="1 1"/>)"), 50},
+        {"an odd pattern repeats twice", Svg(R"(<line x2="30" stroke-dasharray="5"/>)"), 6},
         {"style wins over the attribute",
          Svg(R"(<line x2="30" stroke-dasharray="30" style="fill:red; stroke-dasharray: 1 2"/>)"),
-         10},
+         20},
         {"inherited from a group",
-         Svg(R"(<g stroke-dasharray="2,2"><g><line x2="40"/></g></g><line x2="40"/>)"), 10},
+         Svg(R"(<g stroke-dasharray="2,2"><g><line x2="40"/></g></g><line x2="40"/>)"), 20},
         {"none", Svg(R"(<line x2="40" stroke-dasharray="none"/>)"), 0},
         {"a pattern of zeros is not drawn dashed", Svg(R"(<line x2="40" stroke-dasharray="0 0"/>)"),
          0},
         {"a percentage of the smaller side",
-         Svg(R"(<line x2="100" stroke-dasharray="1% 1%"/>)", R"(viewBox="0 0 100 50")"), 100},
+         Svg(R"(<line x2="100" stroke-dasharray="1% 1%"/>)", R"(viewBox="0 0 100 50")"), 200},
         {"a curve by its control polygon",
-         Svg(R"(<path d="M0 0C0 10 10 10 10 0" stroke-dasharray="1 1"/>)"), 15},
-        {"stretched one way by a transform",
+         Svg(R"(<path d="M0 0C0 10 10 10 10 0" stroke-dasharray="1 1"/>)"), 30},
+        {"a transform changes nothing: the bound allows for it",
          Svg(R"svg(<g transform="scale(100, 0.01)"><line x2="200" stroke-dasharray="1 1"/></g>)svg"),
-         10000},
+         200},
         {"a tiny dash along one outline",
-         Svg(R"(<rect width="98" height="98" stroke-dasharray="0.0001"/>)"), 1960000},
+         Svg(R"(<rect width="98" height="98" stroke-dasharray="0.0001"/>)"), 3920000},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(zk::SvgCostOf(c.document).dashes, c.dashes, c.dashes * 1e-6 + 1e-9) << c.what;
