@@ -67,7 +67,8 @@ std::optional<fs::path> Assets::Find(std::string_view relative) {
 
 std::string Assets::ReadText(std::string_view relative, std::size_t maxBytes) {
     const auto path = Find(relative);
-    std::optional<std::string> text = path ? DurableFile::Read(*path, maxBytes) : std::nullopt;
+    std::optional<std::string> text =
+        path ? DurableFile::Read(*path, maxBytes, DurableFile::NamedBy::Player) : std::nullopt;
     if (!text) throw std::runtime_error("asset not found: " + std::string(relative));
     return *std::move(text);
 }

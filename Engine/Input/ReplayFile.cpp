@@ -97,7 +97,7 @@ std::vector<ReplayEvent> ReplayFile::Read(const std::filesystem::path& file) {
     // the replay cannot hold the start waiting for a writer.
     std::optional<std::string> text;
     try {
-        text = DurableFile::Read(file);
+        text = DurableFile::Read(file, DurableFile::kNoLimit, DurableFile::NamedBy::Player);
     } catch (const std::exception& e) {
         throw std::runtime_error(file.string() + ": cannot read the replay file: " + e.what());
     }

@@ -97,7 +97,8 @@ std::optional<std::string> ReadPicture(const std::string& file, std::string_view
         return std::nullopt;
     }
     try {
-        if (auto read = DurableFile::Read(file, kMaxPictureBytes)) return read;
+        if (auto read = DurableFile::Read(file, kMaxPictureBytes, DurableFile::NamedBy::Player))
+            return read;
         problem = "cannot read " + file + ": it is gone";
     } catch (const std::exception& e) {
         problem = e.what();

@@ -136,3 +136,19 @@ TEST(ReplayFileTest, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
 }
 
 }  // namespace
+
+namespace {
+
+// A replay is the player's own file, not one of the data folder's: a link to it is followed, and
+// what it names must still be a regular file.
+TEST(ReplayFileTest, ALinkIsFollowedToWhatItNames) {
+    TempFolder folder;
+    TempFolder::Write(folder / "taps.txt", "0 down 1 2\n");
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink(folder / "taps.txt", folder / "to-taps");
+    std::filesystem::create_symlink(folder / "pipe", folder / "to-pipe");
+    EXPECT_EQ(zk::ReplayFile::Read(folder / "to-taps").size(), 1u);
+    EXPECT_THROW(zk::ReplayFile::Read(folder / "to-pipe"), std::runtime_error);
+}
+
+}  // namespace
