@@ -110,7 +110,7 @@ double ArcLengthBound(Point from, Point to, double rx, double ry) {
     return 2.0 * std::numbers::pi * std::max(std::fabs(rx), std::fabs(ry)) * stretch;
 }
 
-// How many numbers each path command takes, and how many of them are points.
+// How many numbers one segment of each path command takes.
 int ArgumentsOf(char command) {
     switch (std::tolower(static_cast<unsigned char>(command))) {
         case 'm':
@@ -159,36 +159,36 @@ private:
             if (!value) return i > 0;
             a[static_cast<std::size_t>(i)] = *value;
         }
-        Apply(a, arc);
+        Apply(a);
         // Further pairs after a move-to are line-tos.
         if (command_ == 'm') command_ = 'l';
         if (command_ == 'M') command_ = 'L';
         return true;
     }
 
-    void Apply(const std::array<double, 7>& a, bool arc) {
-        const bool relative = std::islower(static_cast<unsigned char>(command_)) != 0;
+    void Apply(const std::array<double, 7>& a) {
+        const char kind = static_cast<char>(std::tolower(static_cast<unsigned char>(command_)));
+        const bool relative = kind == command_;
         const auto at = [&](double x, double y) {
             return relative ? Point{current_.x + x, current_.y + y} : Point{x, y};
         };
-        const char kind = static_cast<char>(std::tolower(static_cast<unsigned char>(command_)));
-        std::vector<Point> polygon{current_};
-        if (kind == 'h') {
-            polygon.push_back({relative ? current_.x + a[0] : a[0], current_.y});
-        } else if (kind == 'v') {
-            polygon.push_back({current_.x, relative ? current_.y + a[0] : a[0]});
-        } else if (!arc) {
-            for (int i = 0; i + 1 < ArgumentsOf(command_); i += 2) {
-                polygon.push_back(
-                    at(a[static_cast<std::size_t>(i)], a[static_cast<std::size_t>(i) + 1]));
-            }
-        }
-        if (arc) {
+        if (kind == 'a') {
             const Point to = at(a[5], a[6]);
             outline_.length += ArcLengthBound(current_, to, a[0], a[1]);
             outline_.points += kPointsPerArc;
             current_ = to;
             return;
+        }
+        // The segment's control polygon, which is at least as long as the curve.
+        std::vector<Point> polygon{current_};
+        if (kind == 'h') {
+            polygon.push_back({relative ? current_.x + a[0] : a[0], current_.y});
+        } else if (kind == 'v') {
+            polygon.push_back({current_.x, relative ? current_.y + a[0] : a[0]});
+        } else {
+            for (std::size_t i = 0; i + 1 < static_cast<std::size_t>(ArgumentsOf(kind)); i += 2) {
+                polygon.push_back(at(a[i], a[i + 1]));
+            }
         }
         for (std::size_t i = 1; i < polygon.size(); ++i) {
             outline_.length += Distance(polygon[i - 1], polygon[i]);
