@@ -277,10 +277,10 @@ TEST_F(TranslationImporterTest, EveryCppEscapeIsKeptAndBuildsIntoTheTextItStands
         "(unsigned char)*t); std::printf(\"\\n\"); } }\n";
     TempFolder::Write(folder_ / "literals.cpp", program);
     const std::string build =
-        std::string(ZELVIK_CXX_COMPILER) + " -std=c++20 -Wall -Wextra -Werror -o " +
-        (folder_ / "literals").string() + " " + (folder_ / "literals.cpp").string() + " 2>&1";
+        "'" + std::string(ZELVIK_CXX_COMPILER) + "' -std=c++20 -Wall -Wextra -Werror -o '" +
+        (folder_ / "literals").string() + "' '" + (folder_ / "literals.cpp").string() + "' 2>&1";
     ASSERT_EQ(std::system(build.c_str()), 0) << program;
-    const std::string printed = CommandOutput((folder_ / "literals").string());
+    const std::string printed = CommandOutput("'" + (folder_ / "literals").string() + "'");
     std::string expected;
     for (const std::string& text : texts) {
         expected += Hex(SourceStringLiteral::Value(text)) + "\n";
