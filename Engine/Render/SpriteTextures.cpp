@@ -29,14 +29,17 @@ constexpr int kDotSize = 64;
 // Past these a picture is not drawn: reading and rasterising an SVG grow with its bytes, its
 // shapes (each costs up to its area: 2,000 shapes covering a 200-pixel square take 0.8 s), its
 // points, sub-paths and dashes (SvgCost); decoding a PNG with its pixels. The game's own pictures
-// have at most 242 shapes, 1,040 points, 242 sub-paths and 107 dashes in 19 kB. At the caps, one
-// picture rasterised at 2048 pixels took 0.39 s for its points (a polygon of 4,000 points whose
-// edges all cross the picture), 0.03 s for 2,000 stroked sub-paths and 0.06 s for 10,000 dashes.
+// have at most 242 shapes, 1,040 points, 242 sub-paths and 107 dashes in 19 kB, and cover their
+// picture at most 14 times over. At the caps, one picture rasterised at 2048 pixels took 0.39 s for
+// its points (a polygon of 4,000 points whose edges all cross the picture), 0.03 s for 2,000
+// stroked sub-paths, 0.06 s for 10,000 dashes and 0.96 s for 32 stroked discs filling it (0.24 s
+// at 1024 pixels, where 2,000 such shapes took 18 s).
 constexpr std::uintmax_t kMaxPictureBytes = 4 * 1024 * 1024;
 constexpr int kMaxSvgShapes = 2000;
 constexpr long long kMaxSvgPoints = 4000;
 constexpr long long kMaxSvgSubPaths = 2000;
 constexpr double kMaxSvgDashes = 10000.0;
+constexpr double kMaxSvgCoverage = 32.0;
 
 // The smallest size of the series 4, 4.4, 4.84 … that is at least `pixels`.
 int Bucket(float pixels) {
@@ -124,6 +127,11 @@ std::string SvgCostProblem(std::string_view document) {
             std::isfinite(cost.dashes) ? std::to_string(std::llround(cost.dashes)) : "countless";
         return Beyond("about " + dashes, "dashes",
                       std::to_string(static_cast<long long>(kMaxSvgDashes)), "an SVG");
+    }
+    if (!(cost.coverage <= kMaxSvgCoverage)) {
+        return "shapes that cover the picture " + std::to_string(std::llround(cost.coverage)) +
+               " times over, more than the " +
+               std::to_string(static_cast<long long>(kMaxSvgCoverage)) + " an SVG may have";
     }
     return "";
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -95,10 +96,28 @@ private:
 };
 
 // What one shape's outline adds: its points, sub-paths and an upper bound of its length.
+struct Box {
+    static constexpr double kNone = std::numeric_limits<double>::infinity();
+    double minX = kNone, minY = kNone, maxX = -kNone, maxY = -kNone;
+
+    void Add(Point p, double margin = 0.0) {
+        minX = std::min(minX, p.x - margin);
+        minY = std::min(minY, p.y - margin);
+        maxX = std::max(maxX, p.x + margin);
+        maxY = std::max(maxY, p.y + margin);
+    }
+    // The area with `margin` (a stroke's width) round it; 0 for a box holding nothing.
+    double Area(double margin) const {
+        if (!(minX <= maxX)) return 0.0;
+        return (maxX - minX + margin) * (maxY - minY + margin);
+    }
+};
+
 struct Outline {
     long long points = 0;
     long long subPaths = 0;
     double length = 0.0;
+    Box bounds;
 };
 
 // An arc from `from` to `to` lies on an ellipse whose radii are scaled up until it reaches.
@@ -174,7 +193,11 @@ private:
         };
         if (kind == 'a') {
             const Point to = at(a[5], a[6]);
-            outline_.length += ArcLengthBound(current_, to, a[0], a[1]);
+            const double length = ArcLengthBound(current_, to, a[0], a[1]);
+            // The arc keeps within its ellipse, no farther from either end than its length.
+            outline_.bounds.Add(current_, length);
+            outline_.bounds.Add(to, length);
+            outline_.length += length;
             outline_.points += kPointsPerArc;
             current_ = to;
             return;
@@ -192,6 +215,7 @@ private:
         }
         for (std::size_t i = 1; i < polygon.size(); ++i) {
             outline_.length += Distance(polygon[i - 1], polygon[i]);
+            outline_.bounds.Add(polygon[i]);
         }
         outline_.points += static_cast<long long>(polygon.size() - 1);
         current_ = polygon.back();
@@ -224,9 +248,20 @@ Outline PointListOutline(std::string_view points, bool closed) {
         if (!x || !y) break;
         list.push_back({*x, *y});
     }
-    Outline outline{static_cast<long long>(list.size()), 1, 0.0};
-    for (std::size_t i = 1; i < list.size(); ++i) outline.length += Distance(list[i - 1], list[i]);
+    Outline outline{static_cast<long long>(list.size()), 1, 0.0, {}};
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i > 0) outline.length += Distance(list[i - 1], list[i]);
+        outline.bounds.Add(list[i]);
+    }
     if (closed && list.size() > 1) outline.length += Distance(list.back(), list.front());
+    return outline;
+}
+
+// A shape of `points` points and one sub-path that lies in the box from `from` to `to`.
+Outline BoxedOutline(long long points, double length, Point from, Point to) {
+    Outline outline{points, 1, length, {}};
+    outline.bounds.Add(from);
+    outline.bounds.Add(to);
     return outline;
 }
 
@@ -238,19 +273,23 @@ std::optional<Outline> OutlineOf(std::string_view name, std::string_view tag) {
         return PointListOutline(SvgAttribute(tag, "points").value_or(""), name == "polygon");
     }
     if (name == "rect") {
-        return Outline{
-            4, 1, 2.0 * (std::fabs(NumberOf(tag, "width")) + std::fabs(NumberOf(tag, "height")))};
+        const Point corner{NumberOf(tag, "x"), NumberOf(tag, "y")};
+        const double width = std::fabs(NumberOf(tag, "width"));
+        const double height = std::fabs(NumberOf(tag, "height"));
+        return BoxedOutline(4, 2.0 * (width + height), corner,
+                            {corner.x + width, corner.y + height});
     }
-    if (name == "circle") return Outline{4, 1, 2.0 * pi * std::fabs(NumberOf(tag, "r"))};
-    if (name == "ellipse") {
-        return Outline{
-            4, 1,
-            2.0 * pi * std::max(std::fabs(NumberOf(tag, "rx")), std::fabs(NumberOf(tag, "ry")))};
+    const Point centre{NumberOf(tag, "cx"), NumberOf(tag, "cy")};
+    if (name == "circle" || name == "ellipse") {
+        const double rx = std::fabs(NumberOf(tag, name == "circle" ? "r" : "rx"));
+        const double ry = name == "circle" ? rx : std::fabs(NumberOf(tag, "ry"));
+        return BoxedOutline(4, 2.0 * pi * std::max(rx, ry), {centre.x - rx, centre.y - ry},
+                            {centre.x + rx, centre.y + ry});
     }
     if (name == "line") {
-        return Outline{2, 1,
-                       Distance({NumberOf(tag, "x1"), NumberOf(tag, "y1")},
-                                {NumberOf(tag, "x2"), NumberOf(tag, "y2")})};
+        const Point from{NumberOf(tag, "x1"), NumberOf(tag, "y1")};
+        const Point to{NumberOf(tag, "x2"), NumberOf(tag, "y2")};
+        return BoxedOutline(2, Distance(from, to), from, to);
     }
     return std::nullopt;
 }
@@ -324,46 +363,86 @@ std::optional<Tag> NextTag(std::string_view document, std::size_t& at) {
     return std::nullopt;
 }
 
-// The smaller side of the picture in user units, from the root's viewBox or else its sides; 1
-// when neither tells (the smaller the side, the shorter a dash given as a percentage).
-double SmallerViewSide(std::string_view document) {
+// The picture's sides in user units, from the root's viewBox or else its sides (taken as
+// numbers: a unit only makes the picture larger than its user units); nothing when neither tells.
+std::optional<Point> ViewSides(std::string_view document) {
     std::size_t at = 0;
     std::optional<Tag> root;
     while ((root = NextTag(document, at)) && root->name != "svg") {
     }
-    if (!root) return 1.0;
-    double width = NumberOf(root->text, "width");
-    double height = NumberOf(root->text, "height");
+    if (!root) return std::nullopt;
+    Point sides{NumberOf(root->text, "width"), NumberOf(root->text, "height")};
     if (const auto box = SvgAttribute(root->text, "viewBox")) {
         NumberReader reader(*box);
         reader.Number();
         reader.Number();
-        width = reader.Number().value_or(0.0);
-        height = reader.Number().value_or(0.0);
+        sides = {reader.Number().value_or(0.0), reader.Number().value_or(0.0)};
     }
-    return width > 0.0 && height > 0.0 ? std::min(width, height) : 1.0;
+    if (!(sides.x > 0.0 && sides.y > 0.0)) return std::nullopt;
+    return sides;
 }
+
+// How much a transform list scales areas: the product of its steps' determinants.
+double AreaScaleOf(std::string_view transform) {
+    double scale = 1.0;
+    NumberReader reader(transform);
+    while (!reader.AtEnd()) {
+        std::string name;
+        while (const auto letter = reader.Letter()) {
+            if (*letter == '(') break;
+            if (std::isalpha(static_cast<unsigned char>(*letter))) name += *letter;
+        }
+        std::vector<double> args;
+        while (const auto value = reader.Number()) args.push_back(*value);
+        reader.Letter();  // the closing parenthesis
+        if (name == "matrix" && args.size() >= 4) {
+            scale *= std::fabs(args[0] * args[3] - args[1] * args[2]);
+        } else if (name == "scale" && !args.empty()) {
+            scale *= std::fabs(args[0] * (args.size() > 1 ? args[1] : args[0]));
+        } else if (name.empty()) {
+            break;
+        }
+    }
+    return scale;
+}
+
+// What an open element hands down to the elements inside it.
+struct Inherited {
+    std::optional<std::string_view> dashes;
+    double strokeWidth = 1.0;
+    double areaScale = 1.0;
+};
 
 }  // namespace
 
 SvgCost SvgCostOf(std::string_view document) {
     SvgCost cost;
-    const double viewSide = SmallerViewSide(document);
-    // The dash array each open element hands down to the elements inside it.
-    std::vector<std::optional<std::string_view>> open{std::nullopt};
+    const std::optional<Point> view = ViewSides(document);
+    // The smaller the side, the shorter a dash given as a percentage.
+    const double viewSide = view ? std::min(view->x, view->y) : 1.0;
+    std::vector<Inherited> open{Inherited{}};
     std::size_t at = 0;
     while (const auto tag = NextTag(document, at)) {
         if (tag->closing) {
             if (open.size() > 1) open.pop_back();
             continue;
         }
-        std::optional<std::string_view> here = open.back();
-        if (const auto dashes = Property(tag->text, "stroke-dasharray")) here = dashes;
+        Inherited here = open.back();
+        if (const auto dashes = Property(tag->text, "stroke-dasharray")) here.dashes = dashes;
+        if (const auto width = Property(tag->text, "stroke-width")) {
+            here.strokeWidth = std::fabs(NumberReader(*width).Number().value_or(1.0));
+        }
+        if (const auto transform = SvgAttribute(tag->text, "transform")) {
+            here.areaScale *= AreaScaleOf(*transform);
+        }
         if (const auto outline = OutlineOf(tag->name, tag->text)) {
             cost.points += outline->points;
             cost.subPaths += outline->subPaths;
-            const double round = here ? DashRound(*here, viewSide) : 0.0;
+            const double round = here.dashes ? DashRound(*here.dashes, viewSide) : 0.0;
             if (round > 0.0) cost.dashes += outline->length / round * kMostStretch;
+            // The rasteriser fills no more than the picture, however large the shape.
+            const double area = outline->bounds.Area(here.strokeWidth) * here.areaScale;
+            cost.coverage += view ? std::min(1.0, area / (view->x * view->y)) : 1.0;
         }
         if (!tag->selfClosing) open.push_back(here);
     }

@@ -171,7 +171,7 @@ TEST_F(SpriteDrawingTest, SvgsPastTheLimitsAreDrawnWithinThemOrRefused) {
 }
 
 // One warning each, nothing drawn, and the picture never decoded: a 20,000-pixel square PNG
-// would take 1.6 GB, a polygon of 640,000 points 74 s.
+// would take 1.6 GB, a polygon of 640,000 points 74 s, 2,000 layers filling the picture 18 s.
 TEST_F(SpriteDrawingTest, PicturesThatWouldCostTooMuchAreRefusedBeforeTheyAreDecoded) {
     TempFolder folder;
     std::filesystem::create_directories(folder / "Sprites/Test");
@@ -202,6 +202,9 @@ TEST_F(SpriteDrawingTest, PicturesThatWouldCostTooMuchAreRefusedBeforeTheyAreDec
     write("SubPaths.svg", svg(R"(<path fill="#f00" d=")" + moves + R"("/>)"));
     write("Dashes.svg", svg(R"(<rect width="98" height="98" stroke="#f00" )"
                             R"(stroke-dasharray="0.0001"/>)"));
+    std::string layers;
+    for (int layer = 0; layer < 33; ++layer) layers += R"(<rect width="100" height="100"/>)";
+    write("Layers.svg", svg(layers));
     std::vector<std::filesystem::path> dirs = zk::Assets::SearchDirs();
     dirs.insert(dirs.begin(), folder.path());
     zk::Assets::SetSearchDirs(dirs);
@@ -215,6 +218,7 @@ TEST_F(SpriteDrawingTest, PicturesThatWouldCostTooMuchAreRefusedBeforeTheyAreDec
         {"Points", "4001 points, more than the 4000 an SVG may have"},
         {"SubPaths", "2001 sub-paths, more than the 2000 an SVG may have"},
         {"Dashes", "about 3920000 dashes, more than the 10000 an SVG may have"},
+        {"Layers", "shapes that cover the picture 33 times over, more than the 32 an SVG may have"},
     };
     for (const auto& refusal : refusals) Sprite("Test/" + refusal.first, {0, 0, 0}, 4.0f);
     Draw();

@@ -72,8 +72,36 @@ TEST(SvgCostTest, DashesFollowThePatternInForce) {
     }
 }
 
-// The sprite loader refuses more than 4,000 points, 2,000 sub-paths or 10,000 dashes: the
-// game's own pictures stay within half of each.
+// Each shape counts the share of the picture its bounds fill, its stroke round them, at most the
+// whole picture: what the rasteriser's time grows with once the points are few.
+TEST(SvgCostTest, CoverageIsTheShareOfThePictureEachShapeFills) {
+    const struct {
+        const char* what;
+        std::string document;
+        double coverage;
+    } cases[] = {
+        {"a rectangle", Svg(R"(<rect x="5" y="5" width="10" height="10" stroke-width="0"/>)"),
+         0.01},
+        {"its stroke round it", Svg(R"(<rect width="10" height="10" style="stroke-width: 10"/>)"),
+         0.04},
+        {"a stroke one unit wide unless said", Svg(R"(<rect width="9" height="9"/>)"), 0.01},
+        {"a disc", Svg(R"(<circle cx="50" cy="50" r="10" stroke-width="0"/>)"), 0.04},
+        {"a path's points", Svg(R"(<path d="M0 0L50 0 50 20" stroke-width="0"/>)"), 0.1},
+        {"scaled by the groups it is in",
+         Svg(R"svg(<g transform="translate(5 5) scale(2)" stroke-width="0"><g transform="matrix(1 0 0 3 0 0)"><rect width="10" height="10"/></g></g>)svg"),
+         0.12},
+        {"never more than the picture a shape",
+         Svg(R"(<rect width="1000" height="1000"/><rect width="1e300" height="1e300"/>)"), 2},
+        {"the whole picture a shape when its size is not stated",
+         Svg(R"(<rect width="1" height="1"/><circle r="1"/>)", R"(width="10mm")"), 2},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(zk::SvgCostOf(c.document).coverage, c.coverage, 1e-9) << c.what;
+    }
+}
+
+// The sprite loader refuses more than 4,000 points, 2,000 sub-paths, 10,000 dashes or a picture
+// covered 32 times over: the game's own pictures stay within half of each.
 TEST(SvgCostTest, EveryPictureOfTheGameIsWellWithinTheCaps) {
     const auto folder = std::filesystem::path(ZELVIK_SOURCE_DIR) / "Assets/Sprites";
     int pictures = 0;
@@ -84,6 +112,7 @@ TEST(SvgCostTest, EveryPictureOfTheGameIsWellWithinTheCaps) {
         EXPECT_LE(cost.points, 2000) << entry.path();
         EXPECT_LE(cost.subPaths, 1000) << entry.path();
         EXPECT_LE(cost.dashes, 5000) << entry.path();
+        EXPECT_LE(cost.coverage, 16) << entry.path();
         ++pictures;
     }
     EXPECT_GT(pictures, 100);

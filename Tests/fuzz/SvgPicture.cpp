@@ -13,6 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const zk::SvgCost cost = zk::SvgCostOf(document);
     FuzzCheck(cost.points >= 0 && cost.subPaths >= 0, "counts are never negative");
     FuzzCheck(!(cost.dashes < 0.0), "dashes are never negative");
+    FuzzCheck(cost.coverage >= 0.0 && cost.coverage <= static_cast<double>(size),
+              "each shape covers at most the picture once");
     if (const auto aspect = zk::SvgWidthOverHeight(document)) {
         FuzzCheck(*aspect > 0.0f, "a stated shape is positive");
     }
