@@ -19,7 +19,7 @@ void WaveImport::PopulateWaves(float xPosGoal, float yPosGoal) {
     WaveFileReader reader(
         taLevelText.name(), [this](const std::string& name) { return getPrefabName(name); },
         xPosGoal, yPosGoal);
-    reader.Read(taLevelText.text());
+    reader.Read(taLevelText.text(WaveFileReader::kMaxFileBytes));
 }
 
 zk::ObjectRef WaveImport::getPrefabName(const std::string& pfName) const {
