@@ -22,8 +22,8 @@ namespace {
 // Closes on every path out, so a failed write does not leak the descriptor.
 class Descriptor {
 public:
-    Descriptor(const std::filesystem::path& file, int flags)
-        : fd_(::open(file.c_str(), flags, 0644)) {}
+    Descriptor(const std::filesystem::path& file, int flags, mode_t mode = 0644)
+        : fd_(::open(file.c_str(), flags, mode)) {}
     ~Descriptor() {
         if (fd_ >= 0) {
             ::close(fd_);
@@ -57,11 +57,11 @@ void WriteAll(const Descriptor& out, std::string_view bytes, const std::filesyst
     }
 }
 
-void WriteTemporary(const std::filesystem::path& temporary, std::string_view bytes) {
+void WriteTemporary(const std::filesystem::path& temporary, std::string_view bytes, mode_t mode) {
     // Whatever is left at that name (a killed run's temporary, or a link someone put there) is
     // removed rather than written through; a new file is then made or nothing is.
     ::unlink(temporary.c_str());
-    Descriptor out(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC);
+    Descriptor out(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (out.get() < 0) {
         Fail("cannot create", temporary);
     }
@@ -149,7 +149,7 @@ std::optional<std::string> DurableFile::Read(const std::filesystem::path& file,
     }
 }
 
-void DurableFile::Write(const std::filesystem::path& file, std::string_view bytes) {
+void DurableFile::Write(const std::filesystem::path& file, std::string_view bytes, Access access) {
     if (IsDeviceOrPipe(file)) {
         WriteInto(file, bytes);
         return;
@@ -157,7 +157,7 @@ void DurableFile::Write(const std::filesystem::path& file, std::string_view byte
     std::filesystem::path temporary = file;
     temporary += ".tmp";
     try {
-        WriteTemporary(temporary, bytes);
+        WriteTemporary(temporary, bytes, access == Access::OwnerOnly ? 0600 : 0644);
         if (::rename(temporary.c_str(), file.c_str()) != 0) {
             Fail("cannot rename " + temporary.string() + " to", file);
         }

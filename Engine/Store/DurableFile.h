@@ -14,6 +14,8 @@ namespace zk {
 class DurableFile {
 public:
     static constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
+    // Who may read a file written anew: everyone, or its owner alone (a file holding a secret).
+    enum class Access { Everyone, OwnerOnly };
 
     // The file's bytes, or nothing when the file does not exist. Only a regular file (or a link
     // to one) of at most maxBytes is read: a pipe, a device or a folder throws at once instead
@@ -25,7 +27,8 @@ public:
     // file is left as it was. The temporary is always a new file (a stale one is removed first),
     // so a link left in its place is never followed. A device or pipe (such as /dev/stdout)
     // cannot be replaced: the bytes are written into it, every write checked.
-    static void Write(const std::filesystem::path& file, std::string_view bytes);
+    static void Write(const std::filesystem::path& file, std::string_view bytes,
+                      Access access = Access::Everyone);
 };
 
 }  // namespace zk
