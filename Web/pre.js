@@ -10,6 +10,8 @@
   function argumentsFromAddress(search) {
     const args = ["--data-dir=" + DATA];
     new URLSearchParams(search).forEach((value, name) => {
+      // Chosen with the game service below.
+      if (name === "service") return;
       if (!URL_FLAGS.includes(name)) {
         console.warn("zelvik: page parameter '" + name + "' ignored");
         return;
@@ -20,6 +22,32 @@
   }
 
   Module.arguments = argumentsFromAddress(location.search);
+
+  // The game service: ?service=URL, else the page's own origin when the page is served by a
+  // zelvik-server (its /v1/health answers), else none (the game keeps its scores on the device).
+  // The game waits for the answer, at most a few seconds, before it starts.
+  const SERVICE_PROBE_MS = 3000;
+  function chooseGameService() {
+    const asked = new URLSearchParams(location.search).get("service");
+    if (asked) {
+      Module.arguments.push("--game-service=" + asked);
+      return;
+    }
+    if (location.protocol !== "http:" && location.protocol !== "https:") return;
+    addRunDependency("zelvik-service");
+    const abort = new AbortController();
+    const timer = setTimeout(() => abort.abort(), SERVICE_PROBE_MS);
+    fetch(location.origin + "/v1/health", {cache: "no-store", signal: abort.signal})
+      .then((response) => (response.ok ? response.json() : null))
+      .then((health) => {
+        if (health && health.ok === true) Module.arguments.push("--game-service=" + location.origin);
+      })
+      .catch(() => {})
+      .finally(() => {
+        clearTimeout(timer);
+        removeRunDependency("zelvik-service");
+      });
+  }
   Module.canvas = document.getElementById("canvas");
   Module.print = (line) => console.log(line);
   // The log marks its error lines; everything else on standard error is information.
@@ -94,6 +122,7 @@
 
   Module.zelvikWriteBack = writeBack;
   Module.preRun = Module.preRun || [];
+  Module.preRun.push(chooseGameService);
   Module.preRun.push(() => {
     FS.mkdir(DATA);
     FS.mount(IDBFS, {}, DATA);

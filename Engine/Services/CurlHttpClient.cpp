@@ -87,7 +87,8 @@ void CurlHttpClient::Poll() {
     std::vector<std::pair<CURL*, CURLcode>> finished;
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
-        if (message->msg == CURLMSG_DONE) finished.emplace_back(message->easy_handle, message->data.result);
+        if (message->msg == CURLMSG_DONE)
+            finished.emplace_back(message->easy_handle, message->data.result);
     }
     for (const auto& [easy, result] : finished) Finish(easy, result);
 }

@@ -140,9 +140,9 @@ void OnlineGameService::MakeAccount() {
                  return SignedIn(false);
              }
              madeAccount_ = true;
-             account_ = OnlineAccount{body["player"].get<std::string>(),
-                                      body["secret"].get<std::string>(),
-                                      body.value("name", options_.playerName)};
+             account_ =
+                 OnlineAccount{body["player"].get<std::string>(), body["secret"].get<std::string>(),
+                               body.value("name", options_.playerName)};
              // Unsaved, the account still serves this run; the next one makes another.
              accountFile_.Save(options_.url, *account_);
              OpenSession();
@@ -157,8 +157,9 @@ void OnlineGameService::OpenSession() {
              if (response.status == 401 && !madeAccount_) {
                  // The service no longer knows this device's account (its database was reset,
                  // or the account was deleted): a new one keeps the player's name.
-                 Log::Info("game service: this device's account is unknown to the service; "
-                           "making a new one");
+                 Log::Info(
+                     "game service: this device's account is unknown to the service; "
+                     "making a new one");
                  options_.playerName = account_->name;
                  account_.reset();
                  return MakeAccount();
@@ -300,8 +301,8 @@ void OnlineGameService::FetchBoards() {
     boardsLeft_ = options_.boards.size();
     boardsFailed_ = false;
     if (boardsLeft_ == 0) return SetViewState(BoardsView::State::Ready);
-    const std::string query = "?span=" + std::string(SpanName(view_.span)) + "&from=top&limit=" +
-                              std::to_string(BoardStanding::kTopRows);
+    const std::string query = "?span=" + std::string(SpanName(view_.span)) +
+                              "&from=top&limit=" + std::to_string(BoardStanding::kTopRows);
     for (std::size_t i = 0; i < options_.boards.size(); ++i) {
         view_.boards[i].id = options_.boards[i];
         Call("GET", "/v1/leaderboards/" + Escape(options_.boards[i]) + query, "",

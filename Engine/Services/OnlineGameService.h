@@ -36,8 +36,8 @@ struct OnlineGameServiceOptions {
 // completions reach the game through the queue.
 class OnlineGameService final : public GameService {
 public:
-    OnlineGameService(ServiceQueue& queue, HttpClient& http,
-                      const std::filesystem::path& dataDir, OnlineGameServiceOptions options);
+    OnlineGameService(ServiceQueue& queue, HttpClient& http, const std::filesystem::path& dataDir,
+                      OnlineGameServiceOptions options);
 
     void Authenticate(Completion done) override;
     bool IsSignedIn() const override { return !token_.empty(); }
