@@ -261,7 +261,7 @@ void LevelStart::SaveScoreGameCenter(int ufoCollected, const std::string& leader
             zk::Log::Info("auth failed - no save");
             return;
         }
-        zk::Log::Info("auth failed - kept for the next sign-in");
+        zk::Log::Info("auth failed - kept for a sign-in");
     }
     service.ReportScore(id, ufoCollected, [](bool success) {
         zk::Log::Info(success ? "Reported score successfully" : "Failed to report score");

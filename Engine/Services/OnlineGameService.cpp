@@ -233,10 +233,11 @@ void OnlineGameService::ReportScore(const std::string& leaderboardId, std::int64
     if (done) reportWaiters_.emplace_back(report.play, std::move(done));
     outbox_.Add(std::move(report));
     if (IsSignedIn()) return SendNextReport();
+    // Signed out (a run that never passed the home screen, or a service that was away at its
+    // sign-in): the report waits in the outbox for a sign-in, which starts now.
     Log::Info("game service: signed out; the score for \"" + leaderboardId +
-              "\" waits in the outbox for the next sign-in");
-    // A sign-in on its way sends it at once; otherwise the report's outcome is known now.
-    if (!signingIn_) Complete(outbox_.reports().back().play, false);
+              "\" waits in the outbox for a sign-in");
+    Authenticate(nullptr);
 }
 
 void OnlineGameService::SendNextReport() {

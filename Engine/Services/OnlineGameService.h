@@ -29,8 +29,8 @@ struct OnlineGameServiceOptions {
 // sign-in, kept in "account.json") opens a session at every sign-in. Every score report goes to
 // the outbox ("outbox.json") first and leaves it when the service acknowledges it, or refuses it
 // for good (a 4xx); reports that met no answer, a timeout or a 5xx are sent again, oldest first,
-// at the next sign-in and whenever the service answers again. Each carries its own play id, so a
-// report sent twice counts once.
+// at the next sign-in and whenever the service answers again; a report made while signed out
+// starts a sign-in. Each carries its own play id, so a report sent twice counts once.
 //
 // Every request is asynchronous (HttpClient); the answers are handled on the main loop and the
 // completions reach the game through the queue.
