@@ -181,8 +181,8 @@ ApiResponse Api::Handle(const ApiRequest& request) {
         response = ErrorResponse({401, e.what(), {{"WWW-Authenticate", "Bearer"}}});
     } catch (const StorageUnavailable&) {
         metrics_.DatabaseError();
-        response = ErrorResponse({503, "the database is unavailable; try again later",
-                                  {{"Retry-After", "1"}}});
+        response = ErrorResponse(
+            {503, "the database is unavailable; try again later", {{"Retry-After", "1"}}});
     }
     response.route = call.route;
     return response;
@@ -197,7 +197,8 @@ ApiResponse Api::Route(Call& call) {
             if (method == allowed) return;
         }
         std::string list;
-        for (std::string_view allowed : methods) list += (list.empty() ? "" : ", ") + std::string(allowed);
+        for (std::string_view allowed : methods)
+            list += (list.empty() ? "" : ", ") + std::string(allowed);
         throw ApiError{405, "use " + list, {{"Allow", list}}};
     };
     if (path.size() < 2 || path[0] != "v1") throw ApiError{404, "no such resource"};
@@ -231,7 +232,8 @@ ApiResponse Api::Route(Call& call) {
         allow("/v1/leaderboards", {"GET"});
         return ListBoards(call);
     }
-    if (resource == "leaderboards" && (path.size() == 3 || (path.size() == 4 && path[3] == "scores"))) {
+    if (resource == "leaderboards" &&
+        (path.size() == 3 || (path.size() == 4 && path[3] == "scores"))) {
         const bool scores = path.size() == 4;
         if (scores) {
             allow("/v1/leaderboards/{board}/scores", {"POST"});
@@ -254,7 +256,8 @@ ApiResponse Api::Route(Call& call) {
 std::string Api::Authenticate(const Call& call) {
     constexpr std::string_view kBearer = "Bearer ";
     const std::string_view header = call.request.authorization;
-    const std::vector<std::pair<std::string, std::string>> challenge{{"WWW-Authenticate", "Bearer"}};
+    const std::vector<std::pair<std::string, std::string>> challenge{
+        {"WWW-Authenticate", "Bearer"}};
     if (!header.starts_with(kBearer) || header.size() == kBearer.size())
         throw ApiError{401, "a bearer token is needed", challenge};
     const std::optional<std::string> player =
@@ -265,8 +268,8 @@ std::string Api::Authenticate(const Call& call) {
 
 void Api::Limit(RateLimiter& limiter, const std::string& key) {
     if (const std::int64_t wait = limiter.Take(key))
-        throw ApiError{429, "too many requests; try again later",
-                       {{"Retry-After", std::to_string(wait)}}};
+        throw ApiError{
+            429, "too many requests; try again later", {{"Retry-After", std::to_string(wait)}}};
 }
 
 ApiResponse Api::CreatePlayer(Call& call) {
@@ -325,8 +328,8 @@ ApiResponse Api::ReportScore(Call& call, const Board& board) {
     const std::int64_t score = WholeField(body, "score");
     const std::string play = CheckedPlay(body);
     if (score < 0 || score > board.max)
-        throw ApiError{422, "the score must be 0 to " + std::to_string(board.max) + " on " +
-                                board.title};
+        throw ApiError{
+            422, "the score must be 0 to " + std::to_string(board.max) + " on " + board.title};
     try {
         const Standings standings = storage_.Report({player, board.id, play, score, call.now});
         return Json(200, StandingsJson::ToJson(standings, true));
@@ -369,7 +372,8 @@ ApiResponse Api::ReadBoard(Call& call, const Board& board) {
     }
     if (const auto limit = QueryValue(call.query, "limit")) {
         int value = 0;
-        const auto [end, error] = std::from_chars(limit->data(), limit->data() + limit->size(), value);
+        const auto [end, error] =
+            std::from_chars(limit->data(), limit->data() + limit->size(), value);
         if (error != std::errc{} || end != limit->data() + limit->size() || value < 1 ||
             value > kMaxLimit)
             throw ApiError{400, "limit must be a whole number from 1 to 100"};

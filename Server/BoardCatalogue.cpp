@@ -43,7 +43,8 @@ std::map<std::string, std::string> UfoTemplateTags() {
     std::map<std::string, std::string> tags;
     const nlohmann::json scene = ReadJson(kBattleScene);
     for (const nlohmann::json& object : scene.at("objects")) {
-        for (const nlohmann::json& component : object.value("components", nlohmann::json::array())) {
+        for (const nlohmann::json& component :
+             object.value("components", nlohmann::json::array())) {
             if (component.value("type", "") != "OrbitController") continue;
             for (const auto& [field, value] : component.items()) {
                 if (value.is_object() && value.contains("template"))
@@ -75,14 +76,12 @@ std::int64_t FriendTotal(int level, const std::map<std::string, ObjectRef>& temp
         },
         0.0f, 0.0f);
     reader.Read(Assets::ReadText(file));
-    const std::int64_t total = WaveOrbit::WaveFriends.empty()
-                                   ? 0
-                                   : std::max_element(WaveOrbit::WaveFriends.begin(),
-                                                      WaveOrbit::WaveFriends.end(),
-                                                      [](const auto& a, const auto& b) {
-                                                          return a.second < b.second;
-                                                      })
-                                         ->second;
+    const std::int64_t total =
+        WaveOrbit::WaveFriends.empty()
+            ? 0
+            : std::max_element(WaveOrbit::WaveFriends.begin(), WaveOrbit::WaveFriends.end(),
+                               [](const auto& a, const auto& b) { return a.second < b.second; })
+                  ->second;
     WaveOrbit::Clear();
     return total;
 }

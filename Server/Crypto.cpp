@@ -14,9 +14,8 @@ namespace {
 
 std::string Base64Url(const std::vector<unsigned char>& bytes) {
     std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int written =
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
-                        static_cast<int>(bytes.size()));
+    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
+                                        static_cast<int>(bytes.size()));
     text.resize(static_cast<std::size_t>(written));
     while (!text.empty() && text.back() == '=') text.pop_back();
     for (char& c : text) {

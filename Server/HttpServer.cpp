@@ -83,8 +83,8 @@ private:
     }
 
     void Refuse(http::status status, const std::string& message) {
-        Write(handler_.Refusal(status, message, parser_->get().version() ? parser_->get().version()
-                                                                         : 11));
+        Write(handler_.Refusal(status, message,
+                               parser_->get().version() ? parser_->get().version() : 11));
     }
 
     void Write(HttpResponse response) {
@@ -159,26 +159,26 @@ HttpServer::~HttpServer() {
 std::uint16_t HttpServer::Port() const { return acceptor_.local_endpoint().port(); }
 
 void HttpServer::Accept() {
-    acceptor_.async_accept(asio::make_strand(io_), [this](beast::error_code error,
-                                                          tcp::socket socket) {
-        if (error == asio::error::operation_aborted) return;
-        if (!error) {
-            beast::error_code ignored;
-            socket.set_option(tcp::no_delay(true), ignored);
-            const tcp::endpoint peer = socket.remote_endpoint(ignored);
-            const std::string client = peer.address().to_string();
-            if (tls_) {
-                std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(
-                    handler_, workers_, client, std::move(socket), *tls_)
-                    ->Start();
-            } else {
-                std::make_shared<Session<beast::tcp_stream>>(handler_, workers_, client,
-                                                             std::move(socket))
-                    ->Start();
+    acceptor_.async_accept(
+        asio::make_strand(io_), [this](beast::error_code error, tcp::socket socket) {
+            if (error == asio::error::operation_aborted) return;
+            if (!error) {
+                beast::error_code ignored;
+                socket.set_option(tcp::no_delay(true), ignored);
+                const tcp::endpoint peer = socket.remote_endpoint(ignored);
+                const std::string client = peer.address().to_string();
+                if (tls_) {
+                    std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(
+                        handler_, workers_, client, std::move(socket), *tls_)
+                        ->Start();
+                } else {
+                    std::make_shared<Session<beast::tcp_stream>>(handler_, workers_, client,
+                                                                 std::move(socket))
+                        ->Start();
+                }
             }
-        }
-        Accept();
-    });
+            Accept();
+        });
 }
 
 void HttpServer::Run() {

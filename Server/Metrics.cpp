@@ -28,8 +28,7 @@ std::string Metrics::Text() const {
     std::uint64_t cumulative = 0;
     for (std::size_t i = 0; i < kBuckets.size(); ++i) {
         cumulative += latency_[i];
-        out << "zelvik_request_seconds_bucket{le=\"" << kBuckets[i] << "\"} " << cumulative
-            << "\n";
+        out << "zelvik_request_seconds_bucket{le=\"" << kBuckets[i] << "\"} " << cumulative << "\n";
     }
     out << "zelvik_request_seconds_bucket{le=\"+Inf\"} " << latencyCount_ << "\n"
         << "zelvik_request_seconds_sum " << latencySum_ << "\n"

@@ -19,8 +19,8 @@ std::int64_t RateLimiter::Take(const std::string& key, Clock::time_point now) {
         bucket.tokens -= 1.0;
         return 0;
     }
-    return std::max<std::int64_t>(1, static_cast<std::int64_t>(
-                                         std::ceil((1.0 - bucket.tokens) / perSecond)));
+    return std::max<std::int64_t>(
+        1, static_cast<std::int64_t>(std::ceil((1.0 - bucket.tokens) / perSecond)));
 }
 
 // A bucket that has filled up again is the same as none.

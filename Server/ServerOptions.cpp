@@ -73,7 +73,8 @@ ServerOptions ServerOptions::Parse(const std::vector<std::string>& arguments) {
             if (colon == std::string::npos || colon == 0)
                 throw std::invalid_argument("--listen " + listen + ": expected HOST:PORT");
             options.host = listen.substr(0, colon);
-            if (options.host.size() > 2 && options.host.front() == '[' && options.host.back() == ']')
+            if (options.host.size() > 2 && options.host.front() == '[' &&
+                options.host.back() == ']')
                 options.host = options.host.substr(1, options.host.size() - 2);
             options.port = PortOf(listen.substr(colon + 1), listen);
         } else if (flag == "--database") {

@@ -41,8 +41,8 @@ void Configure(SqliteConnection& db) {
 
 // Players on a board's span with each best, highest first.
 std::map<std::int64_t, std::int64_t, std::greater<>> Histogram(SqliteConnection& db,
-                                                              const std::string& board, Span span,
-                                                              std::int64_t period) {
+                                                               const std::string& board, Span span,
+                                                               std::int64_t period) {
     SqliteStatement& counts =
         db.Prepare("SELECT score, n FROM counts WHERE board = ?1 AND span = ?2 AND period = ?3");
     counts.Bind(1, board).Bind(2, static_cast<std::int64_t>(span)).Bind(3, period);
@@ -51,8 +51,8 @@ std::map<std::int64_t, std::int64_t, std::greater<>> Histogram(SqliteConnection&
     return histogram;
 }
 
-std::int64_t RankOf(SqliteConnection& db, const std::string& board, Span span,
-                    std::int64_t period, std::int64_t score) {
+std::int64_t RankOf(SqliteConnection& db, const std::string& board, Span span, std::int64_t period,
+                    std::int64_t score) {
     SqliteStatement& better = db.Prepare(
         "SELECT COALESCE(SUM(n), 0) FROM counts"
         " WHERE board = ?1 AND span = ?2 AND period = ?3 AND score > ?4");
@@ -97,8 +97,8 @@ void Count(SqliteConnection& db, const std::string& board, Span span, std::int64
         .Run();
 }
 
-Standing StandingOf(SqliteConnection& db, const std::string& board, Span span,
-                    std::int64_t period, const std::string& player) {
+Standing StandingOf(SqliteConnection& db, const std::string& board, Span span, std::int64_t period,
+                    const std::string& player) {
     const std::optional<Best> best = BestOf(db, board, span, period, player);
     if (!best) return {};
     return {best->score, RankOf(db, board, span, period, best->score), false};
@@ -152,9 +152,9 @@ std::vector<BoardRow> RowsAround(SqliteConnection& db, const BoardQuery& query, 
     if (after.size() < limit - take) take = std::min(before.size(), limit - after.size());
     before.resize(take);
     std::vector<BoardRow> rows(before.rbegin(), before.rend());
-    rows.insert(rows.end(), after.begin(),
-                after.begin() + static_cast<std::ptrdiff_t>(
-                                    std::min(after.size(), limit - rows.size())));
+    rows.insert(
+        rows.end(), after.begin(),
+        after.begin() + static_cast<std::ptrdiff_t>(std::min(after.size(), limit - rows.size())));
     return rows;
 }
 
