@@ -1,0 +1,480 @@
+#include "Server/SqliteStorage.h"
+
+#include <filesystem>
+#include <map>
+
+#include "Server/StandingsJson.h"
+
+namespace zk::server {
+
+namespace {
+
+// Version 1. `counts` holds how many players have each best on a board's span: scores are
+// small (a planet's friend total), so a rank is a sum over a few rows whatever the size of the
+// board.
+constexpr const char* kSchema = R"sql(
+CREATE TABLE players(id TEXT PRIMARY KEY, name TEXT NOT NULL, secret BLOB NOT NULL,
+                     created INTEGER NOT NULL) WITHOUT ROWID;
+CREATE TABLE sessions(token BLOB PRIMARY KEY, player TEXT NOT NULL,
+                      expires INTEGER NOT NULL) WITHOUT ROWID;
+CREATE INDEX sessions_player ON sessions(player);
+CREATE TABLE plays(player TEXT NOT NULL, play TEXT NOT NULL, board TEXT NOT NULL,
+                   score INTEGER NOT NULL, answer TEXT NOT NULL,
+                   PRIMARY KEY(player, play)) WITHOUT ROWID;
+CREATE TABLE bests(board TEXT NOT NULL, span INTEGER NOT NULL, period INTEGER NOT NULL,
+                   player TEXT NOT NULL, score INTEGER NOT NULL, time INTEGER NOT NULL,
+                   PRIMARY KEY(board, span, period, player)) WITHOUT ROWID;
+CREATE INDEX bests_order ON bests(board, span, period, score DESC, time, player);
+CREATE INDEX bests_player ON bests(player);
+CREATE TABLE counts(board TEXT NOT NULL, span INTEGER NOT NULL, period INTEGER NOT NULL,
+                    score INTEGER NOT NULL, n INTEGER NOT NULL,
+                    PRIMARY KEY(board, span, period, score)) WITHOUT ROWID;
+)sql";
+
+constexpr std::size_t kMaxBatch = 1024;
+constexpr std::size_t kReaders = 64;
+
+void Configure(SqliteConnection& db) {
+    db.Execute("PRAGMA journal_mode=WAL");
+    db.Execute("PRAGMA synchronous=FULL");
+}
+
+// Players on a board's span with each best, highest first.
+std::map<std::int64_t, std::int64_t, std::greater<>> Histogram(SqliteConnection& db,
+                                                               const std::string& board, Span span,
+                                                               std::int64_t period) {
+    SqliteStatement& counts =
+        db.Prepare("SELECT score, n FROM counts WHERE board = ?1 AND span = ?2 AND period = ?3");
+    counts.Bind(1, board).Bind(2, static_cast<std::int64_t>(span)).Bind(3, period);
+    std::map<std::int64_t, std::int64_t, std::greater<>> histogram;
+    while (counts.Step()) histogram[counts.Int(0)] = counts.Int(1);
+    return histogram;
+}
+
+std::int64_t RankOf(SqliteConnection& db, const std::string& board, Span span, std::int64_t period,
+                    std::int64_t score) {
+    SqliteStatement& better = db.Prepare(
+        "SELECT COALESCE(SUM(n), 0) FROM counts"
+        " WHERE board = ?1 AND span = ?2 AND period = ?3 AND score > ?4");
+    better.Bind(1, board).Bind(2, static_cast<std::int64_t>(span)).Bind(3, period).Bind(4, score);
+    better.Step();
+    return 1 + better.Int(0);
+}
+
+struct Best {
+    std::int64_t score = 0;
+    std::int64_t time = 0;
+};
+
+std::optional<Best> BestOf(SqliteConnection& db, const std::string& board, Span span,
+                           std::int64_t period, const std::string& player) {
+    SqliteStatement& best = db.Prepare(
+        "SELECT score, time FROM bests"
+        " WHERE board = ?1 AND span = ?2 AND period = ?3 AND player = ?4");
+    best.Bind(1, board).Bind(2, static_cast<std::int64_t>(span)).Bind(3, period).Bind(4, player);
+    if (!best.Step()) return std::nullopt;
+    return Best{best.Int(0), best.Int(1)};
+}
+
+void Count(SqliteConnection& db, const std::string& board, Span span, std::int64_t period,
+           std::int64_t score, std::int64_t change) {
+    db.Prepare(
+          "INSERT INTO counts(board, span, period, score, n) VALUES(?1, ?2, ?3, ?4, ?5)"
+          " ON CONFLICT DO UPDATE SET n = n + excluded.n")
+        .Bind(1, board)
+        .Bind(2, static_cast<std::int64_t>(span))
+        .Bind(3, period)
+        .Bind(4, score)
+        .Bind(5, change)
+        .Run();
+    db.Prepare(
+          "DELETE FROM counts WHERE board = ?1 AND span = ?2 AND period = ?3 AND score = ?4"
+          " AND n <= 0")
+        .Bind(1, board)
+        .Bind(2, static_cast<std::int64_t>(span))
+        .Bind(3, period)
+        .Bind(4, score)
+        .Run();
+}
+
+Standing StandingOf(SqliteConnection& db, const std::string& board, Span span, std::int64_t period,
+                    const std::string& player) {
+    const std::optional<Best> best = BestOf(db, board, span, period, player);
+    if (!best) return {};
+    return {best->score, RankOf(db, board, span, period, best->score), false};
+}
+
+bool PlayerExists(SqliteConnection& db, const std::string& id) {
+    return db.Prepare("SELECT 1 FROM players WHERE id = ?1").Bind(1, id).Step();
+}
+
+// Rows of a board in its order (higher scores first, equal scores earliest first) or, with
+// `before`, in the reverse order from the row before (score, time, player).
+constexpr const char* kRowsFromTop =
+    "SELECT p.name, b.score, b.time FROM bests b JOIN players p ON p.id = b.player"
+    " WHERE b.board = ?1 AND b.span = ?2 AND b.period = ?3"
+    " ORDER BY b.score DESC, b.time, b.player LIMIT ?4";
+constexpr const char* kRowsFrom =
+    "SELECT p.name, b.score, b.time FROM bests b JOIN players p ON p.id = b.player"
+    " WHERE b.board = ?1 AND b.span = ?2 AND b.period = ?3 AND (b.score < ?4 OR (b.score = ?4"
+    " AND (b.time > ?5 OR (b.time = ?5 AND b.player >= ?6))))"
+    " ORDER BY b.score DESC, b.time, b.player LIMIT ?7";
+constexpr const char* kRowsBefore =
+    "SELECT p.name, b.score, b.time FROM bests b JOIN players p ON p.id = b.player"
+    " WHERE b.board = ?1 AND b.span = ?2 AND b.period = ?3 AND (b.score > ?4 OR (b.score = ?4"
+    " AND (b.time < ?5 OR (b.time = ?5 AND b.player < ?6))))"
+    " ORDER BY b.score, b.time DESC, b.player DESC LIMIT ?7";
+
+std::vector<BoardRow> ReadRows(SqliteStatement& statement) {
+    std::vector<BoardRow> rows;
+    while (statement.Step())
+        rows.push_back({0, statement.Text(0), statement.Int(1), statement.Int(2)});
+    return rows;
+}
+
+std::vector<BoardRow> RowsAround(SqliteConnection& db, const BoardQuery& query, const Best& me) {
+    const auto around = [&](const char* sql, int limit) -> std::vector<BoardRow> {
+        SqliteStatement& rows = db.Prepare(sql);
+        rows.Bind(1, query.board)
+            .Bind(2, static_cast<std::int64_t>(query.span))
+            .Bind(3, query.period)
+            .Bind(4, me.score)
+            .Bind(5, me.time)
+            .Bind(6, query.player)
+            .Bind(7, limit);
+        return ReadRows(rows);
+    };
+    std::vector<BoardRow> before = around(kRowsBefore, query.limit - 1);
+    const std::vector<BoardRow> after = around(kRowsFrom, query.limit);
+    // Centred on the player, and filled from the other side near either end of the board.
+    const std::size_t limit = static_cast<std::size_t>(query.limit);
+    std::size_t take = std::min(before.size(), limit / 2);
+    if (after.size() < limit - take) take = std::min(before.size(), limit - after.size());
+    before.resize(take);
+    std::vector<BoardRow> rows(before.rbegin(), before.rend());
+    rows.insert(
+        rows.end(), after.begin(),
+        after.begin() + static_cast<std::ptrdiff_t>(std::min(after.size(), limit - rows.size())));
+    return rows;
+}
+
+}  // namespace
+
+SqliteStorage::SqliteStorage(std::string path) : path_(std::move(path)) {
+    const std::filesystem::path parent = std::filesystem::path(path_).parent_path();
+    std::error_code error;
+    if (!parent.empty()) std::filesystem::create_directories(parent, error);
+    writer_ = std::make_unique<SqliteConnection>(path_);
+    Configure(*writer_);
+    Migrate(*writer_);
+    writerThread_ = std::thread([this] { WriterLoop(); });
+}
+
+SqliteStorage::~SqliteStorage() {
+    {
+        std::lock_guard lock(writeMutex_);
+        stopping_ = true;
+    }
+    writeQueued_.notify_all();
+    writerThread_.join();
+}
+
+void SqliteStorage::Migrate(SqliteConnection& db) {
+    db.Execute("BEGIN IMMEDIATE");
+    try {
+        db.Execute("CREATE TABLE IF NOT EXISTS schema_version(version INTEGER NOT NULL)");
+        SqliteStatement& read = db.Prepare("SELECT MAX(version) FROM schema_version");
+        read.Step();
+        const std::int64_t version = read.IsNull(0) ? 0 : read.Int(0);
+        read.Reset();
+        if (version > kSchemaVersion)
+            throw StorageUnavailable(path_ + ": the database's schema version " +
+                                     std::to_string(version) + " is newer than this server's " +
+                                     std::to_string(kSchemaVersion));
+        if (version < 1) {
+            db.Execute(kSchema);
+            db.Execute("INSERT INTO schema_version(version) VALUES(1)");
+        }
+        db.Execute("COMMIT");
+    } catch (...) {
+        if (db.InTransaction()) db.Execute("ROLLBACK");
+        throw;
+    }
+}
+
+void SqliteStorage::RunWrite(std::function<void(SqliteConnection&)> work) {
+    Write write{std::move(work), nullptr, false};
+    std::unique_lock lock(writeMutex_);
+    queue_.push_back(&write);
+    writeQueued_.notify_one();
+    writeDone_.wait(lock, [&] { return write.done; });
+    if (write.failure) std::rethrow_exception(write.failure);
+}
+
+void SqliteStorage::WriterLoop() {
+    std::unique_lock lock(writeMutex_);
+    for (;;) {
+        writeQueued_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty()) return;
+        std::vector<Write*> batch;
+        while (!queue_.empty() && batch.size() < kMaxBatch) {
+            batch.push_back(queue_.front());
+            queue_.pop_front();
+        }
+        lock.unlock();
+        CommitBatch(batch);
+        lock.lock();
+        for (Write* write : batch) write->done = true;
+        writeDone_.notify_all();
+    }
+}
+
+// Each write runs inside a savepoint, so one refused by its own rules (a conflicting play)
+// leaves the others in the batch. A failure of the database fails the whole batch: none of it
+// was committed.
+void SqliteStorage::CommitBatch(std::vector<Write*>& batch) {
+    SqliteConnection& db = *writer_;
+    try {
+        db.Execute("BEGIN IMMEDIATE");
+        for (Write* write : batch) {
+            db.Execute("SAVEPOINT write");
+            try {
+                write->work(db);
+                db.Execute("RELEASE write");
+            } catch (const StorageUnavailable&) {
+                throw;
+            } catch (...) {
+                write->failure = std::current_exception();
+                db.Execute("ROLLBACK TO write");
+                db.Execute("RELEASE write");
+            }
+        }
+        db.Execute("COMMIT");
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        try {
+            if (db.InTransaction()) db.Execute("ROLLBACK");
+        } catch (const StorageUnavailable&) {
+            // The connection reports the first failure, which is what every write gets.
+        }
+        for (Write* write : batch) write->failure = failure;
+    }
+}
+
+template <class Work>
+auto SqliteStorage::Read(Work work) {
+    std::unique_ptr<SqliteConnection> db;
+    {
+        std::lock_guard lock(readMutex_);
+        if (!readers_.empty()) {
+            db = std::move(readers_.back());
+            readers_.pop_back();
+        }
+    }
+    if (!db) {
+        db = std::make_unique<SqliteConnection>(path_);
+        db->Execute("PRAGMA query_only=1");
+    }
+    const auto giveBack = [&] {
+        if (db->InTransaction()) db->Execute("ROLLBACK");
+        std::lock_guard lock(readMutex_);
+        if (readers_.size() < kReaders) readers_.push_back(std::move(db));
+    };
+    try {
+        db->Execute("BEGIN");
+        auto result = work(*db);
+        db->Execute("COMMIT");
+        giveBack();
+        return result;
+    } catch (...) {
+        try {
+            giveBack();
+        } catch (const StorageUnavailable&) {
+            // The connection is dropped; the first failure is the one to report.
+        }
+        throw;
+    }
+}
+
+void SqliteStorage::CreatePlayer(const PlayerRecord& player, std::int64_t now) {
+    RunWrite([&](SqliteConnection& db) {
+        db.Prepare("INSERT INTO players(id, name, secret, created) VALUES(?1, ?2, ?3, ?4)")
+            .Bind(1, player.id)
+            .Bind(2, player.name)
+            .BindBlob(3, player.secretDigest)
+            .Bind(4, now)
+            .Run();
+    });
+}
+
+std::optional<PlayerRecord> SqliteStorage::Player(const std::string& id) {
+    return Read([&](SqliteConnection& db) -> std::optional<PlayerRecord> {
+        SqliteStatement& read = db.Prepare("SELECT name, secret FROM players WHERE id = ?1");
+        read.Bind(1, id);
+        if (!read.Step()) return std::nullopt;
+        return PlayerRecord{id, read.Text(0), read.Text(1)};
+    });
+}
+
+bool SqliteStorage::RenamePlayer(const std::string& id, const std::string& name) {
+    bool renamed = false;
+    RunWrite([&](SqliteConnection& db) {
+        db.Prepare("UPDATE players SET name = ?2 WHERE id = ?1").Bind(1, id).Bind(2, name).Run();
+        renamed = sqlite3_changes(db.handle()) > 0;
+    });
+    return renamed;
+}
+
+bool SqliteStorage::DeletePlayer(const std::string& id) {
+    bool deleted = false;
+    RunWrite([&](SqliteConnection& db) {
+        SqliteStatement& bests =
+            db.Prepare("SELECT board, span, period, score FROM bests WHERE player = ?1");
+        bests.Bind(1, id);
+        struct Entry {
+            std::string board;
+            std::int64_t span, period, score;
+        };
+        std::vector<Entry> entries;
+        while (bests.Step())
+            entries.push_back({bests.Text(0), bests.Int(1), bests.Int(2), bests.Int(3)});
+        bests.Reset();
+        for (const Entry& e : entries)
+            Count(db, e.board, static_cast<Span>(e.span), e.period, e.score, -1);
+        db.Prepare("DELETE FROM bests WHERE player = ?1").Bind(1, id).Run();
+        db.Prepare("DELETE FROM plays WHERE player = ?1").Bind(1, id).Run();
+        db.Prepare("DELETE FROM sessions WHERE player = ?1").Bind(1, id).Run();
+        db.Prepare("DELETE FROM players WHERE id = ?1").Bind(1, id).Run();
+        deleted = sqlite3_changes(db.handle()) > 0;
+    });
+    return deleted;
+}
+
+void SqliteStorage::CreateSession(const std::string& tokenDigest, const std::string& player,
+                                  std::int64_t expires) {
+    RunWrite([&](SqliteConnection& db) {
+        // A player's expired sessions go when they open a new one.
+        db.Prepare("DELETE FROM sessions WHERE player = ?1 AND expires <= ?2")
+            .Bind(1, player)
+            .Bind(2, expires - 24 * 3600)
+            .Run();
+        db.Prepare("INSERT INTO sessions(token, player, expires) VALUES(?1, ?2, ?3)")
+            .BindBlob(1, tokenDigest)
+            .Bind(2, player)
+            .Bind(3, expires)
+            .Run();
+    });
+}
+
+std::optional<std::string> SqliteStorage::SessionPlayer(const std::string& tokenDigest,
+                                                        std::int64_t now) {
+    return Read([&](SqliteConnection& db) -> std::optional<std::string> {
+        SqliteStatement& read =
+            db.Prepare("SELECT player FROM sessions WHERE token = ?1 AND expires > ?2");
+        read.BindBlob(1, tokenDigest).Bind(2, now);
+        if (!read.Step()) return std::nullopt;
+        return read.Text(0);
+    });
+}
+
+Standings SqliteStorage::Report(const ScoreReport& report) {
+    Standings standings;
+    RunWrite([&](SqliteConnection& db) {
+        SqliteStatement& earlier =
+            db.Prepare("SELECT board, score, answer FROM plays WHERE player = ?1 AND play = ?2");
+        earlier.Bind(1, report.player).Bind(2, report.play);
+        if (earlier.Step()) {
+            if (earlier.Text(0) != report.board || earlier.Int(1) != report.score)
+                throw PlayConflict("play \"" + report.play +
+                                   "\" was already reported with another board or score");
+            standings = StandingsJson::FromJson(nlohmann::json::parse(earlier.Text(2)));
+            return;
+        }
+        earlier.Reset();
+        if (!PlayerExists(db, report.player)) throw UnknownPlayer("the player no longer exists");
+        for (Span span : kSpans) {
+            const std::int64_t period = Spans::PeriodStart(span, report.time);
+            const std::optional<Best> old = BestOf(db, report.board, span, period, report.player);
+            Standing& standing = standings[static_cast<std::size_t>(span)];
+            standing.improved = !old || report.score > old->score;
+            if (standing.improved) {
+                if (old) Count(db, report.board, span, period, old->score, -1);
+                Count(db, report.board, span, period, report.score, 1);
+                db.Prepare(
+                      "INSERT INTO bests(board, span, period, player, score, time)"
+                      " VALUES(?1, ?2, ?3, ?4, ?5, ?6)"
+                      " ON CONFLICT DO UPDATE SET score = excluded.score, time = excluded.time")
+                    .Bind(1, report.board)
+                    .Bind(2, static_cast<std::int64_t>(span))
+                    .Bind(3, period)
+                    .Bind(4, report.player)
+                    .Bind(5, report.score)
+                    .Bind(6, report.time)
+                    .Run();
+            }
+            standing.best = standing.improved ? report.score : old->score;
+            standing.rank = RankOf(db, report.board, span, period, *standing.best);
+        }
+        db.Prepare(
+              "INSERT INTO plays(player, play, board, score, answer) VALUES(?1, ?2, ?3, ?4, ?5)")
+            .Bind(1, report.player)
+            .Bind(2, report.play)
+            .Bind(3, report.board)
+            .Bind(4, report.score)
+            .Bind(5, StandingsJson::ToJson(standings, true).dump())
+            .Run();
+    });
+    return standings;
+}
+
+BoardPage SqliteStorage::Rows(const BoardQuery& query) {
+    return Read([&](SqliteConnection& db) {
+        BoardPage page;
+        const auto histogram = Histogram(db, query.board, query.span, query.period);
+        std::map<std::int64_t, std::int64_t, std::greater<>> rankOf;
+        for (const auto& [score, players] : histogram) {
+            rankOf[score] = 1 + page.total;
+            page.total += players;
+        }
+        const std::optional<Best> me =
+            BestOf(db, query.board, query.span, query.period, query.player);
+        if (me) page.me = {me->score, rankOf[me->score], false};
+        if (query.fromMe && me) {
+            page.rows = RowsAround(db, query, *me);
+        } else {
+            SqliteStatement& top = db.Prepare(kRowsFromTop);
+            top.Bind(1, query.board)
+                .Bind(2, static_cast<std::int64_t>(query.span))
+                .Bind(3, query.period)
+                .Bind(4, query.limit);
+            page.rows = ReadRows(top);
+        }
+        for (BoardRow& row : page.rows) row.rank = rankOf[row.score];
+        return page;
+    });
+}
+
+std::vector<BoardSummary> SqliteStorage::Summaries(const std::vector<std::string>& boards,
+                                                   const std::string& player, std::int64_t now) {
+    return Read([&](SqliteConnection& db) {
+        std::vector<BoardSummary> summaries;
+        for (const std::string& board : boards) {
+            BoardSummary summary;
+            SqliteStatement& players = db.Prepare(
+                "SELECT COALESCE(SUM(n), 0) FROM counts"
+                " WHERE board = ?1 AND span = 0 AND period = 0");
+            players.Bind(1, board);
+            players.Step();
+            summary.players = players.Int(0);
+            players.Reset();
+            for (Span span : kSpans) {
+                summary.me[static_cast<std::size_t>(span)] =
+                    StandingOf(db, board, span, Spans::PeriodStart(span, now), player);
+            }
+            summaries.push_back(summary);
+        }
+        return summaries;
+    });
+}
+
+}  // namespace zk::server
