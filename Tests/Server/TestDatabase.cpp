@@ -19,7 +19,8 @@ std::string PostgresDir() {
 }
 
 std::string FreshDatabase(const std::string& kind) {
-    if (kind == "sqlite") return "sqlite:" + (ServerProcess::TempDir("db") / "zelvik.sqlite").string();
+    if (kind == "sqlite")
+        return "sqlite:" + (ServerProcess::TempDir("db") / "zelvik.sqlite").string();
     std::ifstream file(PostgresDir() + "/url");
     std::string url;
     if (!std::getline(file, url)) throw std::runtime_error("no PostgreSQL: " + PostgresDir());
