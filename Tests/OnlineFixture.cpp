@@ -44,8 +44,8 @@ void OnlineServer::Start() {
         options.arguments.insert(options.arguments.end(),
                                  {"--listen", "127.0.0.1:" + std::to_string(port_)});
     }
-    process_ = std::make_unique<zk::server::test::ServerProcess>(
-        "sqlite:" + database_.string(), options);
+    process_ =
+        std::make_unique<zk::server::test::ServerProcess>("sqlite:" + database_.string(), options);
     port_ = process_->port();
 #endif
 }
@@ -56,8 +56,9 @@ OnlineClient::OnlineClient(const std::string& url, const std::filesystem::path& 
     options.url = url;
     options.playerName = name;
     for (int planet = 1; planet <= 12; ++planet) {
-        options.boards.push_back("zelvik_leaderboard_planet_" + std::string(planet < 10 ? "0" : "") +
-                                 std::to_string(planet) + "_placeholder");
+        options.boards.push_back("zelvik_leaderboard_planet_" +
+                                 std::string(planet < 10 ? "0" : "") + std::to_string(planet) +
+                                 "_placeholder");
     }
     service_ = std::make_unique<zk::OnlineGameService>(queue_, http_, dataDir, options);
 }

@@ -1,9 +1,13 @@
-#include <sys/stat.h>
-
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Engine/Core/Log.h"
 #include "Tests/Engine/TempFolder.h"
@@ -19,6 +23,36 @@ using zk::LeaderboardSpan;
 constexpr const char* kPlanet1 = "zelvik_leaderboard_planet_01_placeholder";
 constexpr const char* kPlanet2 = "zelvik_leaderboard_planet_02_placeholder";
 
+// Runs the game as a player would start it, as the user `user`; its exit status.
+int RunGame(std::vector<std::string> arguments, const std::string& user,
+            const std::filesystem::path& output) {
+    arguments.insert(arguments.begin(), ZELVIK_BINARY);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> variables{"USER=" + user, "SDL_AUDIODRIVER=dummy",
+                                       "SDL_VIDEODRIVER=dummy"};
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view entry = *variable;
+        if (!entry.starts_with("USER=") && !entry.starts_with("SDL_"))
+            variables.emplace_back(entry);
+    }
+    std::vector<char*> envp;
+    for (std::string& variable : variables) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    pid_t child = 0;
+    const int error = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) return -1;
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 nlohmann::json ReadJson(const std::filesystem::path& file) {
     return nlohmann::json::parse(TempFolder::Read(file));
 }
@@ -30,6 +64,27 @@ protected:
     TempFolder folder;
     zk::LogCapture log;
 };
+
+TEST_F(OnlinePlayTest, AHeadlessAutoplayOfPlanet1PutsThePlayerOnTheServersBoard) {
+    OnlineServer server;
+    // One completed battle of planet 1 and its level screen.
+    const int status =
+        RunGame({"--headless", "--autoplay", "--levels", "1", "--seconds", "40", "--data-dir",
+                 (folder / "game").string(), "--game-service", server.url()},
+                "online-pilot", folder / "game.log");
+    ASSERT_EQ(status, 0) << TempFolder::Read(folder / "game.log");
+    const std::string run = TempFolder::Read(folder / "game.log");
+    EXPECT_NE(run.find("Reported score successfully"), std::string::npos) << run;
+
+    OnlineClient reader(server.url(), folder / "reader", "Reader");
+    const BoardsView& view = reader.Boards(LeaderboardSpan::AllTime);
+    ASSERT_EQ(view.state, BoardsView::State::Ready);
+    const zk::BoardStanding* board = view.Find(kPlanet1);
+    ASSERT_NE(board, nullptr);
+    ASSERT_FALSE(board->top.empty());
+    EXPECT_EQ(board->top[0], (zk::BoardRow{1, "online-pilot", 15}));
+    EXPECT_EQ(board->players, 1);
+}
 
 TEST_F(OnlinePlayTest, TheFirstSignInMakesTheAccountAndLaterOnesKeepIt) {
     OnlineServer server;
@@ -125,8 +180,7 @@ TEST_F(OnlinePlayTest, TwoPlayersRankFirstAndSecondOnBothBoards) {
             const zk::BoardStanding* board = view.Find(kPlanet2);
             ASSERT_NE(board, nullptr);
             EXPECT_EQ(board->players, 2);
-            EXPECT_EQ(board->top,
-                      (std::vector<zk::BoardRow>{{1, "Ace", 12}, {2, "Bee", 7}}));
+            EXPECT_EQ(board->top, (std::vector<zk::BoardRow>{{1, "Ace", 12}, {2, "Bee", 7}}));
             const bool isAce = client == &ace;
             EXPECT_EQ(board->rank, isAce ? 1 : 2);
             EXPECT_EQ(board->best, isAce ? 12 : 7);
