@@ -60,8 +60,8 @@ TEST(OnlineStallTest, AHeadlessRunWaitsForTheAnswersAPlayerWouldMeet) {
     std::ostringstream err;
     // Half a second of game time passes in a moment headless, long before any answer.
     const int status =
-        Application::Run({"zelvik", "--headless", "--data-dir", folder.path().string(),
-                          "--seconds", "0.5", "--game-service", stub.url()},
+        Application::Run({"zelvik", "--headless", "--data-dir", folder.path().string(), "--seconds",
+                          "0.5", "--game-service", stub.url()},
                          out, err);
     ASSERT_EQ(status, 0) << err.str();
     const std::string log = TempFolder::Read(folder / "zelvik.log");

@@ -17,7 +17,8 @@ std::size_t RequestSize(const std::string& request) {
     if (head == std::string::npos) return std::string::npos;
     std::size_t body = 0;
     const std::size_t length = request.find("Content-Length: ");
-    if (length != std::string::npos && length < head) body = std::stoul(request.substr(length + 16));
+    if (length != std::string::npos && length < head)
+        body = std::stoul(request.substr(length + 16));
     return head + 4 + body;
 }
 
@@ -30,8 +31,9 @@ std::string Reply(const std::string& request) {
     } else if (request.find(" /v1/sessions ") != std::string::npos) {
         body = R"({"token": "stub-token", "expires": "2100-01-01T00:00:00Z"})";
     }
-    return "HTTP/1.1 " + status + "\r\nContent-Type: application/json\r\nContent-Length: " +
-           std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    return "HTTP/1.1 " + status +
+           "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
 }
 
 }  // namespace
@@ -71,8 +73,8 @@ void StubServiceSocket::Serve() {
 void StubServiceSocket::Answer(int connection) {
     std::string request;
     char buffer[4096];
-    while (!stopping_ && (RequestSize(request) == std::string::npos ||
-                          request.size() < RequestSize(request))) {
+    while (!stopping_ &&
+           (RequestSize(request) == std::string::npos || request.size() < RequestSize(request))) {
         pollfd waiting{connection, POLLIN, 0};
         if (::poll(&waiting, 1, 50) <= 0) continue;
         const ssize_t got = ::read(connection, buffer, sizeof buffer);
@@ -80,8 +82,8 @@ void StubServiceSocket::Answer(int connection) {
         request.append(buffer, static_cast<std::size_t>(got));
     }
     ++requests_;
-    const auto due = std::chrono::steady_clock::now() +
-                     std::chrono::duration<double>(options_.delaySeconds);
+    const auto due =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(options_.delaySeconds);
     while (!stopping_ && (options_.silent || std::chrono::steady_clock::now() < due)) {
         ::usleep(10000);
     }
