@@ -24,8 +24,7 @@ TEST_P(ServerTest, AnAccountSignsInRenamesAndGoesWithItsScores) {
                   "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"),
               std::string::npos);
 
-    EXPECT_EQ(client->Post("/v1/sessions", {{"player", id}, {"secret", secret + "x"}}).status,
-              401);
+    EXPECT_EQ(client->Post("/v1/sessions", {{"player", id}, {"secret", secret + "x"}}).status, 401);
     const HttpAnswer session = client->Post("/v1/sessions", {{"player", id}, {"secret", secret}});
     ASSERT_EQ(session.status, 200) << session.body;
     const std::string token = session.Json().at("token");
@@ -35,14 +34,16 @@ TEST_P(ServerTest, AnAccountSignsInRenamesAndGoesWithItsScores) {
         << expires;
 
     EXPECT_EQ(client->Get("/v1/players/me", token).Json(), json({{"player", id}, {"name", "Ada"}}));
-    const HttpAnswer renamed = client->Send("PATCH", "/v1/players/me", json{{"name", "Δ Ada"}}.dump(), token);
+    const HttpAnswer renamed =
+        client->Send("PATCH", "/v1/players/me", json{{"name", "Δ Ada"}}.dump(), token);
     EXPECT_EQ(renamed.status, 200) << renamed.body;
     EXPECT_EQ(client->Get("/v1/players/me", token).Json().at("name"), "Δ Ada");
 
     const SignedIn ada{id, secret, token};
     ASSERT_EQ(Report(ada, kPlanet1, 9, "play-1").status, 200);
     const SignedIn bob = SignUp(*client, "Bob");
-    EXPECT_EQ(client->Get("/v1/leaderboards/" + std::string(kPlanet1), bob.token).Json().at("total"), 1);
+    EXPECT_EQ(
+        client->Get("/v1/leaderboards/" + std::string(kPlanet1), bob.token).Json().at("total"), 1);
 
     EXPECT_EQ(client->Send("DELETE", "/v1/players/me", {}, token).status, 204);
     EXPECT_EQ(client->Get("/v1/players/me", token).status, 401) << "its sessions went with it";
@@ -170,13 +171,14 @@ TEST_P(ServerTest, HealthNamesTheDatabaseAndMetricsCountTheRequests) {
         << metrics.body;
     EXPECT_NE(metrics.body.find("zelvik_requests_total{route=\"/v1/players/me\",status=\"401\"} 1"),
               std::string::npos);
-    EXPECT_NE(metrics.body.find("zelvik_request_seconds_bucket{le=\"+Inf\"} 2"),
-              std::string::npos);
+    EXPECT_NE(metrics.body.find("zelvik_request_seconds_bucket{le=\"+Inf\"} 2"), std::string::npos);
     EXPECT_NE(metrics.body.find("zelvik_database_errors_total 0"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ServerTest, ::testing::Values("sqlite", "postgresql"),
-                         [](const ::testing::TestParamInfo<std::string>& backend) { return backend.param; });
+                         [](const ::testing::TestParamInfo<std::string>& backend) {
+                             return backend.param;
+                         });
 
 }  // namespace
 }  // namespace zk::server::test

@@ -26,13 +26,13 @@ class ServerTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
         database = FreshDatabase(GetParam());
-        Start({"--accounts-per-minute", "0", "--reports-per-minute", "0", "--reads-per-minute",
-               "0"});
+        Start(
+            {"--accounts-per-minute", "0", "--reports-per-minute", "0", "--reads-per-minute", "0"});
     }
     void Start(std::vector<std::string> arguments) {
         server.reset();
-        server = std::make_unique<ServerProcess>(database,
-                                                 ServerProcess::Options{std::move(arguments)});
+        server =
+            std::make_unique<ServerProcess>(database, ServerProcess::Options{std::move(arguments)});
         client = std::make_unique<HttpClient>(server->port());
     }
     HttpAnswer Report(const SignedIn& player, const std::string& board, long long score,

@@ -27,9 +27,9 @@ std::string ReadLine(int fd) {
 
 std::filesystem::path ServerProcess::TempDir(const std::string& name) {
     static std::atomic<int> counter{0};
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("zelvik-server-test-" + std::to_string(getpid()) + "-" +
-                                       std::to_string(counter++) + "-" + name);
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("zelvik-server-test-" + std::to_string(getpid()) +
+                                                  "-" + std::to_string(counter++) + "-" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
