@@ -340,7 +340,8 @@ ApiResponse Api::ReportScore(Call& call, const Board& board) {
         throw ApiError{
             422, "the score must be 0 to " + std::to_string(board.max) + " on " + board.title};
     try {
-        const Standings standings = storage_.Report({player, board.id, play, score, call.now});
+        const Standings standings =
+            storage_.Report({player, board.id, play, score, Spans::NowMicros()});
         return Json(200, StandingsJson::ToJson(standings, true));
     } catch (const PlayConflict& e) {
         throw ApiError{409, e.what()};
@@ -394,7 +395,7 @@ ApiResponse Api::ReadBoard(Call& call, const Board& board) {
         rows.push_back({{"rank", row.rank},
                         {"name", row.name},
                         {"score", row.score},
-                        {"time", Spans::Rfc3339(row.time)}});
+                        {"time", Spans::Rfc3339(row.time / Spans::kMicros)}});
     }
     return Json(200, {{"board", board.id},
                       {"span", Spans::Name(query.span)},

@@ -44,8 +44,8 @@ const std::vector<BadRequest>& BadRequests() {
         {"a lone surrogate", "POST", "/v1/players", R"({"name": "A\ud800"})", Token::None, 400},
         {"a rename to a long name", "PATCH", "/v1/players/me",
          R"({"name": "1234567890123456789012345"})", Token::Valid, 422},
-        {"a session for nobody", "POST", "/v1/sessions",
-         R"({"player": "nobody", "secret": "x"})", Token::None, 401},
+        {"a session for nobody", "POST", "/v1/sessions", R"({"player": "nobody", "secret": "x"})",
+         Token::None, 401},
         {"a session without a secret", "POST", "/v1/sessions", R"({"player": "nobody"})",
          Token::None, 400},
         {"a score as text", "POST", Scores(), R"({"score": "5", "play": "p"})", Token::Valid, 400},
@@ -62,8 +62,8 @@ const std::vector<BadRequest>& BadRequests() {
         {"an empty play", "POST", Scores(), R"({"score": 3, "play": ""})", Token::Valid, 422},
         {"a play of 65 characters", "POST", Scores(),
          R"({"score": 3, "play": ")" + std::string(65, 'p') + "\"}", Token::Valid, 422},
-        {"a replayed play with another score", "POST", Scores(),
-         R"({"score": 4, "play": "first"})", Token::Valid, 409},
+        {"a replayed play with another score", "POST", Scores(), R"({"score": 4, "play": "first"})",
+         Token::Valid, 409},
         {"a replayed play on another board", "POST", Scores(kExtraLevel),
          R"({"score": 2, "play": "first"})", Token::Valid, 409},
         {"an unknown board", "POST", Scores("zelvik.planet99"), R"({"score": 3, "play": "p"})",
@@ -71,19 +71,18 @@ const std::vector<BadRequest>& BadRequests() {
         {"an unknown board to read", "GET", "/v1/leaderboards/nothing", "", Token::Valid, 404},
         {"no token", "POST", Scores(), R"({"score": 3, "play": "p"})", Token::None, 401},
         {"a forged token", "POST", Scores(), R"({"score": 3, "play": "p"})", Token::Forged, 401},
-        {"an expired token", "POST", Scores(), R"({"score": 3, "play": "p"})", Token::Expired,
-         401},
+        {"an expired token", "POST", Scores(), R"({"score": 3, "play": "p"})", Token::Expired, 401},
         {"no token to read", "GET", "/v1/leaderboards", "", Token::None, 401},
         {"a rename without a token", "PATCH", "/v1/players/me", R"({"name": "Eve"})", Token::None,
          401},
         {"a deletion with a forged token", "DELETE", "/v1/players/me", "", Token::Forged, 401},
-        {"a limit over 100", "GET", "/v1/leaderboards/zelvik.planet-1?limit=101", "",
-         Token::Valid, 400},
+        {"a limit over 100", "GET", "/v1/leaderboards/zelvik.planet-1?limit=101", "", Token::Valid,
+         400},
         {"a limit of 0", "GET", "/v1/leaderboards/zelvik.planet-1?limit=0", "", Token::Valid, 400},
         {"a limit that is not a number", "GET", "/v1/leaderboards/zelvik.planet-1?limit=1e3", "",
          Token::Valid, 400},
-        {"an unknown span", "GET", "/v1/leaderboards/zelvik.planet-1?span=yearly", "",
-         Token::Valid, 400},
+        {"an unknown span", "GET", "/v1/leaderboards/zelvik.planet-1?span=yearly", "", Token::Valid,
+         400},
         {"an unknown start", "GET", "/v1/leaderboards/zelvik.planet-1?from=middle", "",
          Token::Valid, 400},
         {"an unknown route", "GET", "/v1/scores", "", Token::Valid, 404},
@@ -118,7 +117,8 @@ TEST_P(BadRequestTest, EachIsRefusedWithItsJsonErrorAndNothingIsStored) {
                                                                     : "";
         const HttpAnswer answer = client->Send(request.method, request.target, request.body, token);
         EXPECT_EQ(answer.status, request.status) << request.what << ": " << answer.body;
-        EXPECT_FALSE(answer.Error().starts_with("(no JSON error")) << request.what << ": " << answer.body;
+        EXPECT_FALSE(answer.Error().starts_with("(no JSON error"))
+            << request.what << ": " << answer.body;
         if (answer.status == 401 && request.target != "/v1/sessions") {
             EXPECT_EQ(answer.headers.count("WWW-Authenticate"), 1u) << request.what;
         }
