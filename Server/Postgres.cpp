@@ -26,7 +26,8 @@ PgConnection::PgConnection(const std::string& uri) : connection_(PQconnectdb(uri
         throw StorageUnavailable("postgresql: " + message);
     }
     // Notices (such as "relation already exists, skipping") are not the log's business.
-    PQsetNoticeProcessor(connection_, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        connection_, [](void*, const char*) {}, nullptr);
 }
 
 PgConnection::~PgConnection() { PQfinish(connection_); }
@@ -40,10 +41,10 @@ PgResult PgConnection::Exec(const char* sql, const std::vector<std::string>& par
     std::vector<const char*> values;
     for (const std::string& parameter : parameters) values.push_back(parameter.c_str());
     // Without parameters, the simple protocol, which also takes several statements at once.
-    PGresult* result =
-        values.empty() ? PQexec(connection_, sql)
-                       : PQexecParams(connection_, sql, static_cast<int>(values.size()), nullptr,
-                                      values.data(), nullptr, nullptr, 0);
+    PGresult* result = values.empty()
+                           ? PQexec(connection_, sql)
+                           : PQexecParams(connection_, sql, static_cast<int>(values.size()),
+                                          nullptr, values.data(), nullptr, nullptr, 0);
     const ExecStatusType status = PQresultStatus(result);
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
         const std::string message =

@@ -53,9 +53,10 @@ std::int64_t RankOf(PgConnection& db, const std::string& board, Span span, std::
                     std::int64_t score) {
     std::vector<std::string> parameters = Key(board, span, period);
     parameters.push_back(Number(score));
-    return 1 + db.Exec("SELECT COUNT(*) FROM bests WHERE board = $1 AND span = $2 AND period = $3"
-                       " AND score > $4",
-                       parameters)
+    return 1 + db.Exec(
+                     "SELECT COUNT(*) FROM bests WHERE board = $1 AND span = $2 AND period = $3"
+                     " AND score > $4",
+                     parameters)
                    .Int(0, 0);
 }
 
@@ -127,9 +128,10 @@ void PostgresStorage::Migrate() {
 
 void PostgresStorage::CreatePlayer(const PlayerRecord& player, std::int64_t now) {
     Transaction([&](PgConnection& db) {
-        db.Exec("INSERT INTO players(id, name, secret, created) VALUES($1, $2, decode($3, 'hex'),"
-                " $4)",
-                {player.id, player.name, Hex(player.secretDigest), Number(now)});
+        db.Exec(
+            "INSERT INTO players(id, name, secret, created) VALUES($1, $2, decode($3, 'hex'),"
+            " $4)",
+            {player.id, player.name, Hex(player.secretDigest), Number(now)});
         return 0;
     });
 }
