@@ -99,24 +99,24 @@ TEST_P(SafetyTest, CorsAnswersOnlyTheOriginsGiven) {
         {{"Origin", "https://zelvik.example"}, {"Access-Control-Request-Method", "POST"}});
     EXPECT_EQ(preflight.status, 204);
     EXPECT_EQ(preflight.Header("Access-Control-Allow-Headers"), "Authorization, Content-Type");
-    EXPECT_EQ(client
-                  ->Send("OPTIONS", "/v1/leaderboards", {}, {},
-                         {{"Origin", "https://elsewhere.example"}})
-                  .status,
-              403);
+    EXPECT_EQ(
+        client
+            ->Send("OPTIONS", "/v1/leaderboards", {}, {}, {{"Origin", "https://elsewhere.example"}})
+            .status,
+        403);
 }
 
 TEST_P(SafetyTest, HttpsServesTheApiWithTheCertificateGiven) {
     const std::filesystem::path dir = ServerProcess::TempDir("tls");
-    const auto [made, status] = RunCommand("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj "
-                                    "/CN=127.0.0.1 -keyout " +
-                                    (dir / "key.pem").string() + " -out " +
-                                    (dir / "cert.pem").string());
+    const auto [made, status] = RunCommand(
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj "
+        "/CN=127.0.0.1 -keyout " +
+        (dir / "key.pem").string() + " -out " + (dir / "cert.pem").string());
     ASSERT_EQ(status, 0) << made;
     Start({"--tls-cert", (dir / "cert.pem").string(), "--tls-key", (dir / "key.pem").string()});
     const std::string url = "https://127.0.0.1:" + std::to_string(server->port());
-    const auto [health, code] = RunCommand("curl -s --cacert " + (dir / "cert.pem").string() + " " + url +
-                                    "/v1/health");
+    const auto [health, code] =
+        RunCommand("curl -s --cacert " + (dir / "cert.pem").string() + " " + url + "/v1/health");
     EXPECT_EQ(code, 0) << health;
     EXPECT_EQ(nlohmann::json::parse(health).at("ok"), true) << health;
     EXPECT_EQ(client->Raw("GET /v1/health HTTP/1.1\r\nHost: x\r\n\r\n", 5).find("200"),
@@ -135,8 +135,8 @@ class ServerCommandLineTest : public ::testing::Test {};
 TEST_F(ServerCommandLineTest, HelpListsTheFlagsAndABadFlagExits2) {
     const auto [help, helpStatus] = RunCommand(std::string(ZELVIK_SERVER_BINARY) + " --help");
     EXPECT_EQ(helpStatus, 0);
-    for (const char* flag : {"--listen", "--database", "--web", "--origin", "--tls-cert",
-                             "--tls-key"}) {
+    for (const char* flag :
+         {"--listen", "--database", "--web", "--origin", "--tls-cert", "--tls-key"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
     const std::vector<std::pair<std::string, std::string>> bad{
@@ -148,7 +148,8 @@ TEST_F(ServerCommandLineTest, HelpListsTheFlagsAndABadFlagExits2) {
         {"--origin", "--origin needs a value"},
     };
     for (const auto& [arguments, message] : bad) {
-        const auto [output, status] = RunCommand(std::string(ZELVIK_SERVER_BINARY) + " " + arguments);
+        const auto [output, status] =
+            RunCommand(std::string(ZELVIK_SERVER_BINARY) + " " + arguments);
         EXPECT_EQ(status, 2) << arguments;
         EXPECT_NE(output.find(message), std::string::npos) << arguments << ": " << output;
     }
@@ -168,7 +169,8 @@ TEST_F(ServerCommandLineTest, TheBrowserBuildIsServedWithItsPrecompressedFiles) 
     EXPECT_EQ(index.body, "<!doctype html><title>Zelvik</title>");
     EXPECT_EQ(index.Header("Content-Type"), "text/html; charset=utf-8");
     EXPECT_EQ(index.Header("Cache-Control"), "no-cache");
-    const HttpAnswer again = client.Send("GET", "/", {}, {}, {{"If-None-Match", index.Header("ETag")}});
+    const HttpAnswer again =
+        client.Send("GET", "/", {}, {}, {{"If-None-Match", index.Header("ETag")}});
     EXPECT_EQ(again.status, 304);
 
     const HttpAnswer compressed =
