@@ -1,6 +1,7 @@
 #include "Server/Api.h"
 
 #include <charconv>
+#include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -31,7 +32,8 @@ struct ApiError {
 ApiResponse Json(int status, const json& body) {
     ApiResponse response;
     response.status = status;
-    response.body = body.dump();
+    // Error texts may quote what the client sent, which need not be valid UTF-8.
+    response.body = body.dump(-1, ' ', false, json::error_handler_t::replace);
     return response;
 }
 
@@ -145,6 +147,9 @@ json StandingJson(const Standing& standing) {
             {"rank", standing.rank ? json(*standing.rank) : json(nullptr)}};
 }
 
+// Database messages name no secret: every statement binds its values.
+void LogError(const char* what) { std::fprintf(stderr, "error: %s\n", what); }
+
 }  // namespace
 
 struct Api::Call {
@@ -179,10 +184,14 @@ ApiResponse Api::Handle(const ApiRequest& request) {
         response = ErrorResponse(error);
     } catch (const UnknownPlayer& e) {
         response = ErrorResponse({401, e.what(), {{"WWW-Authenticate", "Bearer"}}});
-    } catch (const StorageUnavailable&) {
+    } catch (const StorageUnavailable& e) {
         metrics_.DatabaseError();
+        LogError(e.what());
         response = ErrorResponse(
             {503, "the database is unavailable; try again later", {{"Retry-After", "1"}}});
+    } catch (const std::exception& e) {
+        LogError(e.what());
+        response = ErrorResponse({500, "internal error"});
     }
     response.route = call.route;
     return response;
@@ -331,7 +340,8 @@ ApiResponse Api::ReportScore(Call& call, const Board& board) {
         throw ApiError{
             422, "the score must be 0 to " + std::to_string(board.max) + " on " + board.title};
     try {
-        const Standings standings = storage_.Report({player, board.id, play, score, call.now});
+        const Standings standings =
+            storage_.Report({player, board.id, play, score, Spans::NowMicros()});
         return Json(200, StandingsJson::ToJson(standings, true));
     } catch (const PlayConflict& e) {
         throw ApiError{409, e.what()};
@@ -385,7 +395,7 @@ ApiResponse Api::ReadBoard(Call& call, const Board& board) {
         rows.push_back({{"rank", row.rank},
                         {"name", row.name},
                         {"score", row.score},
-                        {"time", Spans::Rfc3339(row.time)}});
+                        {"time", Spans::Rfc3339(row.time / Spans::kMicros)}});
     }
     return Json(200, {{"board", board.id},
                       {"span", Spans::Name(query.span)},

@@ -11,7 +11,8 @@ namespace {
 HttpResponse JsonError(http::status status, const std::string& message, unsigned version) {
     HttpResponse response{status, version};
     response.set(http::field::content_type, "application/json");
-    response.body() = nlohmann::json{{"error", message}}.dump();
+    response.body() = nlohmann::json{{"error", message}}.dump(
+        -1, ' ', false, nlohmann::json::error_handler_t::replace);
     return response;
 }
 

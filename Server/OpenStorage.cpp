@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "Server/PostgresStorage.h"
 #include "Server/SqliteStorage.h"
 
 namespace zk::server {
@@ -10,7 +11,7 @@ std::unique_ptr<Storage> OpenStorage(const std::string& database) {
     constexpr std::string_view kSqlite = "sqlite:";
     if (database.starts_with(kSqlite))
         return std::make_unique<SqliteStorage>(database.substr(kSqlite.size()));
-    throw StorageUnavailable("no back end for " + PrintableDatabase(database));
+    return std::make_unique<PostgresStorage>(database);
 }
 
 std::string PrintableDatabase(const std::string& database) {

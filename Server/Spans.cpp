@@ -43,6 +43,12 @@ std::int64_t Spans::Now() {
         .count();
 }
 
+std::int64_t Spans::NowMicros() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 std::string Spans::Rfc3339(std::int64_t time) {
     const std::time_t t = static_cast<std::time_t>(time);
     std::tm utc{};

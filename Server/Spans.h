@@ -21,6 +21,10 @@ public:
     // The start of the span that holds `now`: 0 for all time.
     static std::int64_t PeriodStart(Span span, std::int64_t now);
     static std::int64_t Now();
+    // Microseconds since 1970-01-01 UTC: the time of a report, fine enough to list equal
+    // scores in the order they came.
+    static std::int64_t NowMicros();
+    static constexpr std::int64_t kMicros = 1000000;
     // RFC 3339 in UTC, such as "2027-01-04T07:00:00Z".
     static std::string Rfc3339(std::int64_t time);
 };

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 
+#include "Server/BoardRows.h"
 #include "Server/StandingsJson.h"
 
 namespace zk::server {
@@ -108,23 +109,6 @@ bool PlayerExists(SqliteConnection& db, const std::string& id) {
     return db.Prepare("SELECT 1 FROM players WHERE id = ?1").Bind(1, id).Step();
 }
 
-// Rows of a board in its order (higher scores first, equal scores earliest first) or, with
-// `before`, in the reverse order from the row before (score, time, player).
-constexpr const char* kRowsFromTop =
-    "SELECT p.name, b.score, b.time FROM bests b JOIN players p ON p.id = b.player"
-    " WHERE b.board = ?1 AND b.span = ?2 AND b.period = ?3"
-    " ORDER BY b.score DESC, b.time, b.player LIMIT ?4";
-constexpr const char* kRowsFrom =
-    "SELECT p.name, b.score, b.time FROM bests b JOIN players p ON p.id = b.player"
-    " WHERE b.board = ?1 AND b.span = ?2 AND b.period = ?3 AND (b.score < ?4 OR (b.score = ?4"
-    " AND (b.time > ?5 OR (b.time = ?5 AND b.player >= ?6))))"
-    " ORDER BY b.score DESC, b.time, b.player LIMIT ?7";
-constexpr const char* kRowsBefore =
-    "SELECT p.name, b.score, b.time FROM bests b JOIN players p ON p.id = b.player"
-    " WHERE b.board = ?1 AND b.span = ?2 AND b.period = ?3 AND (b.score > ?4 OR (b.score = ?4"
-    " AND (b.time < ?5 OR (b.time = ?5 AND b.player < ?6))))"
-    " ORDER BY b.score, b.time DESC, b.player DESC LIMIT ?7";
-
 std::vector<BoardRow> ReadRows(SqliteStatement& statement) {
     std::vector<BoardRow> rows;
     while (statement.Step())
@@ -133,7 +117,7 @@ std::vector<BoardRow> ReadRows(SqliteStatement& statement) {
 }
 
 std::vector<BoardRow> RowsAround(SqliteConnection& db, const BoardQuery& query, const Best& me) {
-    const auto around = [&](const char* sql, int limit) -> std::vector<BoardRow> {
+    const auto around = [&](const char* sql, int limit) {
         SqliteStatement& rows = db.Prepare(sql);
         rows.Bind(1, query.board)
             .Bind(2, static_cast<std::int64_t>(query.span))
@@ -144,18 +128,8 @@ std::vector<BoardRow> RowsAround(SqliteConnection& db, const BoardQuery& query, 
             .Bind(7, limit);
         return ReadRows(rows);
     };
-    std::vector<BoardRow> before = around(kRowsBefore, query.limit - 1);
-    const std::vector<BoardRow> after = around(kRowsFrom, query.limit);
-    // Centred on the player, and filled from the other side near either end of the board.
-    const std::size_t limit = static_cast<std::size_t>(query.limit);
-    std::size_t take = std::min(before.size(), limit / 2);
-    if (after.size() < limit - take) take = std::min(before.size(), limit - after.size());
-    before.resize(take);
-    std::vector<BoardRow> rows(before.rbegin(), before.rend());
-    rows.insert(
-        rows.end(), after.begin(),
-        after.begin() + static_cast<std::ptrdiff_t>(std::min(after.size(), limit - rows.size())));
-    return rows;
+    std::vector<BoardRow> before = around(BoardRowsSql::kBefore, query.limit - 1);
+    return CentredRows(std::move(before), around(BoardRowsSql::kFrom, query.limit), query.limit);
 }
 
 }  // namespace
@@ -393,7 +367,7 @@ Standings SqliteStorage::Report(const ScoreReport& report) {
         earlier.Reset();
         if (!PlayerExists(db, report.player)) throw UnknownPlayer("the player no longer exists");
         for (Span span : kSpans) {
-            const std::int64_t period = Spans::PeriodStart(span, report.time);
+            const std::int64_t period = Spans::PeriodStart(span, report.time / Spans::kMicros);
             const std::optional<Best> old = BestOf(db, report.board, span, period, report.player);
             Standing& standing = standings[static_cast<std::size_t>(span)];
             standing.improved = !old || report.score > old->score;
@@ -442,7 +416,7 @@ BoardPage SqliteStorage::Rows(const BoardQuery& query) {
         if (query.fromMe && me) {
             page.rows = RowsAround(db, query, *me);
         } else {
-            SqliteStatement& top = db.Prepare(kRowsFromTop);
+            SqliteStatement& top = db.Prepare(BoardRowsSql::kFromTop);
             top.Bind(1, query.board)
                 .Bind(2, static_cast<std::int64_t>(query.span))
                 .Bind(3, query.period)

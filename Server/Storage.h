@@ -48,14 +48,14 @@ struct ScoreReport {
     std::string board;
     std::string play;
     std::int64_t score = 0;
-    std::int64_t time = 0;
+    std::int64_t time = 0;  // microseconds since 1970
 };
 
 struct BoardRow {
     std::int64_t rank = 0;
     std::string name;
     std::int64_t score = 0;
-    std::int64_t time = 0;
+    std::int64_t time = 0;  // microseconds since 1970, when the best was first reached
 };
 
 struct BoardQuery {

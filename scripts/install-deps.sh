@@ -30,7 +30,12 @@ web=(
     emscripten nodejs dpkg-dev vorbis-tools fonttools python3-fonttools chromium
     python3-websockets
 )
-server=()
+# The game service (Server/): Boost.Beast/Asio, OpenSSL, SQLite and libpq to build it, PostgreSQL
+# for its tests and larger deployments, and wrk, nginx and curl for its benchmark and scripts.
+server=(
+    libboost-dev libssl-dev libsqlite3-dev libpq-dev nlohmann-json3-dev
+    postgresql postgresql-contrib wrk nginx-light curl
+)
 
 groups=("$@")
 if [[ ${#groups[@]} -eq 0 ]]; then

@@ -19,6 +19,11 @@ struct HttpAnswer {
 
     nlohmann::json Json() const { return nlohmann::json::parse(body); }
     std::string Error() const;
+    // The header's value, empty when it is absent.
+    std::string Header(const std::string& name) const {
+        const auto found = headers.find(name);
+        return found == headers.end() ? std::string() : found->second;
+    }
 };
 
 // One keep-alive connection to a server on 127.0.0.1, opened again when it has been closed.

@@ -52,6 +52,7 @@ case $command in
         echo "postgresql://zelvik:$password@127.0.0.1:$port/zelvik" >"$dir/url"
         ;;
     stop)
+        [[ -f "$dir/data" ]] || exit 0
         data=$(cat "$dir/data")
         as_owner "$bin/pg_ctl" -D "$data/cluster" -m fast -w stop >/dev/null || true
         rm -rf "$data" "$dir"

@@ -1,0 +1,88 @@
+#include "Server/Postgres.h"
+
+#include "Server/Storage.h"
+
+namespace zk::server {
+
+std::string PgResult::Text(int row, int column) const {
+    return PQgetvalue(result_.get(), row, column);
+}
+
+std::int64_t PgResult::Int(int row, int column) const { return std::stoll(Text(row, column)); }
+
+bool PgResult::IsNull(int row, int column) const {
+    return PQgetisnull(result_.get(), row, column) != 0;
+}
+
+std::int64_t PgResult::Changed() const {
+    const char* changed = PQcmdTuples(result_.get());
+    return *changed ? std::stoll(changed) : 0;
+}
+
+PgConnection::PgConnection(const std::string& uri) : connection_(PQconnectdb(uri.c_str())) {
+    if (PQstatus(connection_) != CONNECTION_OK) {
+        const std::string message = PQerrorMessage(connection_);
+        PQfinish(connection_);
+        throw StorageUnavailable("postgresql: " + message);
+    }
+    // Notices (such as "relation already exists, skipping") are not the log's business.
+    PQsetNoticeProcessor(
+        connection_, [](void*, const char*) {}, nullptr);
+}
+
+PgConnection::~PgConnection() { PQfinish(connection_); }
+
+bool PgConnection::Healthy() const {
+    return PQstatus(connection_) == CONNECTION_OK &&
+           PQtransactionStatus(connection_) == PQTRANS_IDLE;
+}
+
+PgResult PgConnection::Exec(const char* sql, const std::vector<std::string>& parameters) {
+    std::vector<const char*> values;
+    for (const std::string& parameter : parameters) values.push_back(parameter.c_str());
+    // Without parameters, the simple protocol, which also takes several statements at once.
+    PGresult* result = values.empty()
+                           ? PQexec(connection_, sql)
+                           : PQexecParams(connection_, sql, static_cast<int>(values.size()),
+                                          nullptr, values.data(), nullptr, nullptr, 0);
+    const ExecStatusType status = PQresultStatus(result);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        const std::string message =
+            result ? PQresultErrorMessage(result) : PQerrorMessage(connection_);
+        PQclear(result);
+        throw StorageUnavailable("postgresql: " + message);
+    }
+    return PgResult(result);
+}
+
+PgPool::Lease PgPool::Take() {
+    std::unique_lock lock(mutex_);
+    returned_.wait(lock, [&] { return !idle_.empty() || open_ < size_; });
+    if (!idle_.empty()) {
+        std::unique_ptr<PgConnection> connection = std::move(idle_.back());
+        idle_.pop_back();
+        return Lease(*this, std::move(connection));
+    }
+    ++open_;
+    lock.unlock();
+    try {
+        return Lease(*this, std::make_unique<PgConnection>(uri_));
+    } catch (...) {
+        lock.lock();
+        --open_;
+        returned_.notify_one();
+        throw;
+    }
+}
+
+void PgPool::GiveBack(std::unique_ptr<PgConnection> connection) {
+    std::lock_guard lock(mutex_);
+    if (connection && connection->Healthy()) {
+        idle_.push_back(std::move(connection));
+    } else {
+        --open_;
+    }
+    returned_.notify_one();
+}
+
+}  // namespace zk::server
