@@ -100,9 +100,8 @@ TEST_F(OnlineBoardTest, TheBoardShowsEveryPlayersRankAndTheRenamedPlayer) {
     zk::TextEntry::Submit();
     ASSERT_TRUE(StepUntil([this] { return Status() == "Name changed"; })) << Status();
     EXPECT_EQ(zk::TextEntry::state(), zk::TextEntry::State::Closed);
-    ASSERT_TRUE(StepUntil([] {
-        return zk::Services::gameService().Boards().state == zk::BoardsView::State::Ready;
-    }));
+    ASSERT_TRUE(StepUntil(
+        [] { return zk::Services::gameService().Boards().state == zk::BoardsView::State::Ready; }));
     Step();
     EXPECT_EQ(TextOf(std::string(kPanel) + "tmPlayer"), "Player: Comet");
     EXPECT_EQ(TextOf(Row(2, "Name")), "Comet");
