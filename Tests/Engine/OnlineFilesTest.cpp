@@ -40,7 +40,8 @@ TEST(OnlineFilesTest, ADamagedFileIsSetAsideWithTheReasonAndAFreshOneStarts) {
     };
     const Case cases[] = {
         {"outbox.json", "{\"zelvik-outbox\": 1, \"reports\": [", "parse error at line 1"},
-        {"outbox.json", R"({"zelvik-outbox": 1, "reports": [{"board": "b", "score": "9", "play": "p"}]})",
+        {"outbox.json",
+         R"({"zelvik-outbox": 1, "reports": [{"board": "b", "score": "9", "play": "p"}]})",
          "a report is not"},
         {"outbox.json", R"({"zelvik-outbox": 2, "reports": []})", "not a version 1 outbox"},
         {"account.json", R"({"zelvik-account": 1, "service": "http://s", "player": "p"})",
