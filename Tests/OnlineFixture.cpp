@@ -10,12 +10,12 @@
 
 namespace {
 
-// New accounts come quickly in tests, all from one address.
+// New accounts and reports come quickly in tests, all from one address.
 constexpr const char* kAccountsPerMinute = "10000";
 
 }  // namespace
 
-OnlineServer::OnlineServer() {
+OnlineServer::OnlineServer(bool testLimits) : testLimits_(testLimits) {
 #if defined(ZELVIK_SERVER_BINARY)
     database_ = zk::server::test::ServerProcess::TempDir("online") / "boards.sqlite";
 #endif
@@ -37,8 +37,10 @@ void OnlineServer::Stop() {
 void OnlineServer::Start() {
 #if defined(ZELVIK_SERVER_BINARY)
     zk::server::test::ServerProcess::Options options;
-    options.arguments = {"--accounts-per-minute", kAccountsPerMinute, "--reports-per-minute",
-                         kAccountsPerMinute};
+    if (testLimits_) {
+        options.arguments = {"--accounts-per-minute", kAccountsPerMinute, "--reports-per-minute",
+                             kAccountsPerMinute};
+    }
     // The first start takes the port the system picks; a restart takes the same one again.
     if (port_ != 0) {
         options.arguments.insert(options.arguments.end(),

@@ -22,7 +22,9 @@ class ServerProcess;
 // system picks. Stop and Start bring it down and up again on the same port and database.
 class OnlineServer {
 public:
-    OnlineServer();
+    // With `testLimits`, far more new accounts and reports a minute than the service's own
+    // limits allow, as many tests make them quickly from one address.
+    explicit OnlineServer(bool testLimits = true);
     ~OnlineServer();
 
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
@@ -30,6 +32,7 @@ public:
     void Start();
 
 private:
+    bool testLimits_;
     std::filesystem::path database_;
     std::unique_ptr<zk::server::test::ServerProcess> process_;
     std::uint16_t port_ = 0;

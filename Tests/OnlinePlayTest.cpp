@@ -111,6 +111,14 @@ TEST_F(OnlinePlayTest, TheFirstSignInMakesTheAccountAndLaterOnesKeepIt) {
     }
 }
 
+TEST_F(OnlinePlayTest, ReturningHomeOftenKeepsTheSessionWithinTheServicesLimits) {
+    OnlineServer server(false);
+    OnlineClient device(server.url(), folder.path());
+    for (int visit = 0; visit < 20; ++visit) {
+        ASSERT_EQ(device.SignIn(), true) << "visit " << visit;
+    }
+}
+
 TEST_F(OnlinePlayTest, AReportTheServerMissedWaitsInTheOutboxAndIsDeliveredOnce) {
     OnlineServer server;
     OnlineClient device(server.url(), folder.path(), "Ace");

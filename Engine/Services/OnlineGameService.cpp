@@ -112,6 +112,12 @@ OnlineGameService::OnlineGameService(ServiceQueue& queue, HttpClient& http,
 }
 
 void OnlineGameService::Authenticate(Completion done) {
+    // A session well within its day still holds: every return to the home screen signs in, and
+    // a new session each time would soon meet the service's limit on sign-ins.
+    if (IsSignedIn() && std::chrono::steady_clock::now() - sessionOpened_ < kSessionReuse) {
+        if (done) queue_.Post([done = std::move(done)] { done(true); });
+        return SendNextReport();
+    }
     if (done) signInWaiters_.push_back(std::move(done));
     if (signingIn_) return;
     signingIn_ = true;
@@ -170,6 +176,7 @@ void OnlineGameService::OpenSession() {
                  return SignedIn(false);
              }
              token_ = body["token"].get<std::string>();
+             sessionOpened_ = std::chrono::steady_clock::now();
              SignedIn(true);
          });
 }
@@ -202,6 +209,7 @@ void OnlineGameService::Call(const std::string& method, const std::string& path,
          [this, method, path, body, answer = std::move(answer), retried](const HttpResponse& r) {
              if (r.status != 401 || retried) return answer(r);
              // The session expired: a new one, then the same request once more.
+             token_.clear();
              Authenticate([this, method, path, body, answer](bool success) {
                  if (success) {
                      Call(method, path, body, answer, true);

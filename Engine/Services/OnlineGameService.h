@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -65,6 +66,9 @@ public:
 private:
     using Answer = std::function<void(const HttpResponse&)>;
 
+    // Sessions last a day; one younger than this is used again rather than replaced.
+    static constexpr std::chrono::hours kSessionReuse{12};
+
     void SignIn();
     void MakeAccount();
     void OpenSession();
@@ -91,6 +95,7 @@ private:
     Outbox outbox_;
     std::optional<OnlineAccount> account_;
     std::string token_;
+    std::chrono::steady_clock::time_point sessionOpened_;
     bool signingIn_ = false;
     bool madeAccount_ = false;
     std::vector<Completion> signInWaiters_;
