@@ -10,8 +10,8 @@ an enemy; the page going hidden pauses the game and its return resumes it; the p
 across a reload and a browser restart; the game starts offline through its service worker; a
 Japanese browser's first run is in Japanese; an autoplayed level completes; and no console error
 or game warning appears. With --server, it also plays on the page served by that zelvik-server
-(--web): an autoplayed level's score reaches the server, and the home screen's board shows it
-with the player's rank. Exits 1 if any check fails.
+(--web): an autoplayed level's score reaches the server, the home screen's board shows it with
+the player's rank, and its rename control opens a real text field over the canvas. Exits 1 if any check fails.
 """
 import asyncio
 import os
@@ -31,6 +31,8 @@ VIEW_HEIGHT_UNITS = 19.2
 # top-left corner (the canvas keeps the game's aspect whatever the window).
 PLANET_1 = (0.5, 0.838)
 PLAY = (0.5, 0.759)
+# The leaderboard board's rename control.
+RENAME = (0.806, 0.236)
 SCENE_TIMEOUT = 30
 
 
@@ -322,8 +324,30 @@ async def online_session(server, results):
                 check(re.fullmatch(r"Pilot\d{4}", name) and score == best,
                       f"expected Pilot and four digits with {best} at the top, got {name} {score}")
 
+            async def rename_opens_a_text_field_over_the_canvas():
+                await game.touch_at(RENAME)
+                field = "document.getElementById('zelvik-text-field')"
+                deadline = time.monotonic() + 5
+                while not await page.evaluate(f"!!{field} && {field}.style.display === 'block'"):
+                    check(time.monotonic() < deadline, "expected a text field over the canvas")
+                    await asyncio.sleep(0.1)
+                check(await page.evaluate(f"document.activeElement === {field}"),
+                      "expected the field to have the keyboard's focus")
+                await page.evaluate(
+                    f"{field}.value = 'Comet';"
+                    f"{field}.dispatchEvent(new KeyboardEvent('keydown', {{key: 'Enter'}})); true")
+                player = "LeaderboardCanvas/Panel/tmPlayer"
+                deadline = time.monotonic() + 10
+                while await text(player) != "Player: Comet":
+                    check(time.monotonic() < deadline,
+                          f"expected the new name on the board, got '{await text(player)}'")
+                    await asyncio.sleep(0.2)
+                check(not await page.evaluate(f"{field}.style.display === 'block'"),
+                      "expected the field gone once the name was sent")
+
             await run_check(served_page_reports_to_its_server, results)
             await run_check(board_shows_score_and_rank, results)
+            await run_check(rename_opens_a_text_field_over_the_canvas, results)
             results["errors"] += console_errors(page)
 
 
