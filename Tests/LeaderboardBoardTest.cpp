@@ -97,7 +97,7 @@ TEST_F(LeaderboardBoardTest, EachPlanetShowsTheTopRankAndPlayersOfTheChosenSpan)
 TEST_F(LeaderboardBoardTest, TheListScrollsToTheLastPlanet) {
     OpenHome();
     Tap("pfRating");
-    const auto height = [this] {
+    const auto height = [] {
         return Object(Section(12, "Name")).GetComponent<zk::UIRect>()->designRect().y;
     };
     const float before = height();
