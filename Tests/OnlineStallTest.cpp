@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -67,6 +68,41 @@ TEST(OnlineStallTest, AHeadlessRunWaitsForTheAnswersAPlayerWouldMeet) {
     const std::string log = TempFolder::Read(folder / "zelvik.log");
     EXPECT_NE(log.find("Android Authentication successful"), std::string::npos) << log;
     EXPECT_EQ(stub.requests(), 2);
+}
+
+TEST(OnlineStallTest, TheSettingsAssetChoosesTheServiceAndABadOneStopsTheRun) {
+    StubServiceSocket stub({0.0, false});
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "assets/Settings");
+    const auto run = [&folder](std::ostringstream& err) {
+        std::ostringstream out;
+        return Application::Run({"zelvik", "--headless", "--data-dir", (folder / "data").string(),
+                                 "--assets", (folder / "assets").string(), "--seconds", "0.2"},
+                                out, err);
+    };
+    TempFolder::Write(folder / "assets/Settings/GameService.json",
+                      "{\"url\": \"" + stub.url() + "\"}");
+    std::ostringstream err;
+    ASSERT_EQ(run(err), 0) << err.str();
+    EXPECT_EQ(stub.requests(), 2) << "an account and a session";
+
+    const auto settings = folder / "assets/Settings/GameService.json";
+    const struct {
+        const char* bytes;
+        const char* reason;
+    } bad[] = {{"{\"url\": \"ftp://h\"}", "\"url\": not an http:// or https:// address"},
+               {"{\"url\": \"http://h\",\n", "line 2"},
+               {"{\"address\": \"http://h\"}", "expected {\"url\": \"…\"}"}};
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.bytes);
+        TempFolder::Write(settings, c.bytes);
+        std::ostringstream refused;
+        EXPECT_EQ(run(refused), 1);
+        EXPECT_NE(refused.str().find("game service settings " + settings.string()),
+                  std::string::npos)
+            << refused.str();
+        EXPECT_NE(refused.str().find(c.reason), std::string::npos) << refused.str();
+    }
 }
 
 class OnlineBoardStallTest : public FrontEndScenario {};
