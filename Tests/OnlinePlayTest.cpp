@@ -157,6 +157,28 @@ TEST_F(OnlinePlayTest, AReportTheServerMissedWaitsInTheOutboxAndIsDeliveredOnce)
     EXPECT_EQ(board->top[0], (zk::BoardRow{1, "Ace", 9}));
 }
 
+TEST_F(OnlinePlayTest, WhenTheServiceAnswersAgainTheOutboxGoesOldestFirst) {
+    OnlineServer server;
+    OnlineClient device(server.url(), folder.path(), "Ace");
+    ASSERT_EQ(device.SignIn(), true);
+    server.Stop();
+    EXPECT_EQ(device.Report(kPlanet1, 3), false);
+    EXPECT_EQ(device.Report(kPlanet2, 5), false) << "behind the first, it hears at once";
+    ASSERT_EQ(device.service().outbox().size(), 2u);
+
+    server.Start();
+    // Any answer of the service sends what waited, without a new sign-in.
+    EXPECT_EQ(device.Boards(LeaderboardSpan::AllTime).state, BoardsView::State::Ready);
+    ASSERT_TRUE(device.Until([&] { return device.service().outbox().empty(); }));
+    std::vector<std::string> delivered;
+    for (const zk::LogLine& line : log.lines()) {
+        if (line.text.ends_with(") delivered")) delivered.push_back(line.text.substr(0, 27));
+    }
+    EXPECT_EQ(delivered, (std::vector<std::string>{"game service: score 3 for \"",
+                                                   "game service: score 5 for \""}));
+    EXPECT_EQ(device.Boards(LeaderboardSpan::AllTime).Find(kPlanet2)->best, 5);
+}
+
 TEST_F(OnlinePlayTest, AReportTheServerRefusesIsDroppedWithALogLine) {
     OnlineServer server;
     OnlineClient device(server.url(), folder.path());

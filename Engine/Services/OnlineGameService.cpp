@@ -198,9 +198,7 @@ void OnlineGameService::SignedIn(bool success) {
     }
     if (success) return SendNextReport();
     // Reports made while signed out hear now that they wait; they stay in the outbox.
-    std::vector<std::pair<std::string, Completion>> reports = std::move(reportWaiters_);
-    reportWaiters_.clear();
-    for (auto& [play, done] : reports) queue_.Post([done = std::move(done)] { done(false); });
+    FailWaitingReports();
 }
 
 void OnlineGameService::Call(const std::string& method, const std::string& path,
@@ -263,7 +261,8 @@ void OnlineGameService::Reported(const PendingReport& report, const HttpResponse
                              "\" (play " + report.play + ")";
     if (Transient(response)) {
         Log::Info("game service: " + what + " waits in the outbox: " + Why(response));
-        return Complete(report.play, false);
+        // Every report behind it waits too, and hears so now rather than at its own turn.
+        return FailWaitingReports();
     }
     if (Succeeded(response)) {
         Log::Info("game service: " + what + " delivered");
@@ -284,6 +283,12 @@ void OnlineGameService::Complete(const std::string& play, bool success) {
         reportWaiters_.erase(waiter);
         return;
     }
+}
+
+void OnlineGameService::FailWaitingReports() {
+    std::vector<std::pair<std::string, Completion>> reports = std::move(reportWaiters_);
+    reportWaiters_.clear();
+    for (auto& [play, done] : reports) queue_.Post([done = std::move(done)] { done(false); });
 }
 
 std::vector<Leaderboard> OnlineGameService::Leaderboards() const {

@@ -82,6 +82,8 @@ private:
     void SendNextReport();
     void Reported(const PendingReport& report, const HttpResponse& response);
     void Complete(const std::string& play, bool success);
+    // Every report still waiting for its completion hears it failed (it stays in the outbox).
+    void FailWaitingReports();
     void FetchBoards();
     void BoardAnswered(std::uint64_t generation, std::size_t index, const HttpResponse& response);
     void SetViewState(BoardsView::State state);

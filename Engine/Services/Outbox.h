@@ -31,6 +31,7 @@ public:
 
     const std::deque<PendingReport>& reports() const { return reports_; }
     bool empty() const { return reports_.empty(); }
+    std::size_t size() const { return reports_.size(); }
 
     // Each returns false, with the reason logged, when the file could not be written; the
     // change still holds in memory, so the report is still sent in this run.
