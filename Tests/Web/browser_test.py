@@ -333,9 +333,19 @@ async def online_session(server, results):
                     await asyncio.sleep(0.1)
                 check(await page.evaluate(f"document.activeElement === {field}"),
                       "expected the field to have the keyboard's focus")
-                await page.evaluate(
-                    f"{field}.value = 'Comet';"
-                    f"{field}.dispatchEvent(new KeyboardEvent('keydown', {{key: 'Enter'}})); true")
+                # Typed as a keyboard types: the old name erased key by key, the new one
+                # entered, then Enter; the game's own key handling must not swallow any of it.
+                async def key(name, code):
+                    for kind in ("rawKeyDown", "keyUp"):
+                        await page.send("Input.dispatchKeyEvent", type=kind, key=name, code=name,
+                                        windowsVirtualKeyCode=code, nativeVirtualKeyCode=code)
+                for _ in range(len(await page.evaluate(f"{field}.value"))):
+                    await key("Backspace", 8)
+                await page.send("Input.insertText", text="Comet")
+                await page.send("Input.dispatchKeyEvent", type="keyDown", key="Enter",
+                                code="Enter", windowsVirtualKeyCode=13, text="\r")
+                await page.send("Input.dispatchKeyEvent", type="keyUp", key="Enter", code="Enter",
+                                windowsVirtualKeyCode=13)
                 player = "LeaderboardCanvas/Panel/tmPlayer"
                 deadline = time.monotonic() + 10
                 while await text(player) != "Player: Comet":
