@@ -25,8 +25,26 @@
 
   // The game service: ?service=URL, else the page's own origin when the page is served by a
   // zelvik-server (its /v1/health answers), else none (the game keeps its scores on the device).
-  // The game waits for the answer, at most a few seconds, before it starts.
+  // The game waits for the answer, at most a few seconds, before it starts. Started offline, a
+  // page that found its service before keeps it, so its scores wait in the outbox rather than
+  // going to the device's own boards.
   const SERVICE_PROBE_MS = 3000;
+  const REMEMBERED_SERVICE = "zelvik-game-service";
+  function remember(service) {
+    try {
+      if (service) localStorage.setItem(REMEMBERED_SERVICE, service);
+      else localStorage.removeItem(REMEMBERED_SERVICE);
+    } catch (error) {
+      // Storage refused (a private window): the next offline start has no service.
+    }
+  }
+  function remembered() {
+    try {
+      return localStorage.getItem(REMEMBERED_SERVICE);
+    } catch (error) {
+      return null;
+    }
+  }
   function chooseGameService() {
     const asked = new URLSearchParams(location.search).get("service");
     if (asked) {
@@ -37,12 +55,18 @@
     addRunDependency("zelvik-service");
     const abort = new AbortController();
     const timer = setTimeout(() => abort.abort(), SERVICE_PROBE_MS);
+    const use = (service) => Module.arguments.push("--game-service=" + service);
     fetch(location.origin + "/v1/health", {cache: "no-store", signal: abort.signal})
-      .then((response) => (response.ok ? response.json() : null))
+      .then((response) => (response.ok ? response.json().catch(() => null) : null))
       .then((health) => {
-        if (health && health.ok === true) Module.arguments.push("--game-service=" + location.origin);
+        const served = Boolean(health && health.ok === true);
+        if (served) use(location.origin);
+        remember(served ? location.origin : null);
       })
-      .catch(() => {})
+      .catch(() => {
+        const kept = remembered();
+        if (kept === location.origin) use(kept);
+      })
       .finally(() => {
         clearTimeout(timer);
         removeRunDependency("zelvik-service");

@@ -355,10 +355,27 @@ async def online_session(server, results):
                 check(not await page.evaluate(f"{field}.style.display === 'block'"),
                       "expected the field gone once the name was sent")
 
+            async def offline_start_keeps_its_service():
+                await page.send("Network.enable")
+                await page.send("Network.emulateNetworkConditions", offline=True, latency=0,
+                                downloadThroughput=-1, uploadThroughput=-1)
+                start = len(page.lines)
+                await page.send("Page.navigate", url=server.url)
+                await game_started(page, start)
+                arguments = await page.evaluate("Module.arguments.join(' ')")
+                check(f"--game-service={server.url.rstrip('/')}" in arguments,
+                      f"expected the service found before, got the arguments {arguments}")
+                await page.wait_for_line("Android Authentication failed", 20, start)
+                await page.send("Network.emulateNetworkConditions", offline=False, latency=0,
+                                downloadThroughput=-1, uploadThroughput=-1)
+
             await run_check(served_page_reports_to_its_server, results)
             await run_check(board_shows_score_and_rank, results)
             await run_check(rename_opens_a_text_field_over_the_canvas, results)
-            results["errors"] += console_errors(page)
+            await run_check(offline_start_keeps_its_service, results)
+            # Offline, the browser reports the requests that found no network.
+            results["errors"] += [e for e in console_errors(page)
+                                  if "ERR_INTERNET_DISCONNECTED" not in e]
 
 
 async def run_check(check_, results):
