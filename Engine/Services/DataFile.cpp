@@ -23,7 +23,7 @@ bool DataFile::Save(const std::string& bytes) {
     if (!guard_.Allows(file_)) return false;
     try {
         if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path());
-        DurableFile::Write(file_, bytes, access_);
+        DurableFile::Write(file_, bytes, DurableFile::NamedBy::Game, access_);
         return true;
     } catch (const std::exception& error) {
         Log::Error(what_ + " " + file_.string() + " not written: " + error.what());
