@@ -4,8 +4,12 @@
 
 namespace zk {
 
-DataFile::DataFile(std::filesystem::path file, std::string what, DurableFile::Access access)
-    : file_(std::move(file)), what_(what), access_(access), guard_(std::move(what)) {}
+DataFile::DataFile(std::filesystem::path file, std::string what, std::string unsaved,
+                   DurableFile::Access access)
+    : file_(std::move(file)),
+      what_(what),
+      access_(access),
+      guard_(std::move(what), std::move(unsaved)) {}
 
 bool DataFile::Load(const std::function<void(const std::string& bytes)>& decode) {
     const auto bytes = guard_.Read(file_);

@@ -14,8 +14,9 @@ namespace zk {
 // unseen; a file that cannot be read at all refuses every write (WriteGuard).
 class DataFile {
 public:
-    // `what` names the kind of file in log lines ("account file").
-    DataFile(std::filesystem::path file, std::string what,
+    // `what` names the kind of file in log lines ("account file"), `unsaved` what a refusal to
+    // write leaves unsaved ("scores are"), as WriteGuard says them.
+    DataFile(std::filesystem::path file, std::string what, std::string unsaved,
              DurableFile::Access access = DurableFile::Access::Everyone);
 
     // Hands the file's bytes to `decode`; false when there is no file or it could not be read.

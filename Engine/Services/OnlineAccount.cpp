@@ -23,7 +23,7 @@ std::string Text(const json& document, const char* key) {
 }  // namespace
 
 OnlineAccountFile::OnlineAccountFile(std::filesystem::path file)
-    : file_(std::move(file), "account file", DurableFile::Access::OwnerOnly) {}
+    : file_(std::move(file), "account file", "the account is", DurableFile::Access::OwnerOnly) {}
 
 std::optional<OnlineAccount> OnlineAccountFile::Load(const std::string& service) {
     std::optional<OnlineAccount> account;

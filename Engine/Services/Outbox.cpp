@@ -27,7 +27,7 @@ PendingReport Decode(const json& report) {
 
 }  // namespace
 
-Outbox::Outbox(std::filesystem::path file) : file_(std::move(file), "outbox file") {
+Outbox::Outbox(std::filesystem::path file) : file_(std::move(file), "outbox file", "scores are") {
     std::deque<PendingReport> loaded;
     file_.Load([&loaded](const std::string& bytes) {
         const json document = json::parse(bytes);
