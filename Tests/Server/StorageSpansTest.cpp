@@ -53,8 +53,7 @@ TEST_P(StorageSpansTest, ANewDayAndWeekStartTheirBoardsAfresh) {
     EXPECT_EQ(monday[2].rank, 1) << "Bob has not played today";
 
     const auto total = [&](Span span, std::int64_t time) {
-        return storage->Rows({board, span, Spans::PeriodStart(span, time), "ada", false, 10})
-            .total;
+        return storage->Rows({board, span, Spans::PeriodStart(span, time), "ada", false, 10}).total;
     };
     EXPECT_EQ(total(Span::All, kMondayMidnight), 2);
     EXPECT_EQ(total(Span::Weekly, kMondayMidnight), 1);

@@ -22,10 +22,13 @@ TEST(TwoInstancesTest, AReportThroughOneIsReadThroughTheOther) {
         << "a session opened on one server holds on the other";
 
     ASSERT_EQ(one.Post(ScoresOf(kPlanet1), {{"score", 9}, {"play", "a1"}}, ada.token).status, 200);
-    const HttpAnswer bobs = two.Post(ScoresOf(kPlanet1), {{"score", 12}, {"play", "b1"}}, bob.token);
+    const HttpAnswer bobs =
+        two.Post(ScoresOf(kPlanet1), {{"score", 12}, {"play", "b1"}}, bob.token);
     EXPECT_EQ(bobs.Json().at("all").at("rank"), 1);
-    const HttpAnswer replay = two.Post(ScoresOf(kPlanet1), {{"score", 9}, {"play", "a1"}}, ada.token);
-    EXPECT_EQ(replay.Json().at("all"), nlohmann::json({{"best", 9}, {"rank", 1}, {"improved", true}}))
+    const HttpAnswer replay =
+        two.Post(ScoresOf(kPlanet1), {{"score", 9}, {"play", "a1"}}, ada.token);
+    EXPECT_EQ(replay.Json().at("all"),
+              nlohmann::json({{"best", 9}, {"rank", 1}, {"improved", true}}))
         << "a play sent again through the other server gets its first answer";
 
     for (HttpClient* client : {&one, &two}) {
@@ -37,7 +40,8 @@ TEST(TwoInstancesTest, AReportThroughOneIsReadThroughTheOther) {
     }
     EXPECT_EQ(one.Send("DELETE", "/v1/players/me", {}, bob.token).status, 204);
     EXPECT_EQ(two.Get("/v1/players/me", bob.token).status, 401);
-    EXPECT_EQ(two.Get("/v1/leaderboards/" + std::string(kPlanet1), ada.token).Json().at("total"), 1);
+    EXPECT_EQ(two.Get("/v1/leaderboards/" + std::string(kPlanet1), ada.token).Json().at("total"),
+              1);
 }
 
 }  // namespace
