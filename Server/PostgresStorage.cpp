@@ -242,15 +242,16 @@ BoardPage PostgresStorage::Rows(const BoardQuery& query) {
             BestOf(db, query.board, query.span, query.period, query.player);
         if (me) page.me = {me->score, rankOf[me->score], false};
         if (query.fromMe && me) {
-            const auto around = [&](const char* sql, int limit) {
-                std::vector<std::string> parameters = key;
-                parameters.insert(parameters.end(), {Number(me->score), Number(me->time),
-                                                     query.player, Number(limit)});
-                return ReadRows(db.Exec(sql, parameters));
-            };
-            std::vector<BoardRow> before = around(BoardRowsSql::kBefore, query.limit - 1);
-            const std::vector<BoardRow> after = around(BoardRowsSql::kFrom, query.limit);
-            page.rows = CentredRows(std::move(before), after, query.limit);
+            page.rows = RowsAroundPlayer(
+                [&](const char* sql, bool sameScore, int limit) {
+                    std::vector<std::string> parameters = key;
+                    parameters.push_back(Number(me->score));
+                    if (sameScore)
+                        parameters.insert(parameters.end(), {Number(me->time), query.player});
+                    parameters.push_back(Number(limit));
+                    return ReadRows(db.Exec(sql, parameters));
+                },
+                query.limit);
         } else {
             std::vector<std::string> parameters = key;
             parameters.push_back(Number(query.limit));

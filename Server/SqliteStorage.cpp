@@ -117,19 +117,21 @@ std::vector<BoardRow> ReadRows(SqliteStatement& statement) {
 }
 
 std::vector<BoardRow> RowsAround(SqliteConnection& db, const BoardQuery& query, const Best& me) {
-    const auto around = [&](const char* sql, int limit) {
-        SqliteStatement& rows = db.Prepare(sql);
-        rows.Bind(1, query.board)
-            .Bind(2, static_cast<std::int64_t>(query.span))
-            .Bind(3, query.period)
-            .Bind(4, me.score)
-            .Bind(5, me.time)
-            .Bind(6, query.player)
-            .Bind(7, limit);
-        return ReadRows(rows);
-    };
-    std::vector<BoardRow> before = around(BoardRowsSql::kBefore, query.limit - 1);
-    return CentredRows(std::move(before), around(BoardRowsSql::kFrom, query.limit), query.limit);
+    return RowsAroundPlayer(
+        [&](const char* sql, bool sameScore, int limit) {
+            SqliteStatement& rows = db.Prepare(sql);
+            rows.Bind(1, query.board)
+                .Bind(2, static_cast<std::int64_t>(query.span))
+                .Bind(3, query.period)
+                .Bind(4, me.score);
+            if (sameScore) {
+                rows.Bind(5, me.time).Bind(6, query.player).Bind(7, limit);
+            } else {
+                rows.Bind(5, limit);
+            }
+            return ReadRows(rows);
+        },
+        query.limit);
 }
 
 }  // namespace

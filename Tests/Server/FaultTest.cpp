@@ -2,7 +2,6 @@
 // PostgreSQL stopped and started. Whatever was acknowledged is kept.
 
 #include <gtest/gtest.h>
-
 #include <signal.h>
 
 #include <algorithm>
@@ -41,8 +40,9 @@ void ExpectKept(const std::string& database, const ReportLoad& load, HttpClient&
             best = std::max(best, report.score);
             ++acknowledged;
         }
+        const std::string& id = player;
         const auto signedIn = std::find_if(players.begin(), players.end(),
-                                           [&](const SignedIn& p) { return p.player == player; });
+                                           [&](const SignedIn& p) { return p.player == id; });
         const nlohmann::json board =
             client.Get("/v1/leaderboards/" + std::string(kPlanet8), signedIn->token).Json();
         EXPECT_GE(board.at("me").at("best").get<std::int64_t>(), best);
@@ -75,11 +75,13 @@ TEST(FaultTest, ReportsAcknowledgedBeforeEachOf20KillsAreKept) {
     EXPECT_GT(load.statuses()[200], 100) << "the load reached the server";
     ServerProcess server(database, kNoLimits);
     HttpClient client(server.port());
-    EXPECT_EQ(QueryNumber(database, "SELECT COUNT(*) FROM pragma_integrity_check"
-                                    " WHERE integrity_check = 'ok'"),
+    EXPECT_EQ(QueryNumber(database,
+                          "SELECT COUNT(*) FROM pragma_integrity_check"
+                          " WHERE integrity_check = 'ok'"),
               1);
-    EXPECT_EQ(QueryNumber(database, "SELECT (SELECT COUNT(*) FROM bests) -"
-                                    " (SELECT SUM(n) FROM counts)"),
+    EXPECT_EQ(QueryNumber(database,
+                          "SELECT (SELECT COUNT(*) FROM bests) -"
+                          " (SELECT SUM(n) FROM counts)"),
               0)
         << "the rank counts match the bests";
     ExpectKept(database, load, client, players);
@@ -111,23 +113,24 @@ TEST(FaultTest, AFullDiskRefusesReportsWith503AndKeepsServingReads) {
         const HttpAnswer read =
             client.Get("/v1/leaderboards/" + std::string(kPlanet8), players[0].token);
         EXPECT_EQ(read.status, 200) << "reads go on";
-        EXPECT_EQ(client.Post(ScoresOf(kPlanet8), {{"score", 1}, {"play", "full"}},
-                              players[0].token)
-                      .status,
-                  503);
+        EXPECT_EQ(
+            client.Post(ScoresOf(kPlanet8), {{"score", 1}, {"play", "full"}}, players[0].token)
+                .status,
+            503);
         EXPECT_EQ(client.Get("/v1/metrics").body.find("zelvik_database_errors_total 0\n"),
                   std::string::npos)
             << "the failures are counted";
     }
     ServerProcess server(database, kNoLimits);
     HttpClient client(server.port());
-    EXPECT_EQ(QueryNumber(database, "SELECT COUNT(*) FROM pragma_integrity_check"
-                                    " WHERE integrity_check = 'ok'"),
+    EXPECT_EQ(QueryNumber(database,
+                          "SELECT COUNT(*) FROM pragma_integrity_check"
+                          " WHERE integrity_check = 'ok'"),
               1);
     ExpectKept(database, load, client, players);
-    EXPECT_EQ(client.Post(ScoresOf(kPlanet8), {{"score", 1}, {"play", "after"}}, players[0].token)
-                  .status,
-              200)
+    EXPECT_EQ(
+        client.Post(ScoresOf(kPlanet8), {{"score", 1}, {"play", "after"}}, players[0].token).status,
+        200)
         << "with room again, reports are taken";
 }
 
