@@ -55,7 +55,10 @@ void BM_RankOfAPlayerAmongAMillion(benchmark::State& state) {
         if (page.total != kPlayers) state.SkipWithError("the board is not full");
     }
 }
-BENCHMARK(BM_RankOfAPlayerAmongAMillion)->Arg(0)->Arg(1)->ArgName("fromMe")->Unit(
-    benchmark::kMicrosecond);
+BENCHMARK(BM_RankOfAPlayerAmongAMillion)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("fromMe")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

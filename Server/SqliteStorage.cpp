@@ -33,11 +33,11 @@ CREATE TABLE counts(board TEXT NOT NULL, span INTEGER NOT NULL, period INTEGER N
 )sql";
 
 constexpr std::size_t kMaxBatch = 1024;
-constexpr std::size_t kReaders = 64;
+// Enough for every processor to read at once; more would only queue inside SQLite.
+constexpr std::size_t kReaders = 32;
 
 void Configure(SqliteConnection& db) {
-    db.Execute("PRAGMA journal_mode=WAL");
-    db.Execute("PRAGMA synchronous=FULL");
+    db.ExecuteScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA cache_size=-65536");
 }
 
 // Players on a board's span with each best, highest first.
@@ -88,6 +88,7 @@ void Count(SqliteConnection& db, const std::string& board, Span span, std::int64
         .Bind(4, score)
         .Bind(5, change)
         .Run();
+    if (change > 0) return;
     db.Prepare(
           "DELETE FROM counts WHERE board = ?1 AND span = ?2 AND period = ?3 AND score = ?4"
           " AND n <= 0")
@@ -158,7 +159,7 @@ SqliteStorage::~SqliteStorage() {
 void SqliteStorage::Migrate(SqliteConnection& db) {
     db.Execute("BEGIN IMMEDIATE");
     try {
-        db.Execute("CREATE TABLE IF NOT EXISTS schema_version(version INTEGER NOT NULL)");
+        db.ExecuteScript("CREATE TABLE IF NOT EXISTS schema_version(version INTEGER NOT NULL)");
         SqliteStatement& read = db.Prepare("SELECT MAX(version) FROM schema_version");
         read.Step();
         const std::int64_t version = read.IsNull(0) ? 0 : read.Int(0);
@@ -168,10 +169,10 @@ void SqliteStorage::Migrate(SqliteConnection& db) {
                                      std::to_string(version) + " is newer than this server's " +
                                      std::to_string(kSchemaVersion));
         if (version < 1) {
-            db.Execute(kSchema);
-            db.Execute("INSERT INTO schema_version(version) VALUES(1)");
+            db.ExecuteScript(kSchema);
+            db.ExecuteScript("INSERT INTO schema_version(version) VALUES(1)");
         }
-        db.Execute("COMMIT");
+        db.Commit();
     } catch (...) {
         if (db.InTransaction()) db.Execute("ROLLBACK");
         throw;
@@ -225,7 +226,7 @@ void SqliteStorage::CommitBatch(std::vector<Write*>& batch) {
                 db.Execute("RELEASE write");
             }
         }
-        db.Execute("COMMIT");
+        db.Commit();
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
         try {
@@ -237,36 +238,52 @@ void SqliteStorage::CommitBatch(std::vector<Write*>& batch) {
     }
 }
 
+std::unique_ptr<SqliteConnection> SqliteStorage::TakeReader() {
+    std::unique_lock lock(readMutex_);
+    readerReturned_.wait(lock, [&] { return !readers_.empty() || readersOpen_ < kReaders; });
+    if (!readers_.empty()) {
+        std::unique_ptr<SqliteConnection> db = std::move(readers_.back());
+        readers_.pop_back();
+        return db;
+    }
+    ++readersOpen_;
+    lock.unlock();
+    try {
+        auto db = std::make_unique<SqliteConnection>(path_);
+        db->Execute("PRAGMA query_only=1");
+        return db;
+    } catch (...) {
+        GiveBackReader(nullptr);
+        throw;
+    }
+}
+
+void SqliteStorage::GiveBackReader(std::unique_ptr<SqliteConnection> db) {
+    std::lock_guard lock(readMutex_);
+    if (db) {
+        readers_.push_back(std::move(db));
+    } else {
+        --readersOpen_;
+    }
+    readerReturned_.notify_one();
+}
+
 template <class Work>
 auto SqliteStorage::Read(Work work) {
-    std::unique_ptr<SqliteConnection> db;
-    {
-        std::lock_guard lock(readMutex_);
-        if (!readers_.empty()) {
-            db = std::move(readers_.back());
-            readers_.pop_back();
-        }
-    }
-    if (!db) {
-        db = std::make_unique<SqliteConnection>(path_);
-        db->Execute("PRAGMA query_only=1");
-    }
-    const auto giveBack = [&] {
-        if (db->InTransaction()) db->Execute("ROLLBACK");
-        std::lock_guard lock(readMutex_);
-        if (readers_.size() < kReaders) readers_.push_back(std::move(db));
-    };
+    std::unique_ptr<SqliteConnection> db = TakeReader();
     try {
         db->Execute("BEGIN");
         auto result = work(*db);
-        db->Execute("COMMIT");
-        giveBack();
+        db->Commit();
+        GiveBackReader(std::move(db));
         return result;
     } catch (...) {
         try {
-            giveBack();
+            if (db->InTransaction()) db->Execute("ROLLBACK");
+            GiveBackReader(std::move(db));
         } catch (const StorageUnavailable&) {
             // The connection is dropped; the first failure is the one to report.
+            GiveBackReader(nullptr);
         }
         throw;
     }

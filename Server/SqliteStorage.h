@@ -54,6 +54,9 @@ private:
     void RunWrite(std::function<void(SqliteConnection&)> work);
     void WriterLoop();
     void CommitBatch(std::vector<Write*>& batch);
+    std::unique_ptr<SqliteConnection> TakeReader();
+    // Null for a connection that failed and is closed.
+    void GiveBackReader(std::unique_ptr<SqliteConnection> db);
     // A reader connection for the length of `work`, inside one read transaction.
     template <class Work>
     auto Read(Work work);
@@ -68,7 +71,9 @@ private:
     std::thread writerThread_;
 
     std::mutex readMutex_;
+    std::condition_variable readerReturned_;
     std::vector<std::unique_ptr<SqliteConnection>> readers_;
+    std::size_t readersOpen_ = 0;
 };
 
 }  // namespace zk::server
