@@ -63,6 +63,11 @@ HttpResponse HttpHandler::Handle(const HttpRequest& request, const std::string& 
     return response;
 }
 
+bool HttpHandler::Inline(const HttpRequest& request) const {
+    return std::string_view(request.target()).starts_with("/v1/") &&
+           api_.QuickRead(request.method_string());
+}
+
 HttpResponse HttpHandler::Refusal(http::status status, const std::string& message,
                                   unsigned version) {
     HttpResponse response = JsonError(status, message, version);

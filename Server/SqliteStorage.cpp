@@ -1,5 +1,6 @@
 #include "Server/SqliteStorage.h"
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 
@@ -33,6 +34,7 @@ CREATE TABLE counts(board TEXT NOT NULL, span INTEGER NOT NULL, period INTEGER N
 )sql";
 
 constexpr std::size_t kMaxBatch = 1024;
+constexpr std::chrono::milliseconds kCheckpointInterval{250};
 // Enough for every processor to read at once; more would only queue inside SQLite.
 constexpr std::size_t kReaders = 32;
 
@@ -144,7 +146,12 @@ SqliteStorage::SqliteStorage(std::string path) : path_(std::move(path)) {
     writer_ = std::make_unique<SqliteConnection>(path_);
     Configure(*writer_);
     Migrate(*writer_);
+    // Checkpoints copy the log into the database file and sync it, which takes long: they run
+    // beside the writer rather than inside one of its commits.
+    writer_->Execute("PRAGMA wal_autocheckpoint=0");
+    checkpointer_ = std::make_unique<SqliteConnection>(path_);
     writerThread_ = std::thread([this] { WriterLoop(); });
+    checkpointThread_ = std::thread([this] { CheckpointLoop(); });
 }
 
 SqliteStorage::~SqliteStorage() {
@@ -153,7 +160,23 @@ SqliteStorage::~SqliteStorage() {
         stopping_ = true;
     }
     writeQueued_.notify_all();
+    checkpointWake_.notify_all();
     writerThread_.join();
+    checkpointThread_.join();
+}
+
+void SqliteStorage::CheckpointLoop() {
+    std::unique_lock lock(writeMutex_);
+    while (!stopping_) {
+        checkpointWake_.wait_for(lock, kCheckpointInterval);
+        if (stopping_) return;
+        lock.unlock();
+        // A checkpoint that cannot finish (readers on old pages, a full disk) is tried again
+        // at the next interval; the log keeps everything until then.
+        sqlite3_wal_checkpoint_v2(checkpointer_->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                  nullptr, nullptr);
+        lock.lock();
+    }
 }
 
 void SqliteStorage::Migrate(SqliteConnection& db) {
@@ -180,12 +203,14 @@ void SqliteStorage::Migrate(SqliteConnection& db) {
 }
 
 void SqliteStorage::RunWrite(std::function<void(SqliteConnection&)> work) {
-    Write write{std::move(work), nullptr, false};
-    std::unique_lock lock(writeMutex_);
-    queue_.push_back(&write);
+    Write write{std::move(work), nullptr, {}};
+    std::future<void> done = write.done.get_future();
+    {
+        std::lock_guard lock(writeMutex_);
+        queue_.push_back(&write);
+    }
     writeQueued_.notify_one();
-    writeDone_.wait(lock, [&] { return write.done; });
-    if (write.failure) std::rethrow_exception(write.failure);
+    done.get();
 }
 
 void SqliteStorage::WriterLoop() {
@@ -200,9 +225,14 @@ void SqliteStorage::WriterLoop() {
         }
         lock.unlock();
         CommitBatch(batch);
+        for (Write* write : batch) {
+            if (write->failure) {
+                write->done.set_exception(write->failure);
+            } else {
+                write->done.set_value();
+            }
+        }
         lock.lock();
-        for (Write* write : batch) write->done = true;
-        writeDone_.notify_all();
     }
 }
 
