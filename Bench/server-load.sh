@@ -73,6 +73,7 @@ load_server() {
     python3 Bench/server-load/players.py "$port" "$connections" "$work/tokens.lua" "$board"
     read -r rate p99 errors < <(run_wrk "http://127.0.0.1:$port" Bench/server-load/report.lua)
     row "$name: durable score reports" "$rate" "$p99" "$errors"
+    report_rate=$rate
     read -r rate p99 errors < <(run_wrk "http://127.0.0.1:$port" Bench/server-load/read.lua)
     row "$name: board reads (top 10 and rank)" "$rate" "$p99" "$errors"
     read_rate=$rate
@@ -85,7 +86,7 @@ row "---" "---" "---" "---"
 start_server "sqlite:$work/sqlite/zelvik.sqlite"
 load_server "SQLite"
 sqlite_reads=$read_rate
-sqlite_report_rate=$(awk '/Requests\/sec/ {print $2}' "$work/wrk.txt")
+sqlite_report_rate=$report_rate
 token=$(sed 's/return {"\([^"]*\)".*/\1/' "$work/tokens.lua")
 curl -s -H "Authorization: Bearer $token" "http://127.0.0.1:$port/v1/leaderboards/$board?limit=10" \
     >"$work/read.json"

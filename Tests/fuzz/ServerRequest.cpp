@@ -43,8 +43,7 @@ void CheckAnswer(const HttpResponse& response, bool api) {
     const auto parsed = nlohmann::json::parse(response.body(), nullptr, false);
     FuzzCheck(!parsed.is_discarded(), "API answers are JSON");
     if (response.result_int() >= 400)
-        FuzzCheck(parsed.contains("error") && parsed.at("error").is_string(),
-                  "refusals say why");
+        FuzzCheck(parsed.contains("error") && parsed.at("error").is_string(), "refusals say why");
 }
 
 }  // namespace
@@ -70,9 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!parser.is_done() && !error && buffer.size() == 0) parser.put_eof(error);
         if (error || !parser.is_done()) {
             if (error == http::error::body_limit)
-                CheckAnswer(service.handler.Refusal(http::status::payload_too_large, "too large",
-                                                    11),
-                            true);
+                CheckAnswer(
+                    service.handler.Refusal(http::status::payload_too_large, "too large", 11),
+                    true);
             return 0;
         }
         const HttpRequest& parsed = parser.get();
