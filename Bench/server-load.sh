@@ -69,7 +69,7 @@ row() { printf '| %-44s | %10s | %8s | %6s |\n' "$@"; }
 
 load_server() {
     local name=$1
-    export ZELVIK_TOKENS="$work/tokens.lua" ZELVIK_BOARD=$board
+    export ZELVIK_TOKENS="$work/tokens.lua" ZELVIK_BOARD=$board ZELVIK_BENCH_LUA="$PWD/Bench/server-load"
     python3 Bench/server-load/players.py "$port" "$connections" "$work/tokens.lua" "$board"
     read -r rate p99 errors < <(run_wrk "http://127.0.0.1:$port" Bench/server-load/report.lua)
     row "$name: durable score reports" "$rate" "$p99" "$errors"

@@ -27,6 +27,21 @@ std::vector<SignedIn> Players(HttpClient& client, int count) {
     return players;
 }
 
+// Players signed up through a server that is stopped again, for a test that starts its own.
+std::vector<SignedIn> PlayersOn(const std::string& database, int count) {
+    ServerProcess server(database, kNoLimits);
+    HttpClient client(server.port());
+    return Players(client, count);
+}
+
+// The database opens clean: SQLite finds nothing wrong in it.
+void ExpectIntact(const std::string& database) {
+    EXPECT_EQ(QueryNumber(database,
+                          "SELECT COUNT(*) FROM pragma_integrity_check"
+                          " WHERE integrity_check = 'ok'"),
+              1);
+}
+
 // Every acknowledged report is in the database, and each player's all-time best is at least
 // the best acknowledged.
 void ExpectKept(const std::string& database, const ReportLoad& load, HttpClient& client,
@@ -56,12 +71,7 @@ void ExpectKept(const std::string& database, const ReportLoad& load, HttpClient&
 
 TEST(FaultTest, ReportsAcknowledgedBeforeEachOf20KillsAreKept) {
     const std::string database = FreshDatabase("sqlite");
-    std::vector<SignedIn> players;
-    {
-        ServerProcess server(database, kNoLimits);
-        HttpClient client(server.port());
-        players = Players(client, 8);
-    }
+    const std::vector<SignedIn> players = PlayersOn(database, 8);
     ReportLoad load(players, kPlanet8, 26);
     std::mt19937 random(26);
     for (int kill = 0; kill < 20; ++kill) {
@@ -75,10 +85,7 @@ TEST(FaultTest, ReportsAcknowledgedBeforeEachOf20KillsAreKept) {
     EXPECT_GT(load.statuses()[200], 100) << "the load reached the server";
     ServerProcess server(database, kNoLimits);
     HttpClient client(server.port());
-    EXPECT_EQ(QueryNumber(database,
-                          "SELECT COUNT(*) FROM pragma_integrity_check"
-                          " WHERE integrity_check = 'ok'"),
-              1);
+    ExpectIntact(database);
     EXPECT_EQ(QueryNumber(database,
                           "SELECT (SELECT COUNT(*) FROM bests) -"
                           " (SELECT SUM(n) FROM counts)"),
@@ -89,12 +96,7 @@ TEST(FaultTest, ReportsAcknowledgedBeforeEachOf20KillsAreKept) {
 
 TEST(FaultTest, AFullDiskRefusesReportsWith503AndKeepsServingReads) {
     const std::string database = FreshDatabase("sqlite");
-    std::vector<SignedIn> players;
-    {
-        ServerProcess server(database, kNoLimits);
-        HttpClient client(server.port());
-        players = Players(client, 4);
-    }
+    const std::vector<SignedIn> players = PlayersOn(database, 4);
     ReportLoad load(players, kPlanet8, 26);
     {
         ServerProcess::Options full = kNoLimits;
@@ -123,10 +125,7 @@ TEST(FaultTest, AFullDiskRefusesReportsWith503AndKeepsServingReads) {
     }
     ServerProcess server(database, kNoLimits);
     HttpClient client(server.port());
-    EXPECT_EQ(QueryNumber(database,
-                          "SELECT COUNT(*) FROM pragma_integrity_check"
-                          " WHERE integrity_check = 'ok'"),
-              1);
+    ExpectIntact(database);
     ExpectKept(database, load, client, players);
     EXPECT_EQ(
         client.Post(ScoresOf(kPlanet8), {{"score", 1}, {"play", "after"}}, players[0].token).status,
