@@ -50,6 +50,10 @@ public:
         std::function<std::int64_t()> clock = {});
 
     ApiResponse Handle(const ApiRequest& request);
+    // A request that only reads, and whose reads are quick enough not to need a worker.
+    bool QuickRead(std::string_view method) const {
+        return method == "GET" && storage_.LocalReads();
+    }
 
 private:
     struct Call;

@@ -54,6 +54,8 @@ HttpResponse HttpHandler::Handle(const HttpRequest& request, const std::string& 
     response.keep_alive(request.keep_alive());
     AddCors(request, response);
     response.prepare_payload();
+    // A HEAD answer names the length a GET would send, and sends nothing.
+    if (request.method() == http::verb::head) response.body().clear();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     metrics_.Record(route, response.result_int(), seconds);
@@ -61,6 +63,11 @@ HttpResponse HttpHandler::Handle(const HttpRequest& request, const std::string& 
     Log(request.method() == http::verb::unknown ? "OTHER" : request.method_string(), route,
         response.result_int(), seconds);
     return response;
+}
+
+bool HttpHandler::Inline(const HttpRequest& request) const {
+    return std::string_view(request.target()).starts_with("/v1/") &&
+           api_.QuickRead(request.method_string());
 }
 
 HttpResponse HttpHandler::Refusal(http::status status, const std::string& message,
@@ -96,9 +103,7 @@ HttpResponse HttpHandler::Web(const HttpRequest& request, std::string& route) {
     response.set(http::field::content_type, file->contentType);
     if (!file->contentEncoding.empty())
         response.set(http::field::content_encoding, file->contentEncoding);
-    if (request.method() == http::verb::get) response.body() = file->body;
-    // A HEAD answer names the length the GET would send.
-    if (request.method() == http::verb::head) response.content_length(file->body.size());
+    response.body() = file->body;
     return response;
 }
 

@@ -25,6 +25,8 @@ public:
                 std::unique_ptr<StaticFiles> web, bool accessLog);
 
     HttpResponse Handle(const HttpRequest& request, const std::string& client);
+    // Answered on the network thread that read it rather than by a worker.
+    bool Inline(const HttpRequest& request) const;
     // The answer to a request that could not be read whole (too large, malformed).
     HttpResponse Refusal(http::status status, const std::string& message, unsigned version);
 

@@ -73,6 +73,7 @@ private:
             return Refuse(http::status::bad_request, "the request is not valid HTTP/1.1");
         }
         beast::get_lowest_layer(stream_).expires_never();
+        if (handler_.Inline(parser_->get())) return Write(handler_.Handle(parser_->get(), client_));
         asio::post(workers_, [self = this->shared_from_this()] {
             HttpResponse response = self->handler_.Handle(self->parser_->get(), self->client_);
             asio::post(self->stream_.get_executor(),

@@ -15,9 +15,9 @@
 namespace zk::server {
 
 // HTTP/1.1 with keep-alive over Boost.Beast, plain or TLS. Connections are read and written by
-// a few network threads; each whole request is handled on a pool of workers, so a request that
-// waits for the database (a report waiting for its group commit) holds no connection but its
-// own.
+// a few network threads; a quick read is answered there, every other request on a pool of workers,
+// so a request that waits for the database (a report waiting for its group commit) holds no
+// connection but its own.
 class HttpServer {
 public:
     static constexpr std::size_t kBodyLimit = 16 * 1024;

@@ -37,7 +37,19 @@ bool PgConnection::Healthy() const {
            PQtransactionStatus(connection_) == PQTRANS_IDLE;
 }
 
+// SQLite's numbered parameters (?1) in PostgreSQL's form ($1), so both back ends share query
+// texts. The service's SQL has no other question marks.
+std::string PgConnection::Numbered(const char* sql) {
+    std::string text(sql);
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '?' && text[i + 1] >= '0' && text[i + 1] <= '9') text[i] = '$';
+    }
+    return text;
+}
+
 PgResult PgConnection::Exec(const char* sql, const std::vector<std::string>& parameters) {
+    const std::string numbered = Numbered(sql);
+    sql = numbered.c_str();
     std::vector<const char*> values;
     for (const std::string& parameter : parameters) values.push_back(parameter.c_str());
     // Without parameters, the simple protocol, which also takes several statements at once.

@@ -36,11 +36,14 @@ public:
     PgConnection(const PgConnection&) = delete;
     PgConnection& operator=(const PgConnection&) = delete;
 
+    // Parameters are written ?1, ?2 … as in SQLite.
     PgResult Exec(const char* sql, const std::vector<std::string>& parameters = {});
     // Lost connections are dropped rather than handed out again.
     bool Healthy() const;
 
 private:
+    static std::string Numbered(const char* sql);
+
     PGconn* connection_;
 };
 

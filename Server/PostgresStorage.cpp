@@ -137,12 +137,11 @@ void PostgresStorage::CreatePlayer(const PlayerRecord& player, std::int64_t now)
 }
 
 std::optional<PlayerRecord> PostgresStorage::Player(const std::string& id) {
-    return Transaction([&](PgConnection& db) -> std::optional<PlayerRecord> {
-        const PgResult read =
-            db.Exec("SELECT name, encode(secret, 'hex') FROM players WHERE id = $1", {id});
-        if (read.Rows() == 0) return std::nullopt;
-        return PlayerRecord{id, read.Text(0, 0), Unhex(read.Text(0, 1))};
-    });
+    PgPool::Lease db = pool_.Take();
+    const PgResult read =
+        (*db).Exec("SELECT name, encode(secret, 'hex') FROM players WHERE id = $1", {id});
+    if (read.Rows() == 0) return std::nullopt;
+    return PlayerRecord{id, read.Text(0, 0), Unhex(read.Text(0, 1))};
 }
 
 bool PostgresStorage::RenamePlayer(const std::string& id, const std::string& name) {
@@ -174,15 +173,15 @@ void PostgresStorage::CreateSession(const std::string& tokenDigest, const std::s
     });
 }
 
+// One statement, which is a transaction of its own: no BEGIN and COMMIT round trips.
 std::optional<std::string> PostgresStorage::SessionPlayer(const std::string& tokenDigest,
                                                           std::int64_t now) {
-    return Transaction([&](PgConnection& db) -> std::optional<std::string> {
-        const PgResult read =
-            db.Exec("SELECT player FROM sessions WHERE token = decode($1, 'hex') AND expires > $2",
-                    {Hex(tokenDigest), Number(now)});
-        if (read.Rows() == 0) return std::nullopt;
-        return read.Text(0, 0);
-    });
+    PgPool::Lease db = pool_.Take();
+    const PgResult read =
+        (*db).Exec("SELECT player FROM sessions WHERE token = decode($1, 'hex') AND expires > $2",
+                   {Hex(tokenDigest), Number(now)});
+    if (read.Rows() == 0) return std::nullopt;
+    return read.Text(0, 0);
 }
 
 Standings PostgresStorage::Report(const ScoreReport& report) {
@@ -242,15 +241,16 @@ BoardPage PostgresStorage::Rows(const BoardQuery& query) {
             BestOf(db, query.board, query.span, query.period, query.player);
         if (me) page.me = {me->score, rankOf[me->score], false};
         if (query.fromMe && me) {
-            const auto around = [&](const char* sql, int limit) {
-                std::vector<std::string> parameters = key;
-                parameters.insert(parameters.end(), {Number(me->score), Number(me->time),
-                                                     query.player, Number(limit)});
-                return ReadRows(db.Exec(sql, parameters));
-            };
-            std::vector<BoardRow> before = around(BoardRowsSql::kBefore, query.limit - 1);
-            const std::vector<BoardRow> after = around(BoardRowsSql::kFrom, query.limit);
-            page.rows = CentredRows(std::move(before), after, query.limit);
+            page.rows = RowsAroundPlayer(
+                [&](const char* sql, bool sameScore, int limit) {
+                    std::vector<std::string> parameters = key;
+                    parameters.push_back(Number(me->score));
+                    if (sameScore)
+                        parameters.insert(parameters.end(), {Number(me->time), query.player});
+                    parameters.push_back(Number(limit));
+                    return ReadRows(db.Exec(sql, parameters));
+                },
+                query.limit);
         } else {
             std::vector<std::string> parameters = key;
             parameters.push_back(Number(query.limit));

@@ -20,6 +20,7 @@ public:
     // newer than this server.
     explicit PostgresStorage(std::string uri);
 
+    bool LocalReads() const override { return false; }
     std::string_view Kind() const override { return "postgresql"; }
     void CreatePlayer(const PlayerRecord& player, std::int64_t now) override;
     std::optional<PlayerRecord> Player(const std::string& id) override;

@@ -10,6 +10,9 @@ std::int64_t RateLimiter::Take(const std::string& key, Clock::time_point now) {
     const double perSecond = perMinute_ / 60.0;
     std::lock_guard lock(mutex_);
     if (buckets_.size() >= kMaxKeys) ForgetFullBuckets(now);
+    // Keys a flood made up within the last minute: starting afresh costs less than scanning
+    // them again for every request.
+    if (buckets_.size() >= kMaxKeys) buckets_.clear();
     const auto [found, added] = buckets_.try_emplace(key, Bucket{perMinute_, now});
     Bucket& bucket = found->second;
     const double elapsed = std::chrono::duration<double>(now - bucket.updated).count();

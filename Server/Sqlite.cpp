@@ -27,10 +27,16 @@ void SqliteConnection::Fail(int code) const {
                              sqlite3_errmsg(db_));
 }
 
-void SqliteConnection::Execute(const char* sql) {
-    ResetAll();
+void SqliteConnection::Execute(const char* sql) { Prepare(sql).Run(); }
+
+void SqliteConnection::ExecuteScript(const char* sql) {
     const int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) Fail(code);
+}
+
+void SqliteConnection::Commit() {
+    ResetAll();
+    Execute("COMMIT");
 }
 
 SqliteStatement& SqliteConnection::Prepare(const char* sql) {

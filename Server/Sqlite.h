@@ -21,19 +21,24 @@ public:
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
 
-    // Statements without parameters or results, such as pragmas and BEGIN.
+    // One statement without parameters or results, such as BEGIN, prepared once.
     void Execute(const char* sql);
+    // Several statements at once (a schema), parsed each time.
+    void ExecuteScript(const char* sql);
+    // Resets every statement first: one still holding a row would keep the transaction's
+    // snapshot (and the log's pages) alive after it.
+    void Commit();
     // The prepared statement for this text, reset and with its bindings cleared.
     SqliteStatement& Prepare(const char* sql);
     // A transaction is open (after a failed statement SQLite may have rolled it back itself).
     bool InTransaction() const;
-    // Resets every prepared statement, so that none holds the transaction open.
-    void ResetAll();
     [[noreturn]] void Fail(int code) const;
 
     sqlite3* handle() const { return db_; }
 
 private:
+    void ResetAll();
+
     sqlite3* db_ = nullptr;
     std::map<const char*, SqliteStatement> statements_;
 };

@@ -1,5 +1,6 @@
 #include "Server/SqliteStorage.h"
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 
@@ -33,11 +34,12 @@ CREATE TABLE counts(board TEXT NOT NULL, span INTEGER NOT NULL, period INTEGER N
 )sql";
 
 constexpr std::size_t kMaxBatch = 1024;
-constexpr std::size_t kReaders = 64;
+constexpr std::chrono::milliseconds kCheckpointInterval{250};
+// Enough for every processor to read at once; more would only queue inside SQLite.
+constexpr std::size_t kReaders = 32;
 
 void Configure(SqliteConnection& db) {
-    db.Execute("PRAGMA journal_mode=WAL");
-    db.Execute("PRAGMA synchronous=FULL");
+    db.ExecuteScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA cache_size=-65536");
 }
 
 // Players on a board's span with each best, highest first.
@@ -88,6 +90,7 @@ void Count(SqliteConnection& db, const std::string& board, Span span, std::int64
         .Bind(4, score)
         .Bind(5, change)
         .Run();
+    if (change > 0) return;
     db.Prepare(
           "DELETE FROM counts WHERE board = ?1 AND span = ?2 AND period = ?3 AND score = ?4"
           " AND n <= 0")
@@ -117,19 +120,21 @@ std::vector<BoardRow> ReadRows(SqliteStatement& statement) {
 }
 
 std::vector<BoardRow> RowsAround(SqliteConnection& db, const BoardQuery& query, const Best& me) {
-    const auto around = [&](const char* sql, int limit) {
-        SqliteStatement& rows = db.Prepare(sql);
-        rows.Bind(1, query.board)
-            .Bind(2, static_cast<std::int64_t>(query.span))
-            .Bind(3, query.period)
-            .Bind(4, me.score)
-            .Bind(5, me.time)
-            .Bind(6, query.player)
-            .Bind(7, limit);
-        return ReadRows(rows);
-    };
-    std::vector<BoardRow> before = around(BoardRowsSql::kBefore, query.limit - 1);
-    return CentredRows(std::move(before), around(BoardRowsSql::kFrom, query.limit), query.limit);
+    return RowsAroundPlayer(
+        [&](const char* sql, bool sameScore, int limit) {
+            SqliteStatement& rows = db.Prepare(sql);
+            rows.Bind(1, query.board)
+                .Bind(2, static_cast<std::int64_t>(query.span))
+                .Bind(3, query.period)
+                .Bind(4, me.score);
+            if (sameScore) {
+                rows.Bind(5, me.time).Bind(6, query.player).Bind(7, limit);
+            } else {
+                rows.Bind(5, limit);
+            }
+            return ReadRows(rows);
+        },
+        query.limit);
 }
 
 }  // namespace
@@ -141,7 +146,12 @@ SqliteStorage::SqliteStorage(std::string path) : path_(std::move(path)) {
     writer_ = std::make_unique<SqliteConnection>(path_);
     Configure(*writer_);
     Migrate(*writer_);
+    // Checkpoints copy the log into the database file and sync it, which takes long: they run
+    // beside the writer rather than inside one of its commits.
+    writer_->Execute("PRAGMA wal_autocheckpoint=0");
+    checkpointer_ = std::make_unique<SqliteConnection>(path_);
     writerThread_ = std::thread([this] { WriterLoop(); });
+    checkpointThread_ = std::thread([this] { CheckpointLoop(); });
 }
 
 SqliteStorage::~SqliteStorage() {
@@ -150,13 +160,29 @@ SqliteStorage::~SqliteStorage() {
         stopping_ = true;
     }
     writeQueued_.notify_all();
+    checkpointWake_.notify_all();
     writerThread_.join();
+    checkpointThread_.join();
+}
+
+void SqliteStorage::CheckpointLoop() {
+    std::unique_lock lock(writeMutex_);
+    while (!stopping_) {
+        checkpointWake_.wait_for(lock, kCheckpointInterval);
+        if (stopping_) return;
+        lock.unlock();
+        // A checkpoint that cannot finish (readers on old pages, a full disk) is tried again
+        // at the next interval; the log keeps everything until then.
+        sqlite3_wal_checkpoint_v2(checkpointer_->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                  nullptr, nullptr);
+        lock.lock();
+    }
 }
 
 void SqliteStorage::Migrate(SqliteConnection& db) {
     db.Execute("BEGIN IMMEDIATE");
     try {
-        db.Execute("CREATE TABLE IF NOT EXISTS schema_version(version INTEGER NOT NULL)");
+        db.ExecuteScript("CREATE TABLE IF NOT EXISTS schema_version(version INTEGER NOT NULL)");
         SqliteStatement& read = db.Prepare("SELECT MAX(version) FROM schema_version");
         read.Step();
         const std::int64_t version = read.IsNull(0) ? 0 : read.Int(0);
@@ -166,10 +192,10 @@ void SqliteStorage::Migrate(SqliteConnection& db) {
                                      std::to_string(version) + " is newer than this server's " +
                                      std::to_string(kSchemaVersion));
         if (version < 1) {
-            db.Execute(kSchema);
-            db.Execute("INSERT INTO schema_version(version) VALUES(1)");
+            db.ExecuteScript(kSchema);
+            db.ExecuteScript("INSERT INTO schema_version(version) VALUES(1)");
         }
-        db.Execute("COMMIT");
+        db.Commit();
     } catch (...) {
         if (db.InTransaction()) db.Execute("ROLLBACK");
         throw;
@@ -177,12 +203,14 @@ void SqliteStorage::Migrate(SqliteConnection& db) {
 }
 
 void SqliteStorage::RunWrite(std::function<void(SqliteConnection&)> work) {
-    Write write{std::move(work), nullptr, false};
-    std::unique_lock lock(writeMutex_);
-    queue_.push_back(&write);
+    Write write{std::move(work), nullptr, {}};
+    std::future<void> done = write.done.get_future();
+    {
+        std::lock_guard lock(writeMutex_);
+        queue_.push_back(&write);
+    }
     writeQueued_.notify_one();
-    writeDone_.wait(lock, [&] { return write.done; });
-    if (write.failure) std::rethrow_exception(write.failure);
+    done.get();
 }
 
 void SqliteStorage::WriterLoop() {
@@ -197,9 +225,14 @@ void SqliteStorage::WriterLoop() {
         }
         lock.unlock();
         CommitBatch(batch);
+        for (Write* write : batch) {
+            if (write->failure) {
+                write->done.set_exception(write->failure);
+            } else {
+                write->done.set_value();
+            }
+        }
         lock.lock();
-        for (Write* write : batch) write->done = true;
-        writeDone_.notify_all();
     }
 }
 
@@ -223,7 +256,7 @@ void SqliteStorage::CommitBatch(std::vector<Write*>& batch) {
                 db.Execute("RELEASE write");
             }
         }
-        db.Execute("COMMIT");
+        db.Commit();
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
         try {
@@ -235,36 +268,52 @@ void SqliteStorage::CommitBatch(std::vector<Write*>& batch) {
     }
 }
 
+std::unique_ptr<SqliteConnection> SqliteStorage::TakeReader() {
+    std::unique_lock lock(readMutex_);
+    readerReturned_.wait(lock, [&] { return !readers_.empty() || readersOpen_ < kReaders; });
+    if (!readers_.empty()) {
+        std::unique_ptr<SqliteConnection> db = std::move(readers_.back());
+        readers_.pop_back();
+        return db;
+    }
+    ++readersOpen_;
+    lock.unlock();
+    try {
+        auto db = std::make_unique<SqliteConnection>(path_);
+        db->Execute("PRAGMA query_only=1");
+        return db;
+    } catch (...) {
+        GiveBackReader(nullptr);
+        throw;
+    }
+}
+
+void SqliteStorage::GiveBackReader(std::unique_ptr<SqliteConnection> db) {
+    std::lock_guard lock(readMutex_);
+    if (db) {
+        readers_.push_back(std::move(db));
+    } else {
+        --readersOpen_;
+    }
+    readerReturned_.notify_one();
+}
+
 template <class Work>
 auto SqliteStorage::Read(Work work) {
-    std::unique_ptr<SqliteConnection> db;
-    {
-        std::lock_guard lock(readMutex_);
-        if (!readers_.empty()) {
-            db = std::move(readers_.back());
-            readers_.pop_back();
-        }
-    }
-    if (!db) {
-        db = std::make_unique<SqliteConnection>(path_);
-        db->Execute("PRAGMA query_only=1");
-    }
-    const auto giveBack = [&] {
-        if (db->InTransaction()) db->Execute("ROLLBACK");
-        std::lock_guard lock(readMutex_);
-        if (readers_.size() < kReaders) readers_.push_back(std::move(db));
-    };
+    std::unique_ptr<SqliteConnection> db = TakeReader();
     try {
         db->Execute("BEGIN");
         auto result = work(*db);
-        db->Execute("COMMIT");
-        giveBack();
+        db->Commit();
+        GiveBackReader(std::move(db));
         return result;
     } catch (...) {
         try {
-            giveBack();
+            if (db->InTransaction()) db->Execute("ROLLBACK");
+            GiveBackReader(std::move(db));
         } catch (const StorageUnavailable&) {
             // The connection is dropped; the first failure is the one to report.
+            GiveBackReader(nullptr);
         }
         throw;
     }

@@ -4,6 +4,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -28,6 +29,7 @@ public:
     explicit SqliteStorage(std::string path);
     ~SqliteStorage() override;
 
+    bool LocalReads() const override { return true; }
     std::string_view Kind() const override { return "sqlite"; }
     void CreatePlayer(const PlayerRecord& player, std::int64_t now) override;
     std::optional<PlayerRecord> Player(const std::string& id) override;
@@ -43,10 +45,11 @@ public:
                                         const std::string& player, std::int64_t now) override;
 
 private:
+    // One write waiting for its commit; only its own caller is woken when it is done.
     struct Write {
         std::function<void(SqliteConnection&)> work;
         std::exception_ptr failure;
-        bool done = false;
+        std::promise<void> done;
     };
 
     void Migrate(SqliteConnection& db);
@@ -54,6 +57,10 @@ private:
     void RunWrite(std::function<void(SqliteConnection&)> work);
     void WriterLoop();
     void CommitBatch(std::vector<Write*>& batch);
+    void CheckpointLoop();
+    std::unique_ptr<SqliteConnection> TakeReader();
+    // Null for a connection that failed and is closed.
+    void GiveBackReader(std::unique_ptr<SqliteConnection> db);
     // A reader connection for the length of `work`, inside one read transaction.
     template <class Work>
     auto Read(Work work);
@@ -62,13 +69,17 @@ private:
     std::unique_ptr<SqliteConnection> writer_;
     std::mutex writeMutex_;
     std::condition_variable writeQueued_;
-    std::condition_variable writeDone_;
     std::deque<Write*> queue_;
     bool stopping_ = false;
     std::thread writerThread_;
+    std::unique_ptr<SqliteConnection> checkpointer_;
+    std::condition_variable checkpointWake_;
+    std::thread checkpointThread_;
 
     std::mutex readMutex_;
+    std::condition_variable readerReturned_;
     std::vector<std::unique_ptr<SqliteConnection>> readers_;
+    std::size_t readersOpen_ = 0;
 };
 
 }  // namespace zk::server

@@ -86,6 +86,9 @@ public:
     virtual ~Storage() = default;
 
     virtual std::string_view Kind() const = 0;
+    // Reads come from a local file and never wait on a network or a writer, so the server may
+    // answer them on its network threads.
+    virtual bool LocalReads() const = 0;
 
     virtual void CreatePlayer(const PlayerRecord& player, std::int64_t now) = 0;
     virtual std::optional<PlayerRecord> Player(const std::string& id) = 0;

@@ -175,6 +175,24 @@ TEST_P(ServerTest, HealthNamesTheDatabaseAndMetricsCountTheRequests) {
     EXPECT_NE(metrics.body.find("zelvik_database_errors_total 0"), std::string::npos);
 }
 
+TEST_P(ServerTest, TheSchemaKeepsItsVersionAndANewerOneIsRefused) {
+    const SignedIn ada = SignUp(*client, "Ada");
+    server.reset();
+    Start({});
+    EXPECT_EQ(client->Get("/v1/players/me", ada.token).status, 200) << "kept across a restart";
+    EXPECT_EQ(QueryNumber(database, "SELECT MAX(version) FROM schema_version"), 1);
+    server.reset();
+    ExecuteSql(database, "INSERT INTO schema_version(version) VALUES(2)");
+    try {
+        Start({});
+        ADD_FAILURE() << "a server started on a newer schema";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("schema version 2 is newer than this server's 1"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ServerTest, ::testing::Values("sqlite", "postgresql"),
                          [](const ::testing::TestParamInfo<std::string>& backend) {
                              return backend.param;
