@@ -206,9 +206,12 @@ void OnlineGameService::Call(const std::string& method, const std::string& path,
     Send(method, path, body, token_,
          [this, method, path, body, answer = std::move(answer), retried](const HttpResponse& r) {
              if (r.status != 401 || retried) return answer(r);
-             // The session expired: a new one, then the same request once more.
+             // The session expired: a new one, then the same request once more. The sign-in's
+             // completion waits in the queue, which may outlive this service.
              token_.clear();
-             Authenticate([this, method, path, body, answer](bool success) {
+             Authenticate([alive = std::weak_ptr<const void>(alive_), this, method, path, body,
+                           answer](bool success) {
+                 if (alive.expired()) return;
                  if (success) {
                      Call(method, path, body, answer, true);
                  } else {
