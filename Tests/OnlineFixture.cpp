@@ -34,6 +34,13 @@ void OnlineServer::Stop() {
     process_.reset();
 }
 
+void OnlineServer::Reset() {
+    Stop();
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::remove(database_.string() + suffix);
+    }
+}
+
 void OnlineServer::Start() {
 #if defined(ZELVIK_SERVER_BINARY)
     zk::server::test::ServerProcess::Options options;

@@ -30,6 +30,8 @@ public:
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
     void Stop();
     void Start();
+    // Stopped, loses its database, as a service whose data was reset.
+    void Reset();
 
 private:
     bool testLimits_;

@@ -179,6 +179,21 @@ TEST_F(OnlinePlayTest, WhenTheServiceAnswersAgainTheOutboxGoesOldestFirst) {
     EXPECT_EQ(device.Boards(LeaderboardSpan::AllTime).Find(kPlanet2)->best, 5);
 }
 
+TEST_F(OnlinePlayTest, AServiceThatForgotTheAccountGetsANewOneWithTheSameName) {
+    OnlineServer server;
+    OnlineClient device(server.url(), folder.path(), "Ace");
+    ASSERT_EQ(device.SignIn(), true);
+    const std::string player = ReadJson(folder / "account.json")["player"];
+    server.Reset();
+    server.Start();
+    // The session is refused, so is the account: a new one, a new session, the report again.
+    EXPECT_EQ(device.Report(kPlanet1, 6), true);
+    EXPECT_NE(ReadJson(folder / "account.json")["player"], player);
+    EXPECT_EQ(ReadJson(folder / "account.json")["name"], "Ace");
+    EXPECT_EQ(device.Boards(LeaderboardSpan::AllTime).Find(kPlanet1)->top.at(0),
+              (zk::BoardRow{1, "Ace", 6}));
+}
+
 TEST_F(OnlinePlayTest, AReportTheServerRefusesIsDroppedWithALogLine) {
     OnlineServer server;
     OnlineClient device(server.url(), folder.path());
