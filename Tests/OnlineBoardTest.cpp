@@ -121,6 +121,13 @@ TEST_F(OnlineBoardTest, ANameTheServiceRefusesSaysWhy) {
     ASSERT_TRUE(StepUntil([this] { return Status().starts_with("Name refused: "); })) << Status();
     EXPECT_GT(Status().size(), std::string("Name refused: ").size()) << "the service's reason";
     EXPECT_EQ(TextOf(std::string(kPanel) + "tmPlayer"), "Player: Ace");
+
+    server->Stop();
+    Tap(std::string(kPanel) + "pfClose");
+    Tap("pfRating");
+    ASSERT_TRUE(StepUntil([this] { return Status() != "Loading scores…"; }));
+    EXPECT_EQ(Status(), "Offline: your best scores on this device");
+    EXPECT_EQ(TextOf(std::string(kPanel) + "tmPlayer"), "Player: Ace") << "whose bests they are";
 }
 
 TEST_F(OnlineBoardTest, TheBoardSpeaksThePlayersLanguage) {

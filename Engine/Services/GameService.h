@@ -24,7 +24,8 @@ public:
 
     virtual void Authenticate(Completion done) = 0;
     virtual bool IsSignedIn() const = 0;
-    // The signed-in player's name as the service shows it; empty while signed out.
+    // The player's name as the service shows it; empty while the service knows no player (a
+    // local one while signed out, an online one before its account is made).
     virtual std::string PlayerName() const = 0;
     // Fails while the local player is not signed in, unless KeepsUnsentReports(); the score is
     // then not kept for later.

@@ -42,7 +42,8 @@ public:
 
     void Authenticate(Completion done) override;
     bool IsSignedIn() const override { return !token_.empty(); }
-    std::string PlayerName() const override { return IsSignedIn() ? account_->name : ""; }
+    // The account's name, signed in or not: an offline board still says whose it is.
+    std::string PlayerName() const override { return account_ ? account_->name : ""; }
     void ReportScore(const std::string& leaderboardId, std::int64_t score,
                      Completion done) override;
     bool KeepsUnsentReports() const override { return true; }
