@@ -74,6 +74,10 @@ TEST_F(OnlinePlayTest, AHeadlessAutoplayOfPlanet1PutsThePlayerOnTheServersBoard)
                 "online-pilot", folder / "game.log");
     ASSERT_EQ(status, 0) << TempFolder::Read(folder / "game.log");
     const std::string run = TempFolder::Read(folder / "game.log");
+    // The run starts at the loading screen, never at the home screen's sign-in: the first
+    // report waits for the sign-in it starts, where the local service would drop it.
+    EXPECT_NE(run.find("auth failed - kept for a sign-in"), std::string::npos) << run;
+    EXPECT_EQ(run.find("auth failed - no save"), std::string::npos) << run;
     EXPECT_NE(run.find("Reported score successfully"), std::string::npos) << run;
 
     OnlineClient reader(server.url(), folder / "reader", "Reader");
