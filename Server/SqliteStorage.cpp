@@ -139,7 +139,16 @@ std::vector<BoardRow> RowsAround(SqliteConnection& db, const BoardQuery& query, 
 
 }  // namespace
 
-SqliteStorage::SqliteStorage(std::string path) : path_(std::move(path)) {
+SqliteStorage::SqliteStorage(std::string path)
+    : path_(std::move(path)),
+      readers_(
+          kReaders,
+          [this] {
+              auto db = std::make_unique<SqliteConnection>(path_);
+              db->Execute("PRAGMA query_only=1");
+              return db;
+          },
+          [](const SqliteConnection& db) { return !db.InTransaction(); }) {
     const std::filesystem::path parent = std::filesystem::path(path_).parent_path();
     std::error_code error;
     if (!parent.empty()) std::filesystem::create_directories(parent, error);
@@ -268,52 +277,20 @@ void SqliteStorage::CommitBatch(std::vector<Write*>& batch) {
     }
 }
 
-std::unique_ptr<SqliteConnection> SqliteStorage::TakeReader() {
-    std::unique_lock lock(readMutex_);
-    readerReturned_.wait(lock, [&] { return !readers_.empty() || readersOpen_ < kReaders; });
-    if (!readers_.empty()) {
-        std::unique_ptr<SqliteConnection> db = std::move(readers_.back());
-        readers_.pop_back();
-        return db;
-    }
-    ++readersOpen_;
-    lock.unlock();
-    try {
-        auto db = std::make_unique<SqliteConnection>(path_);
-        db->Execute("PRAGMA query_only=1");
-        return db;
-    } catch (...) {
-        GiveBackReader(nullptr);
-        throw;
-    }
-}
-
-void SqliteStorage::GiveBackReader(std::unique_ptr<SqliteConnection> db) {
-    std::lock_guard lock(readMutex_);
-    if (db) {
-        readers_.push_back(std::move(db));
-    } else {
-        --readersOpen_;
-    }
-    readerReturned_.notify_one();
-}
-
 template <class Work>
 auto SqliteStorage::Read(Work work) {
-    std::unique_ptr<SqliteConnection> db = TakeReader();
+    ConnectionPool<SqliteConnection>::Lease db = readers_.Take();
     try {
         db->Execute("BEGIN");
         auto result = work(*db);
         db->Commit();
-        GiveBackReader(std::move(db));
         return result;
     } catch (...) {
         try {
             if (db->InTransaction()) db->Execute("ROLLBACK");
-            GiveBackReader(std::move(db));
         } catch (const StorageUnavailable&) {
-            // The connection is dropped; the first failure is the one to report.
-            GiveBackReader(nullptr);
+            // The pool closes the connection, still in its transaction; the first failure is
+            // the one to report.
         }
         throw;
     }
