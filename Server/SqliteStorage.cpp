@@ -34,7 +34,11 @@ CREATE TABLE counts(board TEXT NOT NULL, span INTEGER NOT NULL, period INTEGER N
 )sql";
 
 constexpr std::size_t kMaxBatch = 1024;
-constexpr std::chrono::milliseconds kCheckpointInterval{250};
+constexpr std::chrono::milliseconds kCheckpointInterval{1000};
+// Rounds of copying beside the writer before the rest is copied with the writer held, and the
+// most frames that may be left for that.
+constexpr int kCheckpointRounds = 8;
+constexpr int kHeldCheckpointFrames = 256;
 // Enough for every processor to read at once; more would only queue inside SQLite.
 constexpr std::size_t kReaders = 32;
 
@@ -158,7 +162,11 @@ SqliteStorage::SqliteStorage(std::string path)
     // Checkpoints copy the log into the database file and sync it, which takes long: they run
     // beside the writer rather than inside one of its commits.
     writer_->Execute("PRAGMA wal_autocheckpoint=0");
+    // A log that grew under a burst is cut back to this size once it starts again.
+    writer_->Execute("PRAGMA journal_size_limit=67108864");
     checkpointer_ = std::make_unique<SqliteConnection>(path_);
+    // A connection checkpoints only once it has opened the log, which a first read does.
+    checkpointer_->ExecuteScript("PRAGMA journal_mode=WAL");
     writerThread_ = std::thread([this] { WriterLoop(); });
     checkpointThread_ = std::thread([this] { CheckpointLoop(); });
 }
@@ -180,10 +188,23 @@ void SqliteStorage::CheckpointLoop() {
         checkpointWake_.wait_for(lock, kCheckpointInterval);
         if (stopping_) return;
         lock.unlock();
-        // A checkpoint that cannot finish (readers on old pages, a full disk) is tried again
-        // at the next interval; the log keeps everything until then.
-        sqlite3_wal_checkpoint_v2(checkpointer_->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
-                                  nullptr, nullptr);
+        // The log is copied while the writer goes on, in rounds until little is left. Under
+        // steady writes such a checkpoint never quite completes, and a log is only started
+        // again from its beginning after a complete one, so the rest is copied with the writer
+        // held between two batches. A checkpoint that cannot finish (a reader on old pages, a
+        // full disk) is tried again at the next interval; the log keeps everything until then.
+        int logFrames = 0;
+        for (int round = 0; round < kCheckpointRounds; ++round) {
+            int copiedFrames = 0;
+            sqlite3_wal_checkpoint_v2(checkpointer_->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                      &logFrames, &copiedFrames);
+            if (logFrames - copiedFrames <= kHeldCheckpointFrames) break;
+        }
+        if (logFrames > 0) {
+            std::lock_guard gate(commitGate_);
+            sqlite3_wal_checkpoint_v2(checkpointer_->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                      nullptr, nullptr);
+        }
         lock.lock();
     }
 }
@@ -233,7 +254,10 @@ void SqliteStorage::WriterLoop() {
             queue_.pop_front();
         }
         lock.unlock();
-        CommitBatch(batch);
+        {
+            std::lock_guard gate(commitGate_);
+            CommitBatch(batch);
+        }
         for (Write* write : batch) {
             if (write->failure) {
                 write->done.set_exception(write->failure);

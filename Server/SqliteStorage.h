@@ -70,6 +70,8 @@ private:
     std::deque<Write*> queue_;
     bool stopping_ = false;
     std::thread writerThread_;
+    // Held by the writer for each batch, and by the checkpointer to finish a checkpoint.
+    std::mutex commitGate_;
     std::unique_ptr<SqliteConnection> checkpointer_;
     std::condition_variable checkpointWake_;
     std::thread checkpointThread_;
