@@ -39,6 +39,9 @@ constexpr std::chrono::milliseconds kCheckpointInterval{1000};
 // most frames that may be left for that.
 constexpr int kCheckpointRounds = 8;
 constexpr int kHeldCheckpointFrames = 256;
+// A log longer than this (in 4 KB pages) is finished with the writer held and started again;
+// a shorter one waits, since each hold is a pause for every report.
+constexpr int kRestartFrames = 16384;
 // Enough for every processor to read at once; more would only queue inside SQLite.
 constexpr std::size_t kReaders = 32;
 
@@ -200,7 +203,7 @@ void SqliteStorage::CheckpointLoop() {
                                       &logFrames, &copiedFrames);
             if (logFrames - copiedFrames <= kHeldCheckpointFrames) break;
         }
-        if (logFrames > 0) {
+        if (logFrames > kRestartFrames) {
             std::lock_guard gate(commitGate_);
             sqlite3_wal_checkpoint_v2(checkpointer_->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
                                       nullptr, nullptr);
