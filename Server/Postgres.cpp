@@ -67,34 +67,4 @@ PgResult PgConnection::Exec(const char* sql, const std::vector<std::string>& par
     return PgResult(result);
 }
 
-PgPool::Lease PgPool::Take() {
-    std::unique_lock lock(mutex_);
-    returned_.wait(lock, [&] { return !idle_.empty() || open_ < size_; });
-    if (!idle_.empty()) {
-        std::unique_ptr<PgConnection> connection = std::move(idle_.back());
-        idle_.pop_back();
-        return Lease(*this, std::move(connection));
-    }
-    ++open_;
-    lock.unlock();
-    try {
-        return Lease(*this, std::make_unique<PgConnection>(uri_));
-    } catch (...) {
-        lock.lock();
-        --open_;
-        returned_.notify_one();
-        throw;
-    }
-}
-
-void PgPool::GiveBack(std::unique_ptr<PgConnection> connection) {
-    std::lock_guard lock(mutex_);
-    if (connection && connection->Healthy()) {
-        idle_.push_back(std::move(connection));
-    } else {
-        --open_;
-    }
-    returned_.notify_one();
-}
-
 }  // namespace zk::server

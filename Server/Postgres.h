@@ -2,12 +2,12 @@
 
 #include <libpq-fe.h>
 
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
+
+#include "Server/ConnectionPool.h"
 
 namespace zk::server {
 
@@ -47,35 +47,6 @@ private:
     PGconn* connection_;
 };
 
-// A pool of connections, opened as needed up to `size`; callers wait for one beyond that. A
-// database that went away and came back is reached again by new connections.
-class PgPool {
-public:
-    PgPool(std::string uri, std::size_t size) : uri_(std::move(uri)), size_(size) {}
-
-    class Lease {
-    public:
-        Lease(PgPool& pool, std::unique_ptr<PgConnection> connection)
-            : pool_(pool), connection_(std::move(connection)) {}
-        ~Lease() { pool_.GiveBack(std::move(connection_)); }
-        PgConnection& operator*() { return *connection_; }
-
-    private:
-        PgPool& pool_;
-        std::unique_ptr<PgConnection> connection_;
-    };
-
-    Lease Take();
-
-private:
-    void GiveBack(std::unique_ptr<PgConnection> connection);
-
-    std::string uri_;
-    std::size_t size_;
-    std::mutex mutex_;
-    std::condition_variable returned_;
-    std::vector<std::unique_ptr<PgConnection>> idle_;
-    std::size_t open_ = 0;
-};
+using PgPool = ConnectionPool<PgConnection>;
 
 }  // namespace zk::server

@@ -86,7 +86,10 @@ std::vector<BoardRow> ReadRows(const PgResult& result) {
 
 }  // namespace
 
-PostgresStorage::PostgresStorage(std::string uri) : pool_(std::move(uri), kConnections) {
+PostgresStorage::PostgresStorage(std::string uri)
+    : pool_(
+          kConnections, [uri] { return std::make_unique<PgConnection>(uri); },
+          [](const PgConnection& connection) { return connection.Healthy(); }) {
     Migrate();
 }
 
@@ -139,7 +142,7 @@ void PostgresStorage::CreatePlayer(const PlayerRecord& player, std::int64_t now)
 std::optional<PlayerRecord> PostgresStorage::Player(const std::string& id) {
     PgPool::Lease db = pool_.Take();
     const PgResult read =
-        (*db).Exec("SELECT name, encode(secret, 'hex') FROM players WHERE id = $1", {id});
+        db->Exec("SELECT name, encode(secret, 'hex') FROM players WHERE id = $1", {id});
     if (read.Rows() == 0) return std::nullopt;
     return PlayerRecord{id, read.Text(0, 0), Unhex(read.Text(0, 1))};
 }
@@ -178,8 +181,8 @@ std::optional<std::string> PostgresStorage::SessionPlayer(const std::string& tok
                                                           std::int64_t now) {
     PgPool::Lease db = pool_.Take();
     const PgResult read =
-        (*db).Exec("SELECT player FROM sessions WHERE token = decode($1, 'hex') AND expires > $2",
-                   {Hex(tokenDigest), Number(now)});
+        db->Exec("SELECT player FROM sessions WHERE token = decode($1, 'hex') AND expires > $2",
+                 {Hex(tokenDigest), Number(now)});
     if (read.Rows() == 0) return std::nullopt;
     return read.Text(0, 0);
 }

@@ -34,6 +34,9 @@ const char* ServerOptions::Usage() {
            "${XDG_DATA_HOME:-~/.local/share}/zelvik-server/zelvik.sqlite)\n"
            "  --database postgresql://…   a PostgreSQL database (libpq connection URI)\n"
            "  --web DIR                   also serve the browser build in DIR at /\n"
+           "  --assets DIR                a folder whose files take precedence over the game's "
+           "assets\n"
+           "                              (the boards' identifiers and wave files)\n"
            "  --origin ORIGIN             another origin allowed to call the API (repeatable)\n"
            "  --tls-cert FILE --tls-key FILE   serve HTTPS with this certificate and key (PEM)\n"
            "  --accounts-per-minute N     new accounts and sign-ins per address or player "
@@ -88,6 +91,8 @@ ServerOptions ServerOptions::Parse(const std::vector<std::string>& arguments) {
                 throw std::invalid_argument("--database sqlite: needs a path");
         } else if (flag == "--web") {
             options.webDir = value();
+        } else if (flag == "--assets") {
+            options.assetsDir = value();
         } else if (flag == "--origin") {
             const std::string& origin = value();
             if (!origin.starts_with("http://") && !origin.starts_with("https://"))

@@ -17,6 +17,7 @@ struct ServerOptions {
     // "sqlite:PATH" or a PostgreSQL connection URI; empty for the default SQLite file.
     std::string database;
     std::string webDir;
+    std::string assetsDir;
     std::set<std::string> origins;
     std::string tlsCert;
     std::string tlsKey;

@@ -34,7 +34,14 @@ CREATE TABLE counts(board TEXT NOT NULL, span INTEGER NOT NULL, period INTEGER N
 )sql";
 
 constexpr std::size_t kMaxBatch = 1024;
-constexpr std::chrono::milliseconds kCheckpointInterval{250};
+constexpr std::chrono::milliseconds kCheckpointInterval{1000};
+// Rounds of copying beside the writer before the rest is copied with the writer held, and the
+// most frames that may be left for that.
+constexpr int kCheckpointRounds = 8;
+constexpr int kHeldCheckpointFrames = 256;
+// A log longer than this (in 4 KB pages) is finished with the writer held and started again;
+// a shorter one waits, since each hold is a pause for every report.
+constexpr int kRestartFrames = 16384;
 // Enough for every processor to read at once; more would only queue inside SQLite.
 constexpr std::size_t kReaders = 32;
 
@@ -139,7 +146,16 @@ std::vector<BoardRow> RowsAround(SqliteConnection& db, const BoardQuery& query, 
 
 }  // namespace
 
-SqliteStorage::SqliteStorage(std::string path) : path_(std::move(path)) {
+SqliteStorage::SqliteStorage(std::string path)
+    : path_(std::move(path)),
+      readers_(
+          kReaders,
+          [this] {
+              auto db = std::make_unique<SqliteConnection>(path_);
+              db->Execute("PRAGMA query_only=1");
+              return db;
+          },
+          [](const SqliteConnection& db) { return !db.InTransaction(); }) {
     const std::filesystem::path parent = std::filesystem::path(path_).parent_path();
     std::error_code error;
     if (!parent.empty()) std::filesystem::create_directories(parent, error);
@@ -149,7 +165,11 @@ SqliteStorage::SqliteStorage(std::string path) : path_(std::move(path)) {
     // Checkpoints copy the log into the database file and sync it, which takes long: they run
     // beside the writer rather than inside one of its commits.
     writer_->Execute("PRAGMA wal_autocheckpoint=0");
+    // A log that grew under a burst is cut back to this size once it starts again.
+    writer_->Execute("PRAGMA journal_size_limit=67108864");
     checkpointer_ = std::make_unique<SqliteConnection>(path_);
+    // A connection checkpoints only once it has opened the log, which a first read does.
+    checkpointer_->ExecuteScript("PRAGMA journal_mode=WAL");
     writerThread_ = std::thread([this] { WriterLoop(); });
     checkpointThread_ = std::thread([this] { CheckpointLoop(); });
 }
@@ -171,10 +191,23 @@ void SqliteStorage::CheckpointLoop() {
         checkpointWake_.wait_for(lock, kCheckpointInterval);
         if (stopping_) return;
         lock.unlock();
-        // A checkpoint that cannot finish (readers on old pages, a full disk) is tried again
-        // at the next interval; the log keeps everything until then.
-        sqlite3_wal_checkpoint_v2(checkpointer_->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
-                                  nullptr, nullptr);
+        // The log is copied while the writer goes on, in rounds until little is left. Under
+        // steady writes such a checkpoint never quite completes, and a log is only started
+        // again from its beginning after a complete one, so the rest is copied with the writer
+        // held between two batches. A checkpoint that cannot finish (a reader on old pages, a
+        // full disk) is tried again at the next interval; the log keeps everything until then.
+        int logFrames = 0;
+        for (int round = 0; round < kCheckpointRounds; ++round) {
+            int copiedFrames = 0;
+            sqlite3_wal_checkpoint_v2(checkpointer_->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                      &logFrames, &copiedFrames);
+            if (logFrames - copiedFrames <= kHeldCheckpointFrames) break;
+        }
+        if (logFrames > kRestartFrames) {
+            std::lock_guard gate(commitGate_);
+            sqlite3_wal_checkpoint_v2(checkpointer_->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                      nullptr, nullptr);
+        }
         lock.lock();
     }
 }
@@ -224,7 +257,10 @@ void SqliteStorage::WriterLoop() {
             queue_.pop_front();
         }
         lock.unlock();
-        CommitBatch(batch);
+        {
+            std::lock_guard gate(commitGate_);
+            CommitBatch(batch);
+        }
         for (Write* write : batch) {
             if (write->failure) {
                 write->done.set_exception(write->failure);
@@ -268,52 +304,20 @@ void SqliteStorage::CommitBatch(std::vector<Write*>& batch) {
     }
 }
 
-std::unique_ptr<SqliteConnection> SqliteStorage::TakeReader() {
-    std::unique_lock lock(readMutex_);
-    readerReturned_.wait(lock, [&] { return !readers_.empty() || readersOpen_ < kReaders; });
-    if (!readers_.empty()) {
-        std::unique_ptr<SqliteConnection> db = std::move(readers_.back());
-        readers_.pop_back();
-        return db;
-    }
-    ++readersOpen_;
-    lock.unlock();
-    try {
-        auto db = std::make_unique<SqliteConnection>(path_);
-        db->Execute("PRAGMA query_only=1");
-        return db;
-    } catch (...) {
-        GiveBackReader(nullptr);
-        throw;
-    }
-}
-
-void SqliteStorage::GiveBackReader(std::unique_ptr<SqliteConnection> db) {
-    std::lock_guard lock(readMutex_);
-    if (db) {
-        readers_.push_back(std::move(db));
-    } else {
-        --readersOpen_;
-    }
-    readerReturned_.notify_one();
-}
-
 template <class Work>
 auto SqliteStorage::Read(Work work) {
-    std::unique_ptr<SqliteConnection> db = TakeReader();
+    ConnectionPool<SqliteConnection>::Lease db = readers_.Take();
     try {
         db->Execute("BEGIN");
         auto result = work(*db);
         db->Commit();
-        GiveBackReader(std::move(db));
         return result;
     } catch (...) {
         try {
             if (db->InTransaction()) db->Execute("ROLLBACK");
-            GiveBackReader(std::move(db));
         } catch (const StorageUnavailable&) {
-            // The connection is dropped; the first failure is the one to report.
-            GiveBackReader(nullptr);
+            // The pool closes the connection, still in its transaction; the first failure is
+            // the one to report.
         }
         throw;
     }

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "Server/ConnectionPool.h"
 #include "Server/Sqlite.h"
 #include "Server/Storage.h"
 
@@ -58,9 +59,6 @@ private:
     void WriterLoop();
     void CommitBatch(std::vector<Write*>& batch);
     void CheckpointLoop();
-    std::unique_ptr<SqliteConnection> TakeReader();
-    // Null for a connection that failed and is closed.
-    void GiveBackReader(std::unique_ptr<SqliteConnection> db);
     // A reader connection for the length of `work`, inside one read transaction.
     template <class Work>
     auto Read(Work work);
@@ -72,14 +70,13 @@ private:
     std::deque<Write*> queue_;
     bool stopping_ = false;
     std::thread writerThread_;
+    // Held by the writer for each batch, and by the checkpointer to finish a checkpoint.
+    std::mutex commitGate_;
     std::unique_ptr<SqliteConnection> checkpointer_;
     std::condition_variable checkpointWake_;
     std::thread checkpointThread_;
 
-    std::mutex readMutex_;
-    std::condition_variable readerReturned_;
-    std::vector<std::unique_ptr<SqliteConnection>> readers_;
-    std::size_t readersOpen_ = 0;
+    ConnectionPool<SqliteConnection> readers_;
 };
 
 }  // namespace zk::server

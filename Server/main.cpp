@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "Engine/Core/Assets.h"
 #include "Server/BoardCatalogue.h"
 #include "Server/HttpServer.h"
 #include "Server/OpenStorage.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
     try {
+        if (!options.assetsDir.empty()) zk::Assets::SetOverrideDir(options.assetsDir);
         const BoardCatalogue boards = BoardCatalogue::FromAssets();
         const std::unique_ptr<Storage> storage = OpenStorage(options.database);
         Metrics metrics;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 
@@ -92,6 +93,23 @@ TEST(FaultTest, ReportsAcknowledgedBeforeEachOf20KillsAreKept) {
               0)
         << "the rank counts match the bests";
     ExpectKept(database, load, client, players);
+}
+
+// The write-ahead log is copied into the database file as reports go on, so it does not grow
+// without end.
+TEST(FaultTest, TheLogIsCheckpointedIntoTheDatabaseFile) {
+    const std::string database = FreshDatabase("sqlite");
+    const std::string path = database.substr(std::string("sqlite:").size());
+    const std::vector<SignedIn> players = PlayersOn(database, 4);
+    const auto databaseFileSize = std::filesystem::file_size(path);
+    ServerProcess server(database, kNoLimits);
+    ReportLoad load(players, kPlanet8, 26);
+    load.Start(server.port());
+    std::this_thread::sleep_for(1s);
+    load.Stop();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_GT(std::filesystem::file_size(path), databaseFileSize + 16 * 1024)
+        << "the reports reached the database file";
 }
 
 TEST(FaultTest, AFullDiskRefusesReportsWith503AndKeepsServingReads) {

@@ -155,6 +155,28 @@ TEST_F(ServerCommandLineTest, HelpListsTheFlagsAndABadFlagExits2) {
     }
 }
 
+// The boards come from the game's assets; a damaged one stops the start, naming its file and line.
+TEST_F(ServerCommandLineTest, BoardsFollowTheAssetsAndADamagedOneIsNamed) {
+    const std::filesystem::path assets = ServerProcess::TempDir("assets");
+    std::filesystem::create_directories(assets / "Waves");
+    std::ofstream(assets / "Waves/Level_1.txt") << "pfFriend,1,0,10,0,6.8,8.94,idle,0,1,x,y\n"
+                                                   "pfTrapFriend,1,0,10,0,6.8,8.94,idle,0,1,x,y\n"
+                                                   "pfEnemy,1,0,10,0,6.8,8.94,idle,0,1,x,y\n";
+    {
+        ServerProcess server(FreshDatabase("sqlite"), {{"--assets", assets.string()}});
+        HttpClient client(server.port());
+        const SignedIn ada = SignUp(client, "Ada");
+        const nlohmann::json list = client.Get("/v1/leaderboards", ada.token).Json();
+        EXPECT_EQ(list.at("leaderboards").back().at("max"), 2) << "a friend and a trapped friend";
+    }
+    std::ofstream(assets / "Waves/Level_1.txt", std::ios::app) << "pfEnemy,1,zero\n";
+    const auto [output, status] =
+        RunCommand(std::string(ZELVIK_SERVER_BINARY) + " --listen 127.0.0.1:0 --database " +
+                   FreshDatabase("sqlite") + " --assets " + assets.string());
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(output.find("Waves/Level_1.txt:4: "), std::string::npos) << output;
+}
+
 TEST_F(ServerCommandLineTest, TheBrowserBuildIsServedWithItsPrecompressedFiles) {
     const std::filesystem::path web = ServerProcess::TempDir("web");
     std::ofstream(web / "index.html") << "<!doctype html><title>Zelvik</title>";
