@@ -48,7 +48,12 @@
   function chooseGameService() {
     const asked = new URLSearchParams(location.search).get("service");
     if (asked) {
-      Module.arguments.push("--game-service=" + asked);
+      // A bad address would stop the game before it starts, so it is only warned about.
+      if (/^https?:\/\/(?![/:])[\x21-\x7e]+$/.test(asked) && !/[?#\\]/.test(asked)) {
+        Module.arguments.push("--game-service=" + asked);
+      } else {
+        console.warn("zelvik: page parameter 'service' ignored: not an http or https address");
+      }
       return;
     }
     if (location.protocol !== "http:" && location.protocol !== "https:") return;

@@ -287,6 +287,19 @@ class GameServer:
         self.folder.cleanup()
 
 
+async def bad_service_session(server, results):
+    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as profile:
+        async with session(profile, server.url + "?service=ftp://elsewhere") as page:
+            async def bad_service_address_is_ignored():
+                await game_started(page)
+                arguments = await page.evaluate("Module.arguments.join(' ')")
+                check("--game-service" not in arguments,
+                      f"expected no game service from a bad address, got {arguments}")
+
+            await run_check(bad_service_address_is_ignored, results)
+            results["errors"] += console_errors(page)
+
+
 async def online_session(server, results):
     with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as profile:
         async with session(profile, server.url + "?autoplay&levels=1") as page:
@@ -400,6 +413,7 @@ async def main(dist, server_binary):
         await play_session(server, profile, results)
         await restart_session(server, profile, results)
         await autoplay_session(server, results)
+        await bad_service_session(server, results)
     if server_binary:
         with GameServer(server_binary, dist) as game_server:
             print(f"browser test: zelvik-server serving {dist} at {game_server.url}", flush=True)
