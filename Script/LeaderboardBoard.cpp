@@ -47,6 +47,19 @@ std::string Localized(std::string_view key, const std::vector<std::string>& valu
     return TextFormat::Format(Localized(key), values);
 }
 
+// What the board says of the view's state above the list; nothing once it is ready.
+std::string StateText(BoardsView::State state) {
+    switch (state) {
+        case BoardsView::State::Loading:
+            return Localized("Loading scores…");
+        case BoardsView::State::Offline:
+            return Localized("Offline: your best scores on this device");
+        case BoardsView::State::Ready:
+            break;
+    }
+    return "";
+}
+
 std::string TwoDigits(int planet) { return (planet < 10 ? "0" : "") + std::to_string(planet); }
 
 void PlaceAt(zk::GameObject& object, float top) {
@@ -174,11 +187,7 @@ void LeaderboardBoard::Fill() {
     }
     FillPlayer();
     MarkTabs();
-    const char* state = view.state == BoardsView::State::Loading ? "Loading scores…"
-                        : view.state == BoardsView::State::Offline
-                            ? "Offline: your best scores on this device"
-                            : "";
-    zk::SetText(*tmStatus, !renameMessage.empty() ? renameMessage : *state ? Localized(state) : "");
+    zk::SetText(*tmStatus, renameMessage.empty() ? StateText(view.state) : renameMessage);
     float top = 0.0f;
     for (int planet = 1; planet <= HelperGeneral::totalLevel; ++planet) {
         zk::GameObject& section = Child(pfContent->gameObject(), "Section" + TwoDigits(planet));
