@@ -41,11 +41,26 @@ shuffled_programs() {
                 status=1
         fi
     done
+    # The service's tests meet a PostgreSQL of their own, as under ctest.
+    if [[ -x "$dir/Server/zelvik_server_tests" ]]; then
+        echo "--- zelvik_server_tests, shuffled"
+        local postgres
+        postgres="$(realpath "$dir")/Server/postgres-shuffled"
+        if bash Tests/Server/postgres.sh start "$postgres"; then
+            (cd "$dir/Server" && ZELVIK_TEST_POSTGRES_DIR="$postgres" ./zelvik_server_tests \
+                --gtest_shuffle --gtest_brief=1) || status=1
+            bash Tests/Server/postgres.sh stop "$postgres" || status=1
+        else
+            status=1
+        fi
+    fi
     return "$status"
 }
 
+# The page is also played as served by the GCC build's zelvik-server, with which it plays online.
 browser_build_and_test() {
-    bash scripts/web.sh && /usr/bin/python3 Tests/Web/browser_test.py build-web/dist
+    bash scripts/web.sh &&
+        /usr/bin/python3 Tests/Web/browser_test.py build-web/dist --server build/Server/zelvik-server
 }
 
 step() {
@@ -62,13 +77,14 @@ if [[ -z "${DISPLAY:-}" ]]; then
 fi
 step "format check" bash scripts/format.sh --check
 step "build and test" build_and_test build \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVIK_WERROR=ON -DZELVIK_TESTS=ON -DZELVIK_BENCH=ON
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVIK_WERROR=ON -DZELVIK_TESTS=ON -DZELVIK_BENCH=ON \
+    -DZELVIK_SERVER=ON
 step "test programs whole, shuffled" shuffled_programs build
 # The second build is clang's, so that both compilers' warnings are errors; it also builds the
 # fuzz targets and replays their seed corpora as tests.
 step "clang sanitizer build and test" build_and_test build-clang \
     -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DZELVIK_SANITIZE=ON -DZELVIK_FUZZ=ON \
-    -DZELVIK_TESTS=ON -DZELVIK_BENCH=OFF -DZELVIK_WERROR=ON
+    -DZELVIK_TESTS=ON -DZELVIK_BENCH=OFF -DZELVIK_WERROR=ON -DZELVIK_SERVER=ON
 # The browser build (its libraries come from a cache folder, built on the first run), then the
 # game played in headless Chromium.
 step "browser build and test" browser_build_and_test

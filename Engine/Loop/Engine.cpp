@@ -9,6 +9,7 @@
 #include "Engine/Core/WarnOnce.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/Keyboard.h"
+#include "Engine/Input/TextEntry.h"
 #include "Engine/Services/ServiceQueue.h"
 #include "Engine/Store/Store.h"
 
@@ -69,6 +70,7 @@ void Engine::Frame(float deltaTime) {
         PhaseTimer t(profile_.input);
         Input::BeginFrame();
         Keyboard::BeginFrame();
+        TextEntry::BeginFrame();
     }
     {
         PhaseTimer t(profile_.fixedSteps);

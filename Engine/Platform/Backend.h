@@ -31,6 +31,10 @@ struct RunOptions {
     std::function<void(Engine&)> autoplay;
     // The window's icon, an asset path ("Sprites/Item/Planet01.svg"); empty for the system's.
     std::string windowIcon;
+    // Waits for the answers of the services' requests in flight. A back end whose frames run
+    // faster than real time calls it before every frame, so that the game meets the same
+    // answers a player would; empty for none.
+    std::function<void()> awaitServices;
     // Where to write the last frame as PNG once the run ends.
     std::optional<std::filesystem::path> screenshotPath;
     // Writes the last frame to the given file, throwing std::runtime_error on failure. A back
