@@ -25,8 +25,10 @@ build_and_test() {
         ctest --test-dir "$dir" --output-on-failure --no-tests=error --timeout 300 -j "$jobs"
 }
 
+# The page is also played as served by the GCC build's zelvik-server, with which it plays online.
 browser_build_and_test() {
-    bash scripts/web.sh && /usr/bin/python3 Tests/Web/browser_test.py build-web/dist
+    bash scripts/web.sh &&
+        /usr/bin/python3 Tests/Web/browser_test.py build-web/dist --server build/Server/zelvik-server
 }
 
 step() {
