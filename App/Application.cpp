@@ -123,6 +123,8 @@ std::optional<int> PrepareRun(const CommandLineOptions& options, zk::RunOptions&
     run.seconds = options.seconds;
     run.fixedDt = options.fixedDt;
     run.screenshotPath = options.screenshot;
+    // The picture the browser page shows as its icon.
+    run.windowIcon = "Sprites/Item/Planet01.svg";
     // The windowed back end reads back its own renderer; this serves the headless one.
     run.screenshot = [](const fs::path& file) {
         zk::WriteSoftwareScreenshot(zk::World::Current(), zk::Screen::width(), zk::Screen::height(),

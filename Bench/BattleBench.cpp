@@ -128,8 +128,7 @@ void BM_ReadWaveFile(benchmark::State& state) {
     const OrbitController& controller = sky.controller();
     auto& import = *controller.GetComponent<WaveImport>();
     import.taLevelText = zk::TextAsset("Waves/Bench1000.txt");
-    const WaveFileReader::TemplateLookup templateOf = controller.WaveTemplates();
-    for (auto _ : state) import.PopulateWaves(templateOf, 0.0f, -4.0f);
+    for (auto _ : state) import.PopulateWaves(0.0f, -4.0f);
     std::size_t entries = 0;
     for (const auto& [wave, list] : WaveOrbit::OrbitWaves) entries += list.size();
     if (entries != 1000) state.SkipWithError("expected 1,000 entries");

@@ -8,6 +8,7 @@
 #include "Engine/Render/Text.h"
 #include "Engine/Services/Advertising.h"
 #include "Engine/Services/Services.h"
+#include "Script/ButtonClick.h"
 
 ZK_REGISTER_COMPONENT(AdvertPlacard);
 
@@ -18,7 +19,10 @@ void AdvertPlacard::VisitFields(zk::FieldVisitor& v) {
 }
 
 void AdvertPlacard::Start() {
-    pfSkip->onClick.AddListener([] { zk::Services::advertising().Skip(); });
+    pfSkip->onClick.AddListener([] {
+        ButtonClick::Play();
+        zk::Services::advertising().Skip();
+    });
     Update();
 }
 

@@ -54,18 +54,24 @@ void BattlePause::Update() {
         if (zk::Prefs::GetString(StoredKeys::GameState) == HelperGeneral::stateGameOver) GoHome();
         return;
     }
+    // Once the battle is over its controls are the menus', and a touch on them is theirs to
+    // read (and to click for).
+    if (!paused_ && !Playing()) return;
     const zk::GameObject* control = MenuTouch::TouchedControl();
     if (!paused_) {
-        if (Playing() && (PauseKey() || Named(control, "pfPause"))) Open();
+        if (PauseKey() || Named(control, "pfPause")) Open();
         return;
     }
     if (PauseKey() || Named(control, "pfResume")) Resume();
     if (Named(control, "pfPauseHome")) LeaveForHome();
 }
 
-// A window that loses its focus comes back to the board, not to a battle already running.
+// A window that loses its focus comes back to the board, not to a battle already running; the
+// board is then the pause's one sign, with no other layer over it to dismiss first.
 void BattlePause::OnApplicationPause(bool paused) {
-    if (paused && !paused_ && Playing()) Open();
+    if (!paused || !(paused_ || Playing())) return;
+    if (!paused_) Open();
+    zk::Engine::Current().SetPauseShownByGame();
 }
 
 // A scene left some other way takes no frozen time with it.

@@ -1,18 +1,22 @@
 #include "Script/LeaderboardBoard.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Engine/Core/ComponentRegistry.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Input/Keyboard.h"
 #include "Engine/Input/TextEntry.h"
 #include "Engine/Render/Text.h"
 #include "Engine/Services/GameService.h"
 #include "Engine/Services/Services.h"
 #include "Engine/Store/Prefs.h"
 #include "Engine/UI/Image.h"
+#include "Script/ButtonClick.h"
 #include "Script/HelperGeneral.h"
 #include "Script/RequiredComponent.h"
 #include "Script/StoredKeys.h"
@@ -25,6 +29,14 @@ namespace {
 
 using zk::BoardsView;
 using zk::LeaderboardSpan;
+
+// Every control of the board clicks as it acts.
+std::function<void()> Clicking(std::function<void()> act) {
+    return [act = std::move(act)] {
+        ButtonClick::Play();
+        act();
+    };
+}
 
 // Design pixels: a section's heading (name, players, the player's own line), then its rows.
 constexpr float kSectionHead = 150.0f;
@@ -99,17 +111,19 @@ void LeaderboardBoard::VisitFields(zk::FieldVisitor& v) {
 
 void LeaderboardBoard::Start() {
     MakeSections();
-    pfClose->onClick.AddListener([this] { Close(); });
-    pfRename->onClick.AddListener([this] { RenameTapped(); });
-    pfAllTime->onClick.AddListener([this] { ChooseSpan(LeaderboardSpan::AllTime); });
-    pfWeekly->onClick.AddListener([this] { ChooseSpan(LeaderboardSpan::Weekly); });
-    pfDaily->onClick.AddListener([this] { ChooseSpan(LeaderboardSpan::Daily); });
+    pfClose->onClick.AddListener(Clicking([this] { Close(); }));
+    pfRename->onClick.AddListener(Clicking([this] { RenameTapped(); }));
+    pfAllTime->onClick.AddListener(Clicking([this] { ChooseSpan(LeaderboardSpan::AllTime); }));
+    pfWeekly->onClick.AddListener(Clicking([this] { ChooseSpan(LeaderboardSpan::Weekly); }));
+    pfDaily->onClick.AddListener(Clicking([this] { ChooseSpan(LeaderboardSpan::Daily); }));
     Update();
 }
 
 // The canvas stays active and only its component is switched, so that its texts are translated
 // when the scene starts rather than in the frame the board first shows.
 void LeaderboardBoard::Update() {
+    // Escape shuts the board; while a name is typed it is the text field's, to cancel it.
+    if (IsOpen() && !renaming && zk::Keyboard::GetKeyDown(zk::Keyboard::Key::Escape)) Close();
     const bool open = IsOpen();
     pfBoard->setEnabled(open);
     if (!open) {

@@ -22,7 +22,7 @@
 //
 // It shows while the service's leaderboard display is open, or after Open found the player
 // signed out of a service that keeps nothing for later, and then says so instead. Its backdrop
-// catches every touch; the close control shuts it.
+// catches every touch; the close control, or Escape, shuts it.
 //
 // pfSection is the first planet's section (texts "Name", "Players", "Me" and the row "Row01"
 // with "Rank", "Name" and "Score"); the board copies it for the other planets and the row for

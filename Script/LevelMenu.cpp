@@ -7,6 +7,7 @@
 #include "Engine/Loop/Engine.h"
 #include "Engine/Render/Text.h"
 #include "Engine/Store/Prefs.h"
+#include "Script/ButtonClick.h"
 #include "Script/SceneNames.h"
 #include "Script/StoredKeys.h"
 #include "Script/TextFormat.h"
@@ -50,7 +51,10 @@ void LevelMenu::Start() {
     HelperGeneral& helper = HelperGeneral::Instance();
     for (int k = 1; k <= kPlanets; ++k) {
         const auto entry = static_cast<std::size_t>(k - 1);
-        levelButton[entry]->onClick.AddListener([this, k] { gotoLevel(k); });
+        levelButton[entry]->onClick.AddListener([this, k] {
+            ButtonClick::Play();
+            gotoLevel(k);
+        });
         zk::SetText(*scoreText[entry],
                     std::to_string(zk::Prefs::GetInt(StoredKeys::BestGameScore(k))) + " / " +
                         std::to_string(helper.GetTotalFriend(k)));

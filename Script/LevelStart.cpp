@@ -14,6 +14,7 @@
 #include "Engine/Services/GameService.h"
 #include "Engine/Services/Services.h"
 #include "Engine/Store/Prefs.h"
+#include "Script/CagedFriends.h"
 #include "Script/GameMusicPlayer.h"
 #include "Script/HeartCount.h"
 #include "Script/HelperGeneral.h"
@@ -76,6 +77,7 @@ void LevelStart::VisitFields(zk::FieldVisitor& v) {
     v.Field("pfHome", pfHome);
     v.Field("pfNext", pfNext);
     v.Field("tmLossCause", tmLossCause);
+    v.Field("tmCagesHint", tmCagesHint);
     v.Field("pfLossFriend", pfLossFriend);
 }
 
@@ -168,6 +170,7 @@ void LevelStart::showNewGame() {
     MoveTo(tmMission, {0.0f, 1.8f, 0.0f});
     MoveTo(pfEnemy, {0.0f, 1.0f, 0.0f});
     SortingOrder::Set(*pfEnemy, kLevelEndLayer, 4);
+    if (CagedFriends::OnPlanet(levelNumber)) MoveTo(tmCagesHint, {0.0f, -0.35f, 0.0f});
 }
 
 // The game-over face is the one state with a sound of the screen's own: its second source. A

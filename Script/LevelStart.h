@@ -35,6 +35,8 @@ public:
     zk::ObjectRef pfNext;
     // Why the battle was lost, and for a shot friend the friend bursting.
     zk::ObjectRef tmLossCause;
+    // Shown with the mission on planets whose friends wait in cages.
+    zk::ObjectRef tmCagesHint;
     zk::ObjectRef pfLossFriend;
 
     void VisitFields(zk::FieldVisitor& v) override;

@@ -14,6 +14,8 @@ std::string LossCause::Take() {
     return cause;
 }
 
+std::string LossCause::Recorded() { return zk::Prefs::GetString(StoredKeys::GameOverCause); }
+
 std::string LossCause::Describe(std::string_view cause) {
     if (cause == kTimeUp) return GameLanguage::LocalizedText("Time ran out");
     if (cause == kFriendHit) return GameLanguage::LocalizedText("A friend was hit");

@@ -14,6 +14,8 @@ public:
     static void Record(bool alreadyOver, std::string_view cause);
     // The cause recorded, forgotten once read; empty when none is.
     static std::string Take();
+    // The cause recorded, left for the level screen to take.
+    static std::string Recorded();
     // The cause as the player reads it, in the selected language; empty for none.
     static std::string Describe(std::string_view cause);
 };

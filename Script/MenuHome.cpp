@@ -9,6 +9,7 @@
 #include "Engine/Core/ComponentRegistry.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Input/Keyboard.h"
 #include "Engine/Loop/Engine.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/Text.h"
@@ -121,6 +122,8 @@ void MenuHome::Update() {
         // where every text is made afresh in the new language.
         if (closeLanguageMenu) zk::SceneManager::LoadScene(std::string(SceneNames::Loading));
         if (!menuOpened) languageMenu();
+        // Escape leaves the menu as its close control does.
+        if (zk::Keyboard::GetKeyDown(zk::Keyboard::Key::Escape)) closeLanguageMenu = true;
     } else {
         showPlanetList(true);
         setupMenu();

@@ -66,6 +66,7 @@ void MenuTop::VisitFields(zk::FieldVisitor& v) {
     v.Field("tmContinue", tmContinue);
     v.Field("pfCheckpoint", pfCheckpoint);
     v.Field("tmContinueNumber", tmContinueNumber);
+    v.Field("tmLossCause", tmLossCause);
 }
 
 // The tunes answer to the music setting alone: the sound-effects setting pauses and silences

@@ -47,6 +47,12 @@ public:
     zk::ObjectRef tmContinue;
     zk::ObjectRef pfCheckpoint;
     zk::ObjectRef tmContinueNumber;
+    // Why the battle was lost, as the level screen says it.
+    zk::ObjectRef tmLossCause;
+
+    // Touches on the menu count only once it has been up this long: a finger still tapping at
+    // the UFOs when it appears must not spend a continue.
+    static constexpr float kTouchDelaySeconds = 0.5f;
 
     void VisitFields(zk::FieldVisitor& v) override;
     void Awake() override;
@@ -62,7 +68,8 @@ public:
     void ShowCheckpointMenu(float sec);
     void CheckpointMenu();
     void MuteMusicSoundEffect();
-    // "Continue" resumes the battle at its checkpoint; "pfClose" gives the checkpoint up.
+    // "Continue" resumes the battle at its checkpoint; "pfClose" gives the checkpoint up. Only
+    // touches that begin kTouchDelaySeconds or more after the menu showed count.
     void checkButtonTouch();
 
     // Whole minutes and seconds, two digits each: "03:00".
@@ -82,6 +89,7 @@ private:
     std::string checkPointLabel;
     int continueNumber = 0;
     bool menuOpened = false;
+    float menuOpenedAt = 0.0f;
     // A showing is scheduled; one is enough, as showing twice gives the same menu.
     bool menuPending = false;
     int placedWidth = 0;

@@ -3,11 +3,13 @@
 
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Loop/Engine.h"
 #include "Engine/Render/Text.h"
 #include "Engine/Store/Prefs.h"
 #include "Script/HeartCount.h"
 #include "Script/HelperGeneral.h"
+#include "Script/LossCause.h"
 #include "Script/MenuTop.h"
 #include "Script/MenuTouch.h"
 #include "Script/OrbitController.h"
@@ -67,7 +69,11 @@ void MenuTop::CheckpointMenu() {
     tmContinueNumber->transform().setPosition({0.0f, -1.5f, 0.0f});
     zk::SetText(*tmContinueNumber,
                 std::to_string(continueNumber) + "/" + std::to_string(kMostContinues));
+    tmLossCause->transform().setPosition({0.0f, -2.45f, 0.0f});
+    SortingOrder::Set(*tmLossCause, kMenuLayer, kOverBoard);
+    zk::SetText(*tmLossCause, LossCause::Describe(LossCause::Recorded()));
     menuOpened = true;
+    menuOpenedAt = zk::Time::time();
 }
 
 // The tunes are muted already when the music is off.
@@ -77,6 +83,7 @@ void MenuTop::MuteMusicSoundEffect() {
 }
 
 void MenuTop::checkButtonTouch() {
+    if (!menuOpened || zk::Time::time() < menuOpenedAt + kTouchDelaySeconds) return;
     const zk::GameObject* control = MenuTouch::TouchedControl();
     if (!control) return;
     if (control->CompareTag(Tags::Continue))

@@ -8,6 +8,7 @@
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/Physics2D.h"
 #include "Engine/Render/Camera.h"
+#include "Script/ButtonClick.h"
 
 namespace {
 
@@ -27,8 +28,10 @@ std::optional<zk::Touch> FirstTouchDown() {
 zk::GameObject* MenuTouch::TouchedControl() {
     const std::optional<zk::Touch> touch = FirstTouchDown();
     if (!touch || touch->phase != zk::TouchPhase::Began) return nullptr;
-    return ControlAt(
+    zk::GameObject* control = ControlAt(
         zk::Camera::main().ScreenToWorldPoint({touch->position.x, touch->position.y, 0.0f}));
+    if (control) ButtonClick::Play();
+    return control;
 }
 
 zk::GameObject* MenuTouch::ControlAt(zk::Vec3 world) {

@@ -13,7 +13,8 @@ class MenuTouch {
 public:
     static constexpr const char* kLayer = "CameraMenu";
 
-    // The control under the first touch if that touch has just begun; null otherwise.
+    // The control under the first touch if that touch has just begun, which clicks; null
+    // otherwise.
     static zk::GameObject* TouchedControl();
     // The control at a world point; null where there is none.
     static zk::GameObject* ControlAt(zk::Vec3 world);

@@ -111,8 +111,6 @@ public:
 
     // The template that a wave file's name stands for, exactly as spelled; pfEnemy for any other.
     zk::ObjectRef TemplateNamed(const std::string& name) const;
-    // TemplateNamed as the wave file reader takes it; it holds this component.
-    WaveFileReader::TemplateLookup WaveTemplates() const;
     // Spawns every entry as a new copy of its template, under this object.
     void SpawnSpaceship(const std::vector<OrbitLocation>& spawnWave);
     // With an object given, every entry moves that object instead of a new copy.

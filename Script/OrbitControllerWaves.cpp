@@ -37,13 +37,7 @@ zk::ObjectRef OrbitController::TemplateNamed(const std::string& name) const {
     return pfEnemy;
 }
 
-WaveFileReader::TemplateLookup OrbitController::WaveTemplates() const {
-    return [this](const std::string& name) { return TemplateNamed(name); };
-}
-
-void OrbitController::ReadWaves() {
-    waveImport->PopulateWaves(WaveTemplates(), xPosGoal, yPosGoal);
-}
+void OrbitController::ReadWaves() { waveImport->PopulateWaves(xPosGoal, yPosGoal); }
 
 void OrbitController::StartFreshBattle() {
     refreshGameScore(0);

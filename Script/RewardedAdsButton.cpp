@@ -9,6 +9,7 @@
 #include "Engine/Services/Device.h"
 #include "Engine/Services/Services.h"
 #include "Engine/Store/Prefs.h"
+#include "Script/ButtonClick.h"
 #include "Script/ConfigCommon.h"
 #include "Script/GameMusicPlayer.h"
 #include "Script/SceneNames.h"
@@ -35,7 +36,10 @@ void RewardedAdsButton::VisitFields(zk::FieldVisitor& v) {
 
 void RewardedAdsButton::Start() {
     LoadAd();
-    _showAdButton->onClick.AddListener([this] { ShowAd(); });
+    _showAdButton->onClick.AddListener([this] {
+        ButtonClick::Play();
+        ShowAd();
+    });
     zk::SetText(*tmLivesAdNumber, std::to_string(ConfigCommon::ConfigInstance().lifeAd));
     tmAdMessage->SetActive(false);
     DisableNoInternet();

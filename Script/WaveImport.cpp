@@ -1,6 +1,10 @@
 #include "Script/WaveImport.h"
 
 #include "Engine/Core/ComponentRegistry.h"
+#include "Engine/Core/GameObject.h"
+#include "Script/OrbitController.h"
+#include "Script/RequiredComponent.h"
+#include "Script/WaveFileReader.h"
 #include "Script/WaveOrbit.h"
 
 ZK_REGISTER_COMPONENT(WaveImport);
@@ -10,9 +14,14 @@ void WaveImport::VisitFields(zk::FieldVisitor& v) {
     v.Field("taLevelText", taLevelText);
 }
 
-void WaveImport::PopulateWaves(const WaveFileReader::TemplateLookup& templateOf, float xPosGoal,
-                               float yPosGoal) {
+void WaveImport::PopulateWaves(float xPosGoal, float yPosGoal) {
     WaveOrbit::Clear();
-    WaveFileReader reader(taLevelText.name(), templateOf, xPosGoal, yPosGoal);
+    WaveFileReader reader(
+        taLevelText.name(), [this](const std::string& name) { return getPrefabName(name); },
+        xPosGoal, yPosGoal);
     reader.Read(taLevelText.text(WaveFileReader::kMaxFileBytes));
+}
+
+zk::ObjectRef WaveImport::getPrefabName(const std::string& pfName) const {
+    return RequiredComponent<OrbitController>(*orbitControl).TemplateNamed(pfName);
 }

@@ -144,7 +144,7 @@ TEST_F(AutoplayerTest, ItTouchesContinueOnceTheCheckpointMenuOffersIt) {
     controller().isGameOverState = true;
     Play(1.0f);
     EXPECT_EQ(engine.sceneName(), "TestBattle");
-    Play(0.1f);
+    Play(0.1f + MenuTop::kTouchDelaySeconds);
     EXPECT_EQ(engine.sceneName(), "Loading");
 }
 

@@ -83,6 +83,7 @@ TEST_F(BattlePauseTest, EscapeAndPOpenAndCloseTheBoard) {
 
 TEST_F(BattlePauseTest, TheBoardIsStillUpWhenTheApplicationComesBack) {
     engine.SetPaused(true);
+    EXPECT_TRUE(engine.pauseShownByGame()) << "the board shows the pause, and no overlay";
     engine.SetPaused(false);
     Step();
     ExpectHeldStill();
@@ -109,6 +110,9 @@ TEST_F(BattlePauseTest, NothingPausesOnceTheBattleIsOver) {
     EXPECT_FALSE(InView("pfPause")) << "the control leaves the top bar";
     PressKey(Keyboard::Key::Escape);
     EXPECT_FALSE(BoardUp());
+    engine.SetPaused(true);
+    EXPECT_FALSE(BoardUp());
+    EXPECT_FALSE(engine.pauseShownByGame()) << "the engine's overlay says it";
 }
 
 }  // namespace

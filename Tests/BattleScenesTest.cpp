@@ -24,6 +24,7 @@
 #include "Engine/Store/Prefs.h"
 #include "Script/BulletDamage.h"
 #include "Script/BulletShot.h"
+#include "Script/CagedFriends.h"
 #include "Script/GroupMovement.h"
 #include "Script/HelperGeneral.h"
 #include "Script/LaunchBullet.h"
@@ -143,7 +144,15 @@ TEST_F(BattleScenesTest, EveryBattleSceneLoadsWholeWithItsWavesPlanetTunesAndTem
 
         OrbitController& controller = Battle();
         EXPECT_EQ(controller.waveImport->taLevelText.name(), battle.waveFile);
+        EXPECT_EQ(CagedFriends::WaveFileOf(battle.level), battle.waveFile)
+            << "the level screen's cages hint reads the battle's own file";
         ASSERT_FALSE(WaveOrbit::OrbitWaves.empty()) << "no wave was read from " << battle.waveFile;
+        bool caged = false;
+        for (const auto& [wave, entries] : WaveOrbit::OrbitWaves) {
+            for (const OrbitLocation& entry : entries)
+                caged = caged || entry.preFab->CompareTag(Tags::EnemyTrapFriend);
+        }
+        EXPECT_EQ(CagedFriends::OnPlanet(battle.level), caged);
         EXPECT_EQ(LevelSettings::Instance().levelTotalWave, WaveOrbit::OrbitWaves.rbegin()->first)
             << "levelTotalWave must be the wave file's last wave";
         EXPECT_EQ(TextOf("MenuBar/Score"),
@@ -222,6 +231,14 @@ TEST_F(BattleScenesTest, TrappedFriendOutlivesItsTrapAndFliesHomeWhenTheWaveEnds
         << "freed at (" << friendRef->transform().position().x << ", "
         << friendRef->transform().position().y << "), the trap was at (" << cage.x << ", " << cage.y
         << ")";
+
+    // It flashes as it appears, so the player sees the friend just freed, not a target.
+    zk::GameObject* flash = zk::GameObject::Find("Flash");
+    ASSERT_TRUE(flash && flash->transform().parent() == &friendRef->transform());
+    Step();
+    EXPECT_EQ(flash->GetComponent<zk::Animator>()->playingClip(), "Freed");
+    Wait(0.7f);
+    EXPECT_EQ(flash->GetComponent<zk::SpriteRenderer>()->color.a, 0.0f) << "over after 0.6 s";
 
     ShootDownCountedEnemies();
     ASSERT_EQ(controller.enemyCurrent, 0) << "every counted enemy of wave 1 can be shot down";

@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Script/MenuTop.h"
@@ -21,6 +23,12 @@ protected:
     void GameOver() {
         controller().isGameOverState = true;
         Frame();
+    }
+    // The game over, the menu a second later, and the time it ignores touches.
+    void ShowMenuForTouches() {
+        GameOver();
+        Advance(1.05f + MenuTop::kTouchDelaySeconds);
+        ASSERT_TRUE(MenuShown());
     }
     // Without a continue the battle has left for the level screen by then.
     bool MenuShown() const {
@@ -97,8 +105,7 @@ TEST_F(CheckpointMenuTest, ShowingTheMenuSilencesTheTunesAndStopsTheBossAttacks)
 
 TEST_F(CheckpointMenuTest, ContinueReloadsTheBattleAndCloseGivesUpTheCheckpoint) {
     PlayTo(true);
-    GameOver();
-    Advance(1.05f);
+    ShowMenuForTouches();
     Press(kContinue);
     Frame();
     EXPECT_EQ(engine.sceneName(), "Loading");
@@ -106,8 +113,7 @@ TEST_F(CheckpointMenuTest, ContinueReloadsTheBattleAndCloseGivesUpTheCheckpoint)
     Release(kContinue);
 
     PlayTo(true);
-    GameOver();
-    Advance(1.05f);
+    ShowMenuForTouches();
     Press(kClose);
     Frame();
     EXPECT_EQ(engine.sceneName(), "Level");
@@ -135,6 +141,50 @@ TEST_F(CheckpointMenuTest, OnlyATouchThatBeginsOnAControlOnTheMenuLayerCounts) {
     Press(kContinue);
     Frame();
     EXPECT_EQ(engine.sceneName(), "Loading");
+}
+
+// The menu comes up where the player was tapping at UFOs.
+TEST_F(CheckpointMenuTest, TouchesInTheMenusFirstHalfSecondDoNotAct) {
+    struct Case {
+        float after;
+        const char* scene;
+    };
+    for (const Case c : {Case{0.2f, "TestBattle"}, Case{0.7f, "Loading"}}) {
+        SCOPED_TRACE(c.after);
+        PlayTo(true);
+        GameOver();
+        Advance(1.0f);
+        ASSERT_TRUE(MenuShown());
+        Advance(c.after - 0.02f);
+        Press(kContinue);
+        Frame();
+        EXPECT_EQ(engine.sceneName(), c.scene);
+        EXPECT_EQ(zk::GameObject::Find("Button click") != nullptr,
+                  std::string_view(c.scene) == "Loading")
+            << "a click only where the press acts";
+        Release(kContinue);
+        Frame();
+    }
+}
+
+TEST_F(CheckpointMenuTest, TheMenuSaysWhyTheBattleWasLostAndLeavesItForTheLevelScreen) {
+    struct Case {
+        void (OrbitController::*lose)();
+        const char* says;
+        const char* stored;
+    };
+    const Case cases[] = {{&OrbitController::TimeUp, "Time ran out", "TIME"},
+                          {&OrbitController::FriendShot, "A friend was hit", "FRIEND"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        PlayTo(true);
+        (controller().*c.lose)();
+        Advance(1.05f);
+        ASSERT_TRUE(MenuShown());
+        EXPECT_EQ(Text("MenuBar/LossCause"), c.says);
+        EXPECT_EQ(menuTop().tmLossCause->transform().position().x, 0.0f) << "on the board";
+        EXPECT_EQ(store.GetString("GameOverCause"), c.stored);
+    }
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST_F(CombatScenarioTest, ContinueResumesAtTheCheckpointWaveWithTheTimeLeftPlus
     GameOverAtCheckpoint(100.0f);
     const float left = store.GetFloat("TimeStart");
     EXPECT_NEAR(left, 100.0f, 0.5f);
-    Advance(1.0f);
+    Advance(1.0f + MenuTop::kTouchDelaySeconds);
     EXPECT_EQ(Text("MenuBar/ContinueNumber"), "1/5");
     EXPECT_EQ(Text("MenuBar/LivesNumber"), "4");
     Tap(menuTop().tmContinue->transform().position());
@@ -144,7 +144,7 @@ TEST_F(CombatScenarioTest, ContinueResumesAtTheCheckpointWaveWithTheTimeLeftPlus
 
 TEST_F(CombatScenarioTest, CloseGivesUpTheCheckpointSoTheNextBattleStartsAtWaveOne) {
     GameOverAtCheckpoint(100.0f);
-    Advance(1.0f);
+    Advance(1.0f + MenuTop::kTouchDelaySeconds);
     Tap(menuTop().pfClose->transform().position());
     EXPECT_EQ(engine.sceneName(), "Level");
     EXPECT_EQ(store.GetInt("Checkpoint"), 0);

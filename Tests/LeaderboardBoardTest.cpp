@@ -4,6 +4,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Input/Keyboard.h"
 #include "Engine/Store/Prefs.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/ScrollRect.h"
@@ -137,6 +138,10 @@ TEST_F(LeaderboardBoardTest, ASignedOutPlayerIsToldSoOnTheBoard) {
     EXPECT_FALSE(Object(std::string(kPanel) + "Tabs").activeSelf());
     Tap(std::string(kPanel) + "pfClose");
     EXPECT_FALSE(BoardShown());
+    Tap("pfRating");
+    zk::Keyboard::KeyDown(zk::Keyboard::Key::Escape);
+    Step();
+    EXPECT_FALSE(BoardShown()) << "Escape closes it too";
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Store/Prefs.h"
+#include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/UIRect.h"
 #include "Script/LevelMenu.h"
 #include "Script/StoredKeys.h"
 #include "Tests/FrontEndScenario.h"
@@ -50,6 +53,24 @@ TEST_F(LevelMenuTest, TheListScrollsToThePlanetLastPlayed) {
         auto* menu = Object("LevelMenu").GetComponent<LevelMenu>();
         EXPECT_FLOAT_EQ(menu->pos, c.pos) << "planet " << c.played << " played last";
     }
+}
+
+// On a desktop the list answers the mouse wheel as a phone's answers a drag.
+TEST_F(LevelMenuTest, TheMouseWheelScrollsTheList) {
+    Prefs::SetInt(StoredKeys::LevelPlayed, 1);
+    OpenHome();
+    auto& list = *Object("Canvas/PlanetList").GetComponent<zk::ScrollRect>();
+    const zk::UIBox box = list.GetComponent<zk::UIRect>()->screenRect();
+    const zk::Vec2 over{box.x + box.width / 2, box.y + box.height / 2};
+    ASSERT_FLOAT_EQ(list.normalizedPosition(), 0.0f) << "planet 1, at the bottom";
+    zk::Input::Scroll(over, 3);
+    Step();
+    const float up = list.normalizedPosition();
+    EXPECT_GT(up, 0.0f) << "turned away from the player, the planets above come into view";
+    zk::Input::Scroll(over, -1);
+    Step();
+    EXPECT_LT(list.normalizedPosition(), up);
+    EXPECT_EQ(Scene(), "Scene0") << "no planet was chosen";
 }
 
 }  // namespace

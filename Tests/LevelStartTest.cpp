@@ -5,11 +5,13 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/TextMesh.h"
 #include "Engine/Store/Prefs.h"
 #include "Script/Autoplayer.h"
 #include "Script/GameMusicPlayer.h"
 #include "Script/StoredKeys.h"
 #include "Tests/FrontEndScenario.h"
+#include "TranslationImporter/GameLanguage.h"
 
 namespace {
 
@@ -47,6 +49,33 @@ TEST_F(LevelStartTest, ANewGameShowsThePlanetItsFriendsAndThePlayControl) {
     }
     EXPECT_EQ(Prefs::GetInt(StoredKeys::Checkpoint), 0);
     EXPECT_EQ(Prefs::GetInt(StoredKeys::ContinueNumber(1)), 1);
+}
+
+// Planet 5's friends wait in cages, planet 1's fly free.
+TEST_F(LevelStartTest, TheMissionCardTellsToShootTheCagesOnPlanetsWithCagedFriends) {
+    struct Case {
+        zk::DeviceLanguage language;
+        const char* hint;
+        const char* font;
+    };
+    const Case cases[] = {
+        {zk::DeviceLanguage::English, "Shoot the cages to free your friends,\nthen hold your fire!",
+         "NotoSans-RegularSDF"},
+        {zk::DeviceLanguage::Japanese, "カゴを撃って仲間を助けよう。\nそのあとは撃つのをやめよう！",
+         "NotoSansCJKjp-RegularSDF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.font);
+        GameLanguage::SelectedLanguage(c.language);
+        OpenLevel(5);
+        EXPECT_TRUE(At("tmCagesHint", {0, -0.35f, 0}));
+        EXPECT_EQ(TextOf("tmCagesHint"), c.hint);
+        EXPECT_EQ(Object("tmCagesHint").GetComponent<zk::TextMesh>()->font, c.font);
+    }
+    OpenLevel(1);
+    EXPECT_FALSE(InView("tmCagesHint")) << "planet 1 has no cages";
+    OpenLevel(5, "GAMEOVER", 2);
+    EXPECT_FALSE(InView("tmCagesHint")) << "only the mission card shows it";
 }
 
 TEST_F(LevelStartTest, WithoutLivesNoPlayControlIsShown) {

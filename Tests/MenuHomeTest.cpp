@@ -3,6 +3,8 @@
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/World.h"
+#include "Engine/Input/Keyboard.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Services/Device.h"
 #include "Engine/Store/Prefs.h"
@@ -88,6 +90,29 @@ TEST_F(MenuHomeTest, SoundOffSilencesTheListenerWhileTheMusicPlaysOn) {
     EXPECT_EQ(zk::AudioListener::volume(), 1.0f);
 }
 
+// A planet's button opens the level screen in the frame it is pressed: its click goes on there.
+TEST_F(MenuHomeTest, PressedControlsClickOnceAndTheClickOutlivesTheSceneItOpens) {
+    const auto clicks = [] {
+        int n = 0;
+        for (const zk::GameObject* object : zk::World::Current().liveObjects()) {
+            const auto* source = object->GetComponent<zk::AudioSource>();
+            n += object->name() == "Button click" && !object->pendingDestroy() && source &&
+                 source->clip() == "Sounds/Click" && source->isPlaying();
+        }
+        return n;
+    };
+    OpenHome();
+    Press("pfSoundOn");
+    Step(2);
+    EXPECT_EQ(clicks(), 1) << "a held finger clicks once";
+    Release();
+    Wait(0.2f);
+    EXPECT_EQ(clicks(), 0) << "the click is over";
+    Tap("Canvas/PlanetList/Content/Planet03");
+    ASSERT_EQ(Scene(), "Level");
+    EXPECT_EQ(clicks(), 1);
+}
+
 // The first tap's release, held over a frame, comes with the second tap.
 TEST_F(MenuHomeTest, QuickTapsOnTwoControlsInConsecutiveFramesBothAct) {
     OpenHome();
@@ -118,11 +143,22 @@ TEST_F(MenuHomeTest, ALanguageChosenInTheMenuIsStoredAndShownAfterTheReload) {
 }
 
 TEST_F(MenuHomeTest, ClosingTheLanguageMenuChangesNothingButReloads) {
-    OpenHome();
-    Tap("pfLanguage");
-    Tap("pfClose");
-    FollowReload();
-    EXPECT_EQ(Prefs::GetString(StoredKeys::LocalizerDefLang), "English");
+    for (const bool byEscape : {false, true}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "pfClose");
+        OpenHome();
+        zk::Keyboard::KeyDown(zk::Keyboard::Key::Escape);
+        Step();
+        EXPECT_EQ(Scene(), "Scene0") << "Escape with no menu open changes nothing";
+        Tap("pfLanguage");
+        if (byEscape) {
+            zk::Keyboard::KeyDown(zk::Keyboard::Key::Escape);
+            Step();
+        } else {
+            Tap("pfClose");
+        }
+        FollowReload();
+        EXPECT_EQ(Prefs::GetString(StoredKeys::LocalizerDefLang), "English");
+    }
 }
 
 TEST_F(MenuHomeTest, RatingTheGameOpensItsPageAndLeavesTheMenu) {

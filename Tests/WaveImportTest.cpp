@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine/Core/Log.h"
+#include "Script/WaveFileReader.h"
 #include "Script/WaveImport.h"
 #include "Script/WaveOrbit.h"
 #include "Tests/BattleFixture.h"
@@ -28,24 +29,26 @@ TEST_F(WaveImportTest, TemplateNamesMustMatchExactlyOrStandForTheFirstEnemy) {
     EXPECT_NE(c.pfEnemy2, c.pfEnemy) << "the scene gives the two names different templates";
 }
 
-// The reading needs only the lookup it is given: no battle controller, no orbitControl.
-TEST_F(WaveImportTest, TheCallersLookupStandsForEveryName) {
-    zk::GameObject& templateObject = engine.world().CreateObject("Only");
+// The names select the templates of the battle controller that orbitControl names, as they
+// stand when the file is read; without one the reading stops at the first line.
+TEST_F(WaveImportTest, NamesSelectTheTemplatesOfTheControllerOnOrbitControl) {
+    LoadBattle("Score.txt", 2);
+    Frame();
+    OrbitController& c = controller();
+    zk::GameObject& stand = engine.world().CreateObject("Stand-in");
+    c.pfEnemy2 = &stand;
     auto& import = engine.world().CreateObject("Reader").AddComponent<WaveImport>();
     import.taLevelText = zk::TextAsset("Waves/Names.txt");
-    std::vector<std::string> asked;
-    import.PopulateWaves(
-        [&](const std::string& name) {
-            asked.push_back(name);
-    return zk::ObjectRef(&templateObject);
-},
-        0.0f, -4.0f);
-EXPECT_EQ(asked,
-          (std::vector<std::string>{"pfEnemy2", "PFENEMY2", "pfEnemy2 ", "", "pfTimeMinus30"}));
-ASSERT_EQ(WaveOrbit::OrbitWaves[1].size(), 5u);
-for (const OrbitLocation& entry : WaveOrbit::OrbitWaves[1])
-    EXPECT_EQ(entry.preFab.get(), &templateObject);
-}  // namespace
+    import.orbitControl = &c.gameObject();
+    import.PopulateWaves(0.0f, -4.0f);
+    ASSERT_EQ(WaveOrbit::OrbitWaves[1].size(), 5u);
+    EXPECT_EQ(WaveOrbit::OrbitWaves[1][0].preFab.get(), &stand);
+    EXPECT_EQ(WaveOrbit::OrbitWaves[1][4].preFab, c.pfTimeMinus30);
+
+    import.orbitControl = &stand;
+    EXPECT_THROW(import.PopulateWaves(0.0f, -4.0f), zk::NullReference);
+    EXPECT_TRUE(WaveOrbit::OrbitWaves.empty());
+}
 
 TEST_F(WaveImportTest, LinesToTheGoalEndAtTheLaunchersStartingPlace) {
     LoadBattle("Score.txt", 2);
@@ -89,10 +92,6 @@ TEST_F(WaveImportTest, ABadLineStopsTheBattleSetUpWithTheFileAndLine) {
     EXPECT_EQ(Errors(log).size(), 1u) << "the battle step runs on without further errors";
 }
 
-}  // namespace
-
-namespace {
-
 // The tables take about 16 times the file's size: 100 MB of lines would take 1.5 GB.
 TEST_F(WaveImportTest, AWaveFileOverOneMegabyteIsRefusedUnread) {
     TempFolder folder;
@@ -106,17 +105,15 @@ TEST_F(WaveImportTest, AWaveFileOverOneMegabyteIsRefusedUnread) {
     import.taLevelText = zk::TextAsset("Waves/Huge.txt");
     std::string error;
     try {
-        import.PopulateWaves([](const std::string&) { return zk::ObjectRef();
-    }, 0.0f, 0.0f);
+        import.PopulateWaves(0.0f, 0.0f);
+    } catch (const std::runtime_error& e) {
+        error = e.what();
+    }
+    zk::Assets::ClearOverrideDir();
+    EXPECT_NE(error.find((folder / "Waves/Huge.txt").string() + ": larger than 1048576 bytes"),
+              std::string::npos)
+        << error;
+    EXPECT_TRUE(WaveOrbit::OrbitWaves.empty());
 }
-catch (const std::runtime_error& e) {
-    error = e.what();
-}
-zk::Assets::ClearOverrideDir();
-EXPECT_NE(error.find((folder / "Waves/Huge.txt").string() + ": larger than 1048576 bytes"),
-          std::string::npos)
-    << error;
-EXPECT_TRUE(WaveOrbit::OrbitWaves.empty());
-}  // namespace
 
 }  // namespace

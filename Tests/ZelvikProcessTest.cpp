@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -13,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "Engine/Core/Assets.h"
 #include "Engine/Platform/DataFolderLock.h"
 #include "Engine/Store/Store.h"
 #include "Tests/CliLayoutDump.h"
@@ -42,6 +45,10 @@ struct Start {
     bool closedStreams = false;
     // Where standard output goes; empty: a file read into the outcome.
     std::string out;
+    // In a window (as SDL_VIDEODRIVER says) with the sound card, not headless.
+    bool windowed = false;
+    // Settings added to this process's environment, as "NAME=value".
+    std::vector<std::string> environment;
 };
 
 Start Limited(std::string limit) {
@@ -54,10 +61,12 @@ Start Limited(std::string limit) {
 class ZelvikProcessTest : public ::testing::Test {
 protected:
     pid_t Launch(std::vector<std::string> args, const Start& how = {}) {
-        args.insert(args.begin(), {ZELVIK_BINARY, "--headless", "--data-dir", data.string()});
+        args.insert(args.begin(), {"--data-dir", data.string()});
         if (!how.gameAssets) {
-            args.insert(args.begin() + 4, {"--assets", ZELVIK_SOURCE_DIR "/Tests/data/Assets"});
+            args.insert(args.begin(), {"--assets", ZELVIK_SOURCE_DIR "/Tests/data/Assets"});
         }
+        if (!how.windowed) args.insert(args.begin(), "--headless");
+        args.insert(args.begin(), ZELVIK_BINARY);
         if (!how.limit.empty()) {
             args.insert(args.begin(),
                         {"/bin/sh", "-c", "ulimit " + how.limit + " && exec \"$0\" \"$@\""});
@@ -65,6 +74,11 @@ protected:
         std::vector<char*> argv;
         for (std::string& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
+        std::vector<std::string> environment(how.environment);
+        for (char** setting = environ; *setting; ++setting) environment.emplace_back(*setting);
+        std::vector<char*> envp;
+        for (std::string& setting : environment) envp.push_back(setting.data());
+        envp.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         if (how.closedStreams) {
@@ -79,7 +93,7 @@ protected:
         // Descriptors the test runner left open would count against a `ulimit -n`.
         posix_spawn_file_actions_addclosefrom_np(&actions, 3);
         pid_t child = 0;
-        const int error = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+        const int error = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         if (error != 0) {
             ADD_FAILURE() << "cannot start " << argv[0];
@@ -378,6 +392,44 @@ TEST_F(ZelvikProcessTest, ALinkToNothingAsTheDataFolderIsSaidToBeOne) {
     EXPECT_EQ(o.err, "zelvik: cannot create the data folder '" + data.string() +
                          "': it is a link to '" + (folder / "gone").string() +
                          "', which does not exist\n");
+}
+
+// 16-bit samples, as the mixer sends them and the game's clips hold them, from `offset` on.
+std::vector<std::int16_t> Samples(const std::string& bytes, std::size_t offset) {
+    std::vector<std::int16_t> samples;
+    for (std::size_t i = offset; i + 1 < bytes.size(); i += 2) {
+        const auto low = static_cast<unsigned char>(bytes[i]);
+        const auto high = static_cast<unsigned char>(bytes[i + 1]);
+        samples.push_back(static_cast<std::int16_t>(low | high << 8));
+    }
+    return samples;
+}
+
+// A fresh start opens the home screen, whose music player starts before the sound card is open;
+// the theme sounds from the first moments. SDL's disk driver keeps what the mixer sends.
+TEST_F(ZelvikProcessTest, TheFirstHomeScreenPlaysTheMenuTheme) {
+    const auto themeFile = zk::Assets::Find("Audio/Music/Menu.wav");
+    ASSERT_TRUE(themeFile) << "the build makes the music";
+    const std::string wav = TempFolder::Read(*themeFile);
+    const std::size_t chunk = wav.find("data");
+    ASSERT_NE(chunk, std::string::npos);
+    const std::vector<std::int16_t> theme = Samples(wav, chunk + 8);
+    const fs::path recording = folder / "sound.raw";
+    Start how;
+    how.gameAssets = true;
+    how.windowed = true;
+    how.environment = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=disk",
+                       "SDL_DISKAUDIOFILE=" + recording.string()};
+    const Outcome o = Run({"--seconds", "2"}, how);
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::vector<std::int16_t> heard = Samples(TempFolder::Read(recording), 0);
+    constexpr std::size_t kSecond = 22050;
+    const auto first = std::find_if(heard.begin(), heard.end(), [](auto s) { return s != 0; });
+    ASSERT_LT(first - heard.begin(), static_cast<std::ptrdiff_t>(kSecond / 2))
+        << "silent for half a second or more";
+    ASSERT_GE(heard.end() - first, static_cast<std::ptrdiff_t>(kSecond)) << "a second heard";
+    EXPECT_TRUE(std::equal(first, first + kSecond, theme.begin()))
+        << "the first second heard is the theme's first second, sample for sample";
 }
 
 }  // namespace

@@ -1523,6 +1523,23 @@ namespace GeneratedLanguageDictionary
 		},
 
 
+		{ "Shoot the cages to free your friends,\nthen hold your fire!", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "Dispara a las jaulas para liberar a tus amigos\ny después deja de disparar." }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "射击笼子，解救你的朋友，\n然后停止射击！" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "射擊籠子，解救你的朋友，\n然後停止射擊！" }, 
+				{ zk::DeviceLanguage::French, "Tirez sur les cages pour libérer vos amis,\npuis cessez le feu !" }, 
+				{ zk::DeviceLanguage::Japanese, "カゴを撃って仲間を助けよう。\nそのあとは撃つのをやめよう！" }, 
+				{ zk::DeviceLanguage::German, "Befreie deine Freunde aus den Käfigen,\ndann stell das Feuer ein!" }, 
+				{ zk::DeviceLanguage::Dutch, "Bevrijd je vrienden: schiet op de kooien,\nen stop dan met schieten!" }, 
+				{ zk::DeviceLanguage::Portuguese, "Atire nas gaiolas para libertar seus amigos,\ne depois pare de atirar!" }, 
+				{ zk::DeviceLanguage::Italian, "Spara alle gabbie per liberare i tuoi amici,\npoi smetti di sparare!" }, 
+				{ zk::DeviceLanguage::Korean, "새장을 쏘아 친구들을 구출하세요.\n그다음에는 사격을 멈추세요!" }, 
+				{ zk::DeviceLanguage::Russian, "Разбейте клетки, чтобы освободить друзей,\nзатем прекратите огонь!" }, 
+			}
+		},
+
+
 	};
 
 

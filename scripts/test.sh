@@ -25,6 +25,38 @@ build_and_test() {
         ctest --test-dir "$dir" --output-on-failure --no-tests=error --timeout 300 -j "$jobs"
 }
 
+# ctest runs every test in a process of its own. Each test program is also run whole once, its
+# tests in a shuffled order, so that a test leaning on what another left behind in the process (an
+# open face, a warning already given, a static) fails here. The seed is printed for a replay
+# (--gtest_random_seed).
+shuffled_programs() {
+    local dir=$1 status=0 program
+    # In the environment ctest gives each: the window tests open real windows.
+    for program in zelvik_engine_tests zelvik_tests zelvik_window_tests; do
+        echo "--- $program, shuffled"
+        if [[ $program == zelvik_window_tests ]]; then
+            (cd "$dir" && "./$program" --gtest_shuffle --gtest_brief=1) || status=1
+        else
+            (cd "$dir" && SDL_VIDEODRIVER=dummy "./$program" --gtest_shuffle --gtest_brief=1) ||
+                status=1
+        fi
+    done
+    # The service's tests meet a PostgreSQL of their own, as under ctest.
+    if [[ -x "$dir/Server/zelvik_server_tests" ]]; then
+        echo "--- zelvik_server_tests, shuffled"
+        local postgres
+        postgres="$(realpath "$dir")/Server/postgres-shuffled"
+        if bash Tests/Server/postgres.sh start "$postgres"; then
+            (cd "$dir/Server" && ZELVIK_TEST_POSTGRES_DIR="$postgres" ./zelvik_server_tests \
+                --gtest_shuffle --gtest_brief=1) || status=1
+            bash Tests/Server/postgres.sh stop "$postgres" || status=1
+        else
+            status=1
+        fi
+    fi
+    return "$status"
+}
+
 # The page is also played as served by the GCC build's zelvik-server, with which it plays online.
 browser_build_and_test() {
     bash scripts/web.sh &&
@@ -47,6 +79,7 @@ step "format check" bash scripts/format.sh --check
 step "build and test" build_and_test build \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVIK_WERROR=ON -DZELVIK_TESTS=ON -DZELVIK_BENCH=ON \
     -DZELVIK_SERVER=ON
+step "test programs whole, shuffled" shuffled_programs build
 # The second build is clang's, so that both compilers' warnings are errors; it also builds the
 # fuzz targets and replays their seed corpora as tests.
 step "clang sanitizer build and test" build_and_test build-clang \

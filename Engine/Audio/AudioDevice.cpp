@@ -1,5 +1,7 @@
 #include "Engine/Audio/AudioDevice.h"
 
+#include "Engine/Audio/AudioSource.h"
+
 namespace zk {
 
 namespace {
@@ -21,6 +23,10 @@ AudioDevice& AudioDevice::Current() {
     return gInstalled ? *gInstalled : silent;
 }
 
-void AudioDevice::Install(AudioDevice* device) { gInstalled = device; }
+void AudioDevice::Install(AudioDevice* device) {
+    AudioSource::StopAllVoices();
+    gInstalled = device;
+    AudioSource::StartAllVoices();
+}
 
 }  // namespace zk

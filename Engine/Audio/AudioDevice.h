@@ -19,7 +19,8 @@ public:
     virtual void SetGain(int voice, float gain) = 0;
 
     // The installed device, or a silent one. Install(nullptr) returns to silence; the caller
-    // keeps ownership and uninstalls before destroying its device.
+    // keeps ownership and uninstalls before destroying its device. Sources move to the new
+    // device: a clip playing when it is installed starts on it from its beginning.
     static AudioDevice& Current();
     static void Install(AudioDevice* device);
 };

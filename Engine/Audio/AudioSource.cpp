@@ -79,10 +79,8 @@ void AudioSource::Play() {
     const auto clip = AudioClips::Find(clip_);
     if (!clip) return;
     length_ = clip->length;
-    position_ = 0.0;
     state_ = State::Playing;
-    voice_ = AudioDevice::Current().Start(clip->file, loop_, EffectiveGain());
-    SyncVoice();
+    StartVoice();
 }
 
 void AudioSource::Stop() {
@@ -143,6 +141,15 @@ void AudioSource::StopVoice() {
     voice_ = -1;
 }
 
+// The clip sounds from its beginning, so the source's position starts there too.
+void AudioSource::StartVoice() {
+    const auto clip = AudioClips::Find(clip_);
+    if (!clip) return;
+    position_ = 0.0;
+    voice_ = AudioDevice::Current().Start(clip->file, loop_, EffectiveGain());
+    SyncVoice();
+}
+
 void AudioSource::SyncVoice() {
     if (voice_ < 0) return;
     AudioDevice& device = AudioDevice::Current();
@@ -154,7 +161,17 @@ void AudioSource::ApplyListenerToAll() {
     for (AudioSource* source : Sources()) source->SyncVoice();
 }
 
-void AudioSource::PlayClipAtPoint(const std::string& clip, Vec3 position, float volume) {
+void AudioSource::StopAllVoices() {
+    for (AudioSource* source : Sources()) source->StopVoice();
+}
+
+void AudioSource::StartAllVoices() {
+    for (AudioSource* source : Sources()) {
+        if (source->state_ != State::Stopped) source->StartVoice();
+    }
+}
+
+AudioSource* AudioSource::PlayClipAtPoint(const std::string& clip, Vec3 position, float volume) {
     GameObject& object = World::Current().CreateObject("One shot audio");
     object.transform().setPosition(position);
     auto& source = object.AddComponent<AudioSource>();
@@ -162,7 +179,9 @@ void AudioSource::PlayClipAtPoint(const std::string& clip, Vec3 position, float 
     source.clip_ = clip;
     source.volume_ = std::clamp(volume, 0.0f, 1.0f);
     source.Play();
-    if (!source.isPlaying()) Destroy(object);
+    if (source.isPlaying()) return &source;
+    Destroy(object);
+    return nullptr;
 }
 
 }  // namespace zk

@@ -55,11 +55,18 @@ public:
     void setIgnoreListenerVolume(bool ignore);
 
     // Plays a clip once through the listener from a temporary object named "One shot audio"
-    // at `position`, removed when the clip ends.
-    static void PlayClipAtPoint(const std::string& clip, Vec3 position, float volume = 1.0f);
+    // at `position`, removed when the clip ends. Returns its source; null when it cannot play.
+    static AudioSource* PlayClipAtPoint(const std::string& clip, Vec3 position,
+                                        float volume = 1.0f);
 
     // Re-applies the listener's pause and volume to every source (the listener calls it).
     static void ApplyListenerToAll();
+    // Around a change of device (AudioDevice::Install): every source lets go of its voice on the
+    // old device, then each one playing or paused starts its clip afresh on the new one. The
+    // first scene is loaded before the sound card opens, and what started playing in it (the
+    // menu music) sounds as soon as there is a device.
+    static void StopAllVoices();
+    static void StartAllVoices();
 
 private:
     enum class State { Stopped, Playing, Paused };
@@ -67,6 +74,7 @@ private:
     bool Held() const;
     float EffectiveGain() const;
     void StopVoice();
+    void StartVoice();
     void SyncVoice();
     void Finish();
 

@@ -7,11 +7,21 @@
 
 namespace zk {
 
-void WarnOnce(std::string_view text) {
+namespace {
+
+std::set<std::string, std::less<>>& Warned() {
     static std::set<std::string, std::less<>> warned;
-    if (warned.contains(text)) return;
-    warned.emplace(text);
+    return warned;
+}
+
+}  // namespace
+
+void WarnOnce(std::string_view text) {
+    if (Warned().contains(text)) return;
+    Warned().emplace(text);
     Log::Info("warning: " + std::string(text));
 }
+
+void ForgetWarnings() { Warned().clear(); }
 
 }  // namespace zk

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace zk {
 
@@ -41,16 +42,25 @@ void Input::PointerUp(int fingerId, Vec2 position) {
     queued_.push_back({Event::Kind::Up, fingerId, position});
 }
 
+void Input::Scroll(Vec2 position, float notches) {
+    queuedScroll_ += notches;
+    queuedScrollAt_ = position;
+}
+
 void Input::Reset() {
     touches_.clear();
     queued_.clear();
     mouse_ = {};
     pointerFinger_ = 0;
+    scroll_ = queuedScroll_ = 0.0f;
+    scrollAt_ = queuedScrollAt_ = {};
 }
 
 void Input::BeginFrame() {
     std::erase_if(touches_, [](const Touch& t) { return !Down(t); });
     for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
+    scroll_ = std::exchange(queuedScroll_, 0.0f);
+    scrollAt_ = queuedScrollAt_;
     const auto events = std::move(queued_);
     queued_.clear();
     std::vector<Event> deferred;

@@ -28,11 +28,16 @@ public:
     static bool GetMouseButton(int button);
     // Where the touch that began last is, or where it ended.
     static Vec2 mousePosition();
+    // Notches the mouse wheel turned in this frame, away from the user positive (what lies above
+    // comes into view), and where the pointer stood as it turned.
+    static float mouseScrollDelta() { return scroll_; }
+    static Vec2 scrollPosition() { return scrollAt_; }
 
     // Event side. Positions use the same bottom-left origin as Touch::position.
     static void PointerDown(int fingerId, Vec2 position);
     static void PointerMove(int fingerId, Vec2 position);
     static void PointerUp(int fingerId, Vec2 position);
+    static void Scroll(Vec2 position, float notches);
     static void BeginFrame();
     static void Reset();
 
@@ -48,6 +53,10 @@ private:
     static inline std::vector<Event> queued_;
     static inline Vec2 mouse_;
     static inline int pointerFinger_ = 0;
+    static inline float scroll_ = 0.0f;
+    static inline Vec2 scrollAt_;
+    static inline float queuedScroll_ = 0.0f;
+    static inline Vec2 queuedScrollAt_;
 };
 
 }  // namespace zk

@@ -6,6 +6,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneLoader.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/WarnOnce.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/Keyboard.h"
 #include "Engine/Input/TextEntry.h"
@@ -44,6 +45,7 @@ Engine::Engine() : previous_(gCurrent) {
     Time::timeScale_ = 1.0f;
     Time::frame_ = 0;
     Input::Reset();
+    ForgetWarnings();
     Keyboard::Reset();
 }
 
@@ -152,6 +154,7 @@ void Engine::LoadScene(const std::string& name) {
 void Engine::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
+    pauseShownByGame_ = false;
     world_.Broadcast("OnApplicationPause",
                      [paused](Component& c) { c.OnApplicationPause(paused); });
     if (store_) store_->Flush();

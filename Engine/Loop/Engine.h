@@ -48,6 +48,12 @@ public:
     // no frame should be stepped while paused.
     void SetPaused(bool paused);
     bool paused() const { return paused_; }
+    // Said by a component hearing OnApplicationPause(true) that shows the pause itself (a
+    // board over a battle): the back end then shows the world as it stands, without a paused
+    // overlay of its own over the game's, and the press that resumes is the game's to read.
+    // Every pause starts without it.
+    void SetPauseShownByGame() { pauseShownByGame_ = true; }
+    bool pauseShownByGame() const { return paused_ && pauseShownByGame_; }
     void Quit();
     bool quitRequested() const { return quit_; }
     // Whether the store holds changes it could not write yet.
@@ -69,6 +75,7 @@ private:
     std::string sceneName_;
     double fixedAccumulator_ = 0.0;
     bool paused_ = false;
+    bool pauseShownByGame_ = false;
     bool quit_ = false;
     FrameProfile profile_;
     Engine* previous_;

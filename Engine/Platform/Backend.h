@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Engine/Input/ReplayFile.h"
@@ -28,6 +29,8 @@ struct RunOptions {
     // Called before every frame: the built-in player feeds its input, the application drives a
     // run through its levels; empty for none.
     std::function<void(Engine&)> autoplay;
+    // The window's icon, an asset path ("Sprites/Item/Planet01.svg"); empty for the system's.
+    std::string windowIcon;
     // Waits for the answers of the services' requests in flight. A back end whose frames run
     // faster than real time calls it before every frame, so that the game meets the same
     // answers a player would; empty for none.

@@ -39,8 +39,11 @@ bool WindowEvents::Handle(const SDL_Event& event) {
     // Without a window manager a click does not move the focus; ask for it so that the
     // window is not left paused by the next focus event.
     SDL_RaiseWindow(window_);
+    // Under the game's own pause board the press is the game's: one tap on its resume control
+    // plays on.
+    const bool gamesPress = engine_.pauseShownByGame();
     Resume();
-    return true;
+    return !gamesPress;
 }
 
 void WindowEvents::OnWindowEvent(Uint8 kind) {
@@ -103,7 +106,7 @@ bool WindowEvents::DrawPaused() {
     FollowSize();
     // The world stands still, so drawing it again gives the last frame.
     scene_.Render(engine_.world());
-    overlay_.Draw();
+    if (!engine_.pauseShownByGame()) overlay_.Draw();
     return presenter_.Present(DamageRegion::Whole(Screen::width(), Screen::height()));
 }
 

@@ -13,7 +13,9 @@ class SceneRenderer;
 // The window's own events during a run. Closing quits. Focus lost and gained are the game's
 // pause and resume; while paused, the window shows the last frame dimmed under the paused
 // overlay, drawn again whenever the window is uncovered or resized, since nothing else draws
-// then, and a click or tap on it resumes. A new size remakes what the renderer and presenter
+// then, and a click or tap on it resumes. A pause the game shows itself
+// (Engine::pauseShownByGame) gets the world as it stands without the overlay, and the click
+// that resumes reaches the game. A new size remakes what the renderer and presenter
 // keep of the old one, and the next frame is drawn and shown whole. Back-end private.
 class WindowEvents {
 public:
@@ -21,7 +23,7 @@ public:
                  FramePresenter& presenter);
 
     // Returns true when the event was taken: one of this window's events, or the press that
-    // resumes a paused game, which the game itself never sees.
+    // resumes a paused game, which the game itself sees only under a pause of its own.
     bool Handle(const SDL_Event& event);
     // Takes the size of the renderer's output as the screen's; when it changed since the last
     // frame, remakes what the renderer and presenter keep of the old size. Called before each

@@ -39,6 +39,9 @@ bool WindowInput::Handle(const SDL_Event& event, SDL_Window* window) {
         case SDL_FINGERMOTION:
             Finger(event.tfinger, window);
             return true;
+        case SDL_MOUSEWHEEL:
+            Wheel(event.wheel, window);
+            return true;
         default:
             return false;
     }
@@ -61,6 +64,16 @@ void WindowInput::Mouse(const SDL_Event& event, SDL_Window* window) {
     } else if (motion && mouseDown_) {
         Input::PointerMove(0, at);
     }
+}
+
+// Only the vertical turn counts: the game's lists scroll up and down.
+void WindowInput::Wheel(const SDL_MouseWheelEvent& event, SDL_Window* window) {
+    if (event.which == SDL_TOUCH_MOUSEID) return;
+    const float notches =
+        event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.preciseY : event.preciseY;
+    if (notches == 0.0f) return;
+    const Drawable d = SizeOf(window);
+    Input::Scroll({event.mouseX * d.scaleX, d.height - event.mouseY * d.scaleY}, notches);
 }
 
 void WindowInput::Finger(const SDL_TouchFingerEvent& event, SDL_Window* window) {

@@ -9,8 +9,8 @@ namespace zk {
 // Turns SDL pointer events into zk::Input touches: the mouse's left button is touch 0, each
 // real finger a further touch (the smallest free number from 1). SDL's copies of one kind as the
 // other (mouse events made from fingers, fingers made from the mouse) are dropped, so a press
-// counts once. Positions become drawable pixels with the origin at the bottom-left. Back-end
-// private.
+// counts once. The mouse wheel's turns become Input::Scroll at the pointer. Positions become
+// drawable pixels with the origin at the bottom-left. Back-end private.
 class WindowInput {
 public:
     // Returns true when the event was a pointer event.
@@ -19,6 +19,7 @@ public:
 private:
     void Mouse(const SDL_Event& event, SDL_Window* window);
     void Finger(const SDL_TouchFingerEvent& event, SDL_Window* window);
+    void Wheel(const SDL_MouseWheelEvent& event, SDL_Window* window);
 
     std::map<SDL_FingerID, int> fingers_;
     bool mouseDown_ = false;

@@ -22,6 +22,7 @@
 #include "Engine/Platform/RendererName.h"
 #include "Engine/Platform/ReplayPlayer.h"
 #include "Engine/Platform/WindowEvents.h"
+#include "Engine/Platform/WindowIcon.h"
 #include "Engine/Platform/WindowInput.h"
 #include "Engine/Render/SceneRenderer.h"
 
@@ -200,6 +201,10 @@ int WindowedBackend::Run(Engine& engine, const RunOptions& options) {
         std::unique_ptr<SDL_Window, WindowDeleter> window(
             SDL_CreateWindow("Zelvik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                              kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (window) {
+            SDL_SetWindowMinimumSize(window.get(), kMinimumWidth, kMinimumHeight);
+            WindowIcon::Set(window.get(), options.windowIcon);
+        }
         const bool software = SoftwareDrawsCheaper(probe ? &*probe : nullptr);
         std::unique_ptr<SDL_Renderer, WindowDeleter> renderer(
             window ? CreateRenderer(window.get(), software) : nullptr);

@@ -13,6 +13,10 @@ class WindowedBackend : public Backend {
 public:
     static constexpr int kWindowWidth = 540;
     static constexpr int kWindowHeight = 960;
+    // The smallest the window can be made: half the default on both sides, where the texts
+    // are still read and the controls still hit.
+    static constexpr int kMinimumWidth = kWindowWidth / 2;
+    static constexpr int kMinimumHeight = kWindowHeight / 2;
 
     int Run(Engine& engine, const RunOptions& options) override;
 };

@@ -87,7 +87,9 @@ std::tuple<const T&, const T&, float> Around(const Track<T>& track, float t) {
 std::shared_ptr<const AnimationSet> AnimationSet::Load(const std::string& name) {
     static std::map<std::string, std::shared_ptr<const AnimationSet>> cache;
     if (const auto it = cache.find(name); it != cache.end()) return it->second;
-    return cache.emplace(name, Read(name)).first->second;
+    auto set = Read(name);
+    if (set) cache.emplace(name, set);
+    return set;
 }
 
 const AnimationClip* AnimationSet::Find(std::string_view trigger) const {

@@ -29,7 +29,9 @@ struct AnimationClip {
 // The clips of one animation file, Assets/Animations/<name>.json, by trigger name.
 class AnimationSet {
 public:
-    // Loaded once per name and shared; null, with one warning, when missing or malformed.
+    // Loaded once per name and shared; null, with one warning, when missing or malformed. A
+    // file that failed is read again for the next animator that asks (each animator asks once
+    // per controller name), so a run started afresh reports it afresh.
     static std::shared_ptr<const AnimationSet> Load(const std::string& name);
 
     const AnimationClip* Find(std::string_view trigger) const;

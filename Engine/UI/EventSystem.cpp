@@ -102,6 +102,14 @@ void EventSystem::Update() {
         }
     }
     if (!held) Release();
+    Wheel();
+}
+
+// The wheel scrolls the view under the pointer, as a drag there would.
+void EventSystem::Wheel() {
+    if (Input::mouseScrollDelta() == 0.0f) return;
+    if (ScrollRect* scroll = InAncestors<ScrollRect>(Raycast(Input::scrollPosition())))
+        scroll->Scroll(Input::mouseScrollDelta());
 }
 
 void EventSystem::OnDisable() { Release(); }

@@ -9,8 +9,9 @@ namespace zk {
 class Button;
 class ScrollRect;
 
-// Sends the first touch to the canvases' buttons and scroll views, each frame. Without an
-// active, enabled event system the canvases ignore touches. A touch moving more than
+// Sends the first touch to the canvases' buttons and scroll views, each frame, and the mouse
+// wheel to the scroll view under the pointer. Without an active, enabled event system the
+// canvases ignore touches. A touch moving more than
 // dragThreshold screen pixels becomes a drag of the scroll view under it and no longer clicks.
 class EventSystem : public Component {
     ZK_COMPONENT(EventSystem)
@@ -31,6 +32,7 @@ private:
     void Moved(Vec2 screen);
     void Ended(Vec2 screen);
     void Release();
+    void Wheel();
     Button* PressedButton() const;
     ScrollRect* DraggedScroll() const;
 

@@ -32,6 +32,7 @@ void ScrollRect::VisitFields(FieldVisitor& v) {
     v.Field("content", content);
     v.Field("inertia", inertia);
     v.Field("decelerationRate", decelerationRate);
+    v.Field("scrollSensitivity", scrollSensitivity);
 }
 
 float ScrollRect::Travel() const {
@@ -85,6 +86,12 @@ void ScrollRect::Drag(Vec2 screen) {
 void ScrollRect::EndDrag() {
     dragging_ = false;
     if (!inertia) velocity_ = 0.0f;
+}
+
+void ScrollRect::Scroll(float notches) {
+    if (dragging_) return;
+    velocity_ = 0.0f;
+    MoveContent(-notches * scrollSensitivity);
 }
 
 void ScrollRect::Update() {

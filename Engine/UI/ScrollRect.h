@@ -18,6 +18,8 @@ public:
     ComponentRef<UIRect> content;
     bool inertia = true;
     float decelerationRate = 0.135f;
+    // Design pixels the content moves for one notch of the mouse wheel.
+    float scrollSensitivity = 160.0f;
 
     void VisitFields(FieldVisitor& v) override;
     void Update() override;
@@ -33,6 +35,8 @@ public:
     void BeginDrag(Vec2 screen);
     void Drag(Vec2 screen);
     void EndDrag();
+    // The mouse wheel turned over the view; positive notches bring what lies above into view.
+    void Scroll(float notches);
 
 private:
     // How far the content can move: its height beyond the viewport's, design pixels.

@@ -234,6 +234,36 @@ TEST_F(AudioSourceTest, GainAndHoldReachTheDevice) {
     EXPECT_EQ(device.voices[0].file, "Half.wav");
 }
 
+// The first scene is loaded, and its music started, before the sound card opens.
+TEST_F(AudioSourceTest, ClipsPlayingWhenADeviceOpensSoundOnIt) {
+    zk::AudioSource& music = Source();
+    music.setLoop(true);
+    music.setMute(true);
+    music.Play();
+    zk::AudioSource& held = Source();
+    held.Play();
+    held.Pause();
+    Source().Play();
+    Source().Stop();
+    Advance(0.3f);
+    zk::AudioDevice::Install(&device_);
+    const auto& device = device_;
+    ASSERT_EQ(device.voices.size(), 3u) << "the two playing and the paused one";
+    EXPECT_TRUE(device.voices[0].loop);
+    EXPECT_FLOAT_EQ(device.voices[0].gain, 0.0f) << "still muted";
+    EXPECT_FLOAT_EQ(music.time(), 0.0f) << "the clip starts afresh with its sound";
+    EXPECT_TRUE(device.voices[1].held);
+    EXPECT_FALSE(device.voices[2].held);
+
+    RecordingDevice next;
+    zk::AudioDevice::Install(&next);
+    EXPECT_TRUE(device.voices[0].stopped && device.voices[1].stopped && device.voices[2].stopped)
+        << "the old device keeps no voice";
+    EXPECT_EQ(next.voices.size(), 3u);
+    zk::AudioDevice::Install(nullptr);
+    for (const RecordingDevice::Voice& voice : next.voices) EXPECT_TRUE(voice.stopped);
+}
+
 TEST_F(AudioSourceTest, ApplicationPauseHoldsEverySource) {
     zk::AudioDevice::Install(&device_);
     const auto& device = device_;

@@ -159,6 +159,21 @@ TEST_F(InterfaceTest, ReleasedWithSpeedTheContentFliesOnAndSlowsDown) {
     EXPECT_EQ(scroll_->velocity(), 0.0f) << "stopped at the end";
 }
 
+// Travel is 2000 pixels: a notch of 160 is 0.08 of it.
+TEST_F(InterfaceTest, TheWheelOverTheListScrollsItANotchAtATime) {
+    const auto wheel = [this](zk::Vec2 at, float notches) {
+        zk::Input::Scroll(at, notches);
+        Frame();
+        return scroll_->normalizedPosition();
+    };
+    EXPECT_NEAR(wheel({300, 500}, -2), 0.84f, 1e-4f) << "towards the user: further down";
+    EXPECT_NEAR(wheel({300, 500}, 1), 0.92f, 1e-4f);
+    EXPECT_NEAR(wheel({900, 500}, -5), 0.92f, 1e-4f) << "beside the list nothing moves";
+    EXPECT_NEAR(wheel({300, 500}, 0), 0.92f, 1e-4f);
+    EXPECT_FLOAT_EQ(wheel({300, 500}, 50), 1.0f) << "kept inside the viewport";
+    EXPECT_EQ(clicks_, 0);
+}
+
 TEST_F(InterfaceTest, NormalizedPositionMovesTheContent) {
     struct Case {
         float set;

@@ -28,6 +28,8 @@ public:
     void Update() override {
         for (int i = 0; i < zk::Input::touchCount(); ++i) touches.push_back(zk::Input::GetTouch(i));
         if (zk::Input::GetMouseButtonDown(0)) pressedAt.push_back(zk::Input::mousePosition());
+        if (zk::Input::mouseScrollDelta() != 0.0f)
+            scrolls.push_back({zk::Input::mouseScrollDelta(), zk::Input::scrollPosition()});
         if (zk::Input::touchCount() > 0 && !zk::Input::GetMouseButton(0))
             zk::Engine::Current().Quit();
     }
@@ -41,6 +43,12 @@ public:
     std::vector<zk::Touch> touches;
     // The pointer in each frame in which the button went down.
     std::vector<zk::Vec2> pressedAt;
+    struct Scrolled {
+        float notches;
+        zk::Vec2 at;
+    };
+    // The wheel's turns, a frame's together.
+    std::vector<Scrolled> scrolls;
     std::vector<bool> pauses;
     std::vector<long long> pausedAtFrame;
     std::vector<double> pausedAtTime;

@@ -17,12 +17,14 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Loop/Engine.h"
+#include "Engine/Platform/WindowIcon.h"
 #include "Engine/Platform/WindowedBackend.h"
 #include "Engine/Render/FontLibrary.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/TextMeshPro.h"
 #include "ShownPixel.h"
 #include "WindowFixture.h"
+#include "XClient.h"
 
 namespace {
 
@@ -200,6 +202,56 @@ TEST_F(WindowedBackendTest, XdotoolClickArrivesAsTouchZero) {
     for (const auto& t : witness_.touches) began += t.phase == zk::TouchPhase::Began;
     EXPECT_EQ(began, 1) << "the click counts once, not also as a finger";
     EXPECT_EQ(witness_.touches.back().phase, zk::TouchPhase::Ended);
+}
+
+// The window manager is offered the game's icon and a smallest size the game still plays at.
+TEST_F(WindowedBackendTest, TheWindowHasTheGamesIconAndAMinimumSize) {
+    SDL_Point icon{};
+    SDL_Point minimum{};
+    zk::RunOptions options;
+    options.seconds = 10;
+    options.windowIcon = "Sprites/Item/Planet01.svg";
+    options.autoplay = [&](zk::Engine& engine) {
+        XClient x;
+        icon = x.IconSize(GameWindowId());
+        minimum = x.MinimumSize(GameWindowId());
+        engine.Quit();
+    };
+    ASSERT_EQ(Run(options), 0);
+    EXPECT_EQ(icon.x, zk::WindowIcon::kSize);
+    EXPECT_EQ(icon.y, zk::WindowIcon::kSize);
+    EXPECT_EQ(minimum.x, 270);
+    EXPECT_EQ(minimum.y, 480);
+}
+
+// X reports the wheel as buttons 4 (away from the user) and 5.
+TEST_F(WindowedBackendTest, TheMouseWheelArrivesAsNotchesAtThePointer) {
+    zk::RunOptions options;
+    options.seconds = 10;
+    options.autoplay = [](zk::Engine&) {
+        if (zk::Time::frameCount() == 3) {
+            const std::string command = "xdotool mousemove --window " +
+                                        std::to_string(GameWindowId()) +
+                                        " 100 200 click 4 sleep 0.2 click 5 sleep 0.2 click 5 &";
+            ASSERT_EQ(std::system(command.c_str()), 0);
+        }
+        if (zk::Time::frameCount() == 120) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    };
+    ASSERT_EQ(Run(options), 0);
+    float turned = 0.0f;
+    for (const window_test::Witness::Scrolled& s : witness_.scrolls) {
+        turned += s.notches;
+        EXPECT_NEAR(s.at.x, 100, 1);
+        EXPECT_NEAR(s.at.y, 960 - 200, 1) << "drawable pixels from the bottom-left";
+    }
+    ASSERT_GE(witness_.scrolls.size(), 2u) << "each turn in a frame of its own";
+    EXPECT_EQ(witness_.scrolls.front().notches, 1.0f);
+    EXPECT_EQ(turned, -1.0f);
+    EXPECT_TRUE(witness_.touches.empty()) << "turning the wheel touches nothing";
 }
 
 // A touch screen's fingers as SDL reports them: positions are fractions of the window.

@@ -67,6 +67,36 @@ void XClient::Uncover() {
     XSync(display_, False);
 }
 
+SDL_Point XClient::IconSize(unsigned long window) {
+    if (!display_) return {};
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const Atom icon = XInternAtom(display_, "_NET_WM_ICON", False);
+    if (XGetWindowProperty(display_, window, icon, 0, 2, False, AnyPropertyType, &type, &format,
+                           &count, &after, &data) != Success ||
+        !data || count < 2) {
+        if (data) XFree(data);
+        return {};
+    }
+    // 32-bit properties come as longs.
+    const auto* values = reinterpret_cast<const long*>(data);
+    const SDL_Point size{static_cast<int>(values[0]), static_cast<int>(values[1])};
+    XFree(data);
+    return size;
+}
+
+SDL_Point XClient::MinimumSize(unsigned long window) {
+    if (!display_) return {};
+    XSizeHints hints{};
+    long supplied = 0;
+    if (!XGetWMNormalHints(display_, window, &hints, &supplied) || !(hints.flags & PMinSize))
+        return {};
+    return {hints.min_width, hints.min_height};
+}
+
 void XClient::Focus(unsigned long window) {
     if (!display_) return;
     XSetInputFocus(display_, window, RevertToParent, CurrentTime);

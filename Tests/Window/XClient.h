@@ -23,6 +23,11 @@ public:
     void Uncover();
     // Gives a window the keyboard focus.
     void Focus(unsigned long window);
+    // The size of the first icon a window offers the window manager (_NET_WM_ICON); 0 x 0
+    // without one.
+    SDL_Point IconSize(unsigned long window);
+    // The smallest size a window asks the window manager for; 0 x 0 when it asks none.
+    SDL_Point MinimumSize(unsigned long window);
 
 private:
     struct _XDisplay* display_;

@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     battle.folder.Empty();
     battle.folder.Write("Waves/Fuzz.txt", FuzzText(data, size));
     try {
-        battle.waveImport->PopulateWaves(battle.controller->WaveTemplates(), kGoalX, kGoalY);
+        battle.waveImport->PopulateWaves(kGoalX, kGoalY);
     } catch (const std::runtime_error& e) {
         FuzzCheck(std::string(e.what()).starts_with("Waves/Fuzz.txt:"), "errors name the file");
     }
