@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -35,11 +35,18 @@ const fs::path kSource = ZELVIK_SOURCE_DIR;
 constexpr const char* kDefaultFont = "NotoSans-RegularSDF";
 
 // The languages of the translation table, each of which the language menu can choose.
-constexpr std::array kLanguages = {
-    DeviceLanguage::English,    DeviceLanguage::Spanish,  DeviceLanguage::ChineseSimplified,
-    DeviceLanguage::ChineseTraditional, DeviceLanguage::French, DeviceLanguage::Japanese,
-    DeviceLanguage::German,     DeviceLanguage::Dutch,    DeviceLanguage::Portuguese,
-    DeviceLanguage::Italian,    DeviceLanguage::Korean,   DeviceLanguage::Russian};
+constexpr std::array kLanguages = {DeviceLanguage::English,
+                                   DeviceLanguage::Spanish,
+                                   DeviceLanguage::ChineseSimplified,
+                                   DeviceLanguage::ChineseTraditional,
+                                   DeviceLanguage::French,
+                                   DeviceLanguage::Japanese,
+                                   DeviceLanguage::German,
+                                   DeviceLanguage::Dutch,
+                                   DeviceLanguage::Portuguese,
+                                   DeviceLanguage::Italian,
+                                   DeviceLanguage::Korean,
+                                   DeviceLanguage::Russian};
 
 // Runs the browser build's font cutter into `output`; its exit status.
 int CutFonts(const fs::path& output) {
@@ -49,9 +56,12 @@ int CutFonts(const fs::path& output) {
     const std::string sets = (kSource / "TranslationImporter").string();
     const std::string assets = (kSource / "Assets").string();
     const std::string out = output.string();
-    std::vector<char*> argv{const_cast<char*>(python.c_str()), const_cast<char*>(script.c_str()),
-                            const_cast<char*>(map.c_str()),    const_cast<char*>(sets.c_str()),
-                            const_cast<char*>(assets.c_str()), const_cast<char*>(out.c_str()),
+    std::vector<char*> argv{const_cast<char*>(python.c_str()),
+                            const_cast<char*>(script.c_str()),
+                            const_cast<char*>(map.c_str()),
+                            const_cast<char*>(sets.c_str()),
+                            const_cast<char*>(assets.c_str()),
+                            const_cast<char*>(out.c_str()),
                             nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -92,7 +102,8 @@ class WebFontCoverageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(CutFonts(folder_ / "cut"), 0) << "the font cutter failed";
-        nlohmann::json map = nlohmann::json::parse(TempFolder::Read(kSource / "Assets/Fonts/fonts.json"));
+        nlohmann::json map =
+            nlohmann::json::parse(TempFolder::Read(kSource / "Assets/Fonts/fonts.json"));
         for (auto& [name, entry] : map.items()) {
             const fs::path file = entry.at("file").get<std::string>();
             entry["file"] = (folder_ / "cut" / file.filename()).string();
@@ -114,7 +125,8 @@ protected:
     void Expect(const std::string& font, const std::string& text, const std::string& where) {
         const auto missing = zk::FontLibrary::MissingGlyphs("Fonts/" + font, text);
         if (!missing.empty()) {
-            failures_.push_back(where + ": \"" + text + "\" in " + font + " lacks" + Codes(missing));
+            failures_.push_back(where + ": \"" + text + "\" in " + font + " lacks" +
+                                Codes(missing));
         }
     }
 
@@ -124,8 +136,10 @@ protected:
         for (zk::GameObject* object : engine_.world().liveObjects()) {
             if (auto* localizer = object->GetComponent<Localizer>()) localizer->LoadLocalizedText();
             const std::string at = where + " " + object->path();
-            if (auto* mesh = object->GetComponent<zk::TextMesh>()) Expect(mesh->font, mesh->text, at);
-            if (auto* pro = object->GetComponent<zk::TextMeshPro>()) Expect(pro->font(), pro->text, at);
+            if (auto* mesh = object->GetComponent<zk::TextMesh>())
+                Expect(mesh->font, mesh->text, at);
+            if (auto* pro = object->GetComponent<zk::TextMeshPro>())
+                Expect(pro->font(), pro->text, at);
         }
     }
 
@@ -162,13 +176,15 @@ TEST_F(WebFontCoverageTest, EveryTextOfEverySceneAndTemplateHasItsGlyphsInEveryL
 }
 
 TEST_F(WebFontCoverageTest, EveryTranslatedTextHasItsGlyphsInItsLanguagesFont) {
-    for (const TextTable::Entry& entry : GeneratedLanguageDictionary::GeneratedLcalizedTexts.Entries()) {
+    for (const TextTable::Entry& entry :
+         GeneratedLanguageDictionary::GeneratedLcalizedTexts.Entries()) {
         Expect(kDefaultFont, entry.key, "English \"" + entry.key + "\"");
         for (const auto& [language, text] : entry.texts) {
             GameLanguage::SelectedLanguage(language);
             std::string font;
             if (!GameLanguage::TryGetFont(kDefaultFont, font)) font = kDefaultFont;
-            Expect(font, text, std::string(zk::DeviceLanguageName(language)) + " \"" + entry.key + "\"");
+            Expect(font, text,
+                   std::string(zk::DeviceLanguageName(language)) + " \"" + entry.key + "\"");
         }
     }
     EXPECT_TRUE(failures_.empty()) << failures_.size() << " texts without glyphs:" << Failures();

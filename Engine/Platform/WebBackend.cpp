@@ -14,6 +14,7 @@
 #include "Engine/Loop/Engine.h"
 #include "Engine/Platform/FirstFrameNote.h"
 #include "Engine/Platform/ReplayPlayer.h"
+#include "Engine/Platform/WebUprightCard.h"
 #include "Engine/Platform/WindowInput.h"
 #include "Engine/Platform/WindowedBackend.h"
 #include "Engine/Render/SceneRenderer.h"
@@ -29,6 +30,13 @@ constexpr const char* kScreen = "#screen";
 void WriteBackData() {
     EM_ASM({
         if (Module.zelvikWriteBack) Module.zelvikWriteBack();
+    });
+}
+
+// The page's loading screen stays until the game's first frame is on the canvas.
+void TellPageShown() {
+    EM_ASM({
+        if (Module.zelvikShown) Module.zelvikShown();
     });
 }
 
@@ -119,6 +127,10 @@ private:
         const double measured = (now - last_) / 1000.0;
         last_ = now;
         if (options_.Finished(engine_)) return End(0);
+        if (fit_ && upright_.Update()) {
+            Hold(upright_.shown() ? "screen held sideways: game paused"
+                                  : "screen upright: game resumed");
+        }
         if (engine_.paused()) return;
         if (fit_) FitCanvas();
         replay_.FeedDue(Screen::height());
@@ -127,7 +139,21 @@ private:
         drawn_ = {};
         engine_.Frame(options_.FrameDuration(measured));
         if (!drawn_.empty()) SDL_RenderPresent(renderer_);
+        if (!drawn_.empty() && !shownOnPage_) {
+            shownOnPage_ = true;
+            TellPageShown();
+        }
         firstFrame_.Presented(scene);
+    }
+
+    // The game stands still while the page is hidden or its screen held sideways, and goes on
+    // once neither holds.
+    void Hold(const char* why) {
+        const bool hold = hidden_ || upright_.shown();
+        if (engine_.paused() == hold) return;
+        Log::Info(why);
+        engine_.SetPaused(hold);
+        last_ = emscripten_get_now();
     }
 
     void PumpEvents() {
@@ -171,12 +197,9 @@ private:
     static EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event,
                                      void* self) {
         auto& run = *static_cast<WebRun*>(self);
-        const bool hidden = event->hidden != 0;
-        if (run.engine_.paused() != hidden) {
-            Log::Info(hidden ? "page hidden: game paused" : "page shown: game resumed");
-            run.engine_.SetPaused(hidden);
-        }
-        if (hidden) WriteBackData();
+        run.hidden_ = event->hidden != 0;
+        run.Hold(run.hidden_ ? "page hidden: game paused" : "page shown: game resumed");
+        if (run.hidden_) WriteBackData();
         run.last_ = emscripten_get_now();
         return EM_FALSE;
     }
@@ -192,6 +215,9 @@ private:
     ReplayPlayer replay_{options_.replay};
     double last_ = 0.0;
     bool fit_ = true;
+    bool hidden_ = false;
+    WebUprightCard upright_;
+    bool shownOnPage_ = false;
     FirstFrameNote firstFrame_;
     DamageRegion drawn_;
 };
