@@ -127,11 +127,9 @@ private:
         const double measured = (now - last_) / 1000.0;
         last_ = now;
         if (options_.Finished(engine_)) return End(0);
-        if (fit_ && upright_.Update()) {
-            Hold(upright_.shown() ? "screen held sideways: game paused"
-                                  : "screen upright: game resumed");
-        }
-        if (engine_.paused()) return;
+        // From the first frame on, when the game has chosen its language for the card.
+        if (fit_ && shownOnPage_ && upright_.Update()) Turned();
+        if (upright_.shown() || engine_.paused()) return;
         if (fit_) FitCanvas();
         replay_.FeedDue(Screen::height());
         if (options_.autoplay) options_.autoplay(engine_);
@@ -146,14 +144,14 @@ private:
         firstFrame_.Presented(scene);
     }
 
-    // The game stands still while the page is hidden or its screen held sideways, and goes on
-    // once neither holds.
-    void Hold(const char* why) {
-        const bool hold = hidden_ || upright_.shown();
-        if (engine_.paused() == hold) return;
-        Log::Info(why);
-        engine_.SetPaused(hold);
-        last_ = emscripten_get_now();
+    // While the card asks for the screen to be turned upright no frame is played and the sound
+    // stands still; once upright, play goes on where it was. This is no application pause: the
+    // game is still in the player's hands, so a battle does not drop to its pause board.
+    void Turned() {
+        const bool held = upright_.shown();
+        Log::Info(held ? "screen held sideways: game held until it is upright"
+                       : "screen upright: game goes on");
+        SDL_PauseAudio(held ? 1 : 0);
     }
 
     void PumpEvents() {
@@ -197,9 +195,12 @@ private:
     static EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event,
                                      void* self) {
         auto& run = *static_cast<WebRun*>(self);
-        run.hidden_ = event->hidden != 0;
-        run.Hold(run.hidden_ ? "page hidden: game paused" : "page shown: game resumed");
-        if (run.hidden_) WriteBackData();
+        const bool hidden = event->hidden != 0;
+        if (run.engine_.paused() != hidden) {
+            Log::Info(hidden ? "page hidden: game paused" : "page shown: game resumed");
+            run.engine_.SetPaused(hidden);
+        }
+        if (hidden) WriteBackData();
         run.last_ = emscripten_get_now();
         return EM_FALSE;
     }
@@ -215,7 +216,6 @@ private:
     ReplayPlayer replay_{options_.replay};
     double last_ = 0.0;
     bool fit_ = true;
-    bool hidden_ = false;
     WebUprightCard upright_;
     bool shownOnPage_ = false;
     FirstFrameNote firstFrame_;

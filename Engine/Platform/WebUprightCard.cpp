@@ -11,7 +11,8 @@ namespace zk {
 
 namespace {
 
-// clang-format off: JavaScript, which the formatter would take for C++.
+// JavaScript, which the formatter would take for C++.
+// clang-format off
 // A phone or tablet: fingers are its pointer (a desktop with a touch screen counts too, which
 // is what it is when held sideways in the hand).
 EM_JS(int, HasTouchScreen, (), {

@@ -14,9 +14,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zelvik_network_changed(int online) {
 
 namespace {
 
-// clang-format off: JavaScript, which the formatter would take for C++.
+// JavaScript, which the formatter would take for C++.
+// clang-format off
 EM_JS(int, FollowBrowserNetwork, (), {
-    const changed = () => Module["_zelvik_network_changed"](navigator.onLine ? 1 : 0);
+    const changed = function() { Module["_zelvik_network_changed"](navigator.onLine ? 1 : 0); };
     window.addEventListener("online", changed);
     window.addEventListener("offline", changed);
     return navigator.onLine ? 1 : 0;

@@ -1,6 +1,6 @@
-#include "Engine/Platform/UprightRule.h"
-
 #include <gtest/gtest.h>
+
+#include "Engine/Platform/UprightRule.h"
 
 namespace {
 

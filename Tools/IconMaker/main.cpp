@@ -39,7 +39,8 @@ int ParseSize(std::string_view text) {
 float ParseShare(std::string_view text) {
     float share = 0.0f;
     const auto [end, error] = zk::FromChars(text.data(), text.data() + text.size(), share);
-    if (error != std::errc() || end != text.data() + text.size() || !(share > 0.0f && share <= 1.0f))
+    if (error != std::errc() || end != text.data() + text.size() ||
+        !(share > 0.0f && share <= 1.0f))
         throw std::runtime_error("ART_SHARE must be above 0 and at most 1, not '" +
                                  std::string(text) + "'");
     return share;
@@ -49,11 +50,12 @@ float ParseShare(std::string_view text) {
 SDL_Color ParseBackground(std::string_view text) {
     if (text == "none") return {0, 0, 0, 0};
     unsigned value = 0;
-    const bool hex = text.size() == 7 && text[0] == '#' &&
-                     std::from_chars(text.data() + 1, text.data() + 7, value, 16).ptr ==
-                         text.data() + 7;
-    if (!hex) throw std::runtime_error("BACKGROUND must be none or #RRGGBB, not '" +
-                                       std::string(text) + "'");
+    const bool hex =
+        text.size() == 7 && text[0] == '#' &&
+        std::from_chars(text.data() + 1, text.data() + 7, value, 16).ptr == text.data() + 7;
+    if (!hex)
+        throw std::runtime_error("BACKGROUND must be none or #RRGGBB, not '" + std::string(text) +
+                                 "'");
     return {Uint8(value >> 16), Uint8(value >> 8), Uint8(value), 255};
 }
 
