@@ -12,8 +12,8 @@ namespace zk {
 struct PausedOverlayTexts {
     std::string title = "PAUSED";
     std::string hint = "Click or tap to resume";
-    std::string turnUpright = "Turn your device upright";
     std::string font = "NotoSans-RegularSDF";
+    std::string turnUpright = "Turn your device upright";
 
     // The texts the overlay draws next.
     static const PausedOverlayTexts& Current();
