@@ -101,7 +101,9 @@ std::vector<std::string> AssetNames(const std::string& folder) {
 class WebFontCoverageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(CutFonts(folder_ / "cut"), 0) << "the font cutter failed";
+        ASSERT_EQ(CutFonts(folder_ / "cut"), 0)
+            << "Web/subset-fonts.py failed (it needs Debian's python3-fonttools: "
+               "bash scripts/install-deps.sh test)";
         nlohmann::json map =
             nlohmann::json::parse(TempFolder::Read(kSource / "Assets/Fonts/fonts.json"));
         for (auto& [name, entry] : map.items()) {
