@@ -326,7 +326,8 @@ async def loader_state(page):
     """The loading screen's percentage and state, or None once it has gone."""
     return await page.evaluate(
         "(() => { const l = document.getElementById('loader');"
-        " return l ? [Number(l.getAttribute('aria-valuenow')), l.className] : null; })()")
+        " const bar = document.getElementById('progress');"
+        " return l ? [Number(bar.getAttribute('aria-valuenow')), l.className] : null; })()")
 
 
 def game_lines(page, start=0):
