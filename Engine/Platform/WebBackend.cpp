@@ -128,7 +128,10 @@ private:
         last_ = now;
         if (options_.Finished(engine_)) return End(0);
         // From the first frame on, when the game has chosen its language for the card.
-        if (fit_ && shownOnPage_ && upright_.Update()) Turned();
+        if (lookAtShape_ && shownOnPage_) {
+            lookAtShape_ = false;
+            if (upright_.Update()) Turned();
+        }
         if (upright_.shown() || engine_.paused()) return;
         if (fit_) FitCanvas();
         replay_.FeedDue(Screen::height());
@@ -186,7 +189,9 @@ private:
     }
 
     static EM_BOOL Resized(int, const EmscriptenUiEvent*, void* self) {
-        static_cast<WebRun*>(self)->fit_ = true;
+        auto& run = *static_cast<WebRun*>(self);
+        run.fit_ = true;
+        run.lookAtShape_ = true;
         return EM_FALSE;
     }
 
@@ -216,6 +221,8 @@ private:
     ReplayPlayer replay_{options_.replay};
     double last_ = 0.0;
     bool fit_ = true;
+    // The screen's shape is looked at again after each resize (and once at the start).
+    bool lookAtShape_ = true;
     WebUprightCard upright_;
     bool shownOnPage_ = false;
     FirstFrameNote firstFrame_;

@@ -310,10 +310,11 @@ async def precompressed_session(server, dist, results):
 
 
 @contextlib.asynccontextmanager
-async def phone(profile, server, address, language="en-US", link=SLOW_LINK, blocked=()):
+async def phone(profile, server, address, language="en-US", link=SLOW_LINK, blocked=(),
+                held=PHONE):
     """A phone's browser on a slow link showing `address` (below the server's root)."""
     async with session(profile, "about:blank", language) as page:
-        await page.send("Emulation.setDeviceMetricsOverride", **PHONE)
+        await page.send("Emulation.setDeviceMetricsOverride", **held)
         await page.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         await page.send("Network.enable")
         await page.send("Network.emulateNetworkConditions", **link)
@@ -402,8 +403,15 @@ async def loading_session(server, results):
 
 async def phone_session(server, results):
     with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as profile:
-        async with phone(profile, server, "?levels=1", "ja-JP") as page:
+        async with phone(profile, server, "?levels=1", "ja-JP", held=SIDEWAYS) as page:
             game = Game(page)
+
+            async def opened_sideways_the_card_shows_after_the_first_frame():
+                await page.wait_for_line("first frame of", 90)
+                await page.wait_for_line("screen held sideways", 5)
+                start = len(page.lines)
+                await page.send("Emulation.setDeviceMetricsOverride", **PHONE)
+                await page.wait_for_line("screen upright: game goes on", 5, start)
 
             async def manifest_icons_are_pngs_of_their_sizes():
                 await page.wait_for_line(first_frame("Scene1"), 90)
@@ -457,6 +465,7 @@ async def phone_session(server, results):
                 after = await game.live_enemies()
                 check(before != after, f"expected the enemies moving again, got {before} twice")
 
+            await run_check(opened_sideways_the_card_shows_after_the_first_frame, results)
             await run_check(manifest_icons_are_pngs_of_their_sizes, results)
             await run_check(turned_sideways_mid_battle_the_battle_holds_under_a_card, results)
             await run_check(turned_upright_the_battle_plays_on, results)
