@@ -3,7 +3,12 @@
 A file with a precompressed copy beside it (FILE.br, FILE.gz) is sent as that copy to a browser
 that accepts its encoding, Brotli first, with the file's own type and `Content-Encoding`; such
 answers say `Vary: Accept-Encoding`, so that no cache hands one browser's answer to another.
+They carry the file's `Last-Modified`, and a request whose `If-Modified-Since` is not older gets
+304 (the service worker's copy, made after the game's own download, is then mostly answered by
+the browser's cache).
 """
+import datetime
+import email.utils
 import functools
 import http.server
 import os
@@ -55,6 +60,12 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                   if os.path.isfile(path + suffix)]
         if not copies:
             return super().send_head()
+        modified = os.stat(path).st_mtime
+        if self.unchanged_since(modified):
+            self.send_response(304)
+            self.send_header("Vary", "Accept-Encoding")
+            self.end_headers()
+            return None
         allowed = accepted_encodings(self.headers.get("Accept-Encoding"))
         encoding, chosen = next(((name, copy) for name, copy in copies if name in allowed),
                                 (None, path))
@@ -67,11 +78,25 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Content-Length", str(size))
+        self.send_header("Last-Modified", self.date_time_string(modified))
         if encoding:
             self.send_header("Content-Encoding", encoding)
         self.send_header("Vary", "Accept-Encoding")
         self.end_headers()
         return file
+
+    def unchanged_since(self, modified):
+        """The request's If-Modified-Since is not older than `modified` (and no ETag is asked)."""
+        since = self.headers.get("If-Modified-Since")
+        if not since or self.headers.get("If-None-Match"):
+            return False
+        try:
+            asked = email.utils.parsedate_to_datetime(since)
+        except (TypeError, ValueError, IndexError, OverflowError):
+            return False
+        if asked.tzinfo is None:
+            asked = asked.replace(tzinfo=datetime.timezone.utc)
+        return int(modified) <= asked.timestamp()
 
     def end_headers(self):
         # Every visit sees the newest build; the service worker keeps the offline copy.

@@ -25,6 +25,7 @@ import sys
 import tempfile
 import time
 import traceback
+import urllib.error
 import urllib.request
 
 import brotli
@@ -284,14 +285,25 @@ async def autoplay_session(server, results):
 
 
 def served(url, accept_encoding):
-    """(Content-Encoding, Vary, decoded body) of a GET with that Accept-Encoding."""
+    """(Content-Encoding, Vary, decoded body, Last-Modified) of a GET with that Accept-Encoding."""
     request = urllib.request.Request(url, headers={"Accept-Encoding": accept_encoding})
     with urllib.request.urlopen(request) as answer:
         body = answer.read()
         encoding = answer.headers.get("Content-Encoding")
         vary = answer.headers.get("Vary")
+        modified = answer.headers.get("Last-Modified")
     decode = {"br": brotli.decompress, "gzip": gzip.decompress, None: lambda b: b}[encoding]
-    return encoding, vary, decode(body)
+    return encoding, vary, decode(body), modified
+
+
+def status_since(url, modified):
+    request = urllib.request.Request(url, headers={"Accept-Encoding": "br",
+                                                   "If-Modified-Since": modified})
+    try:
+        with urllib.request.urlopen(request) as answer:
+            return answer.status
+    except urllib.error.HTTPError as error:
+        return error.code
 
 
 async def precompressed_session(server, dist, results):
@@ -300,11 +312,13 @@ async def precompressed_session(server, dist, results):
         for accepted, expected in (("gzip, deflate, br", "br"), ("gzip", "gzip"),
                                    ("br;q=0, gzip;q=0.5", "gzip"), ("*", "br"),
                                    ("identity", None), ("", None)):
-            encoding, vary, body = served(server.url + "zelvik.wasm", accepted)
+            encoding, vary, body, modified = served(server.url + "zelvik.wasm", accepted)
             check(encoding == expected,
                   f"expected {expected} for Accept-Encoding {accepted!r}, got {encoding}")
             check(vary == "Accept-Encoding", f"expected Vary: Accept-Encoding, got {vary}")
             check(body == whole, f"expected the file's own bytes for {accepted!r}")
+        status = status_since(server.url + "zelvik.wasm", modified)
+        check(status == 304, f"expected 304 for a copy as new as the file, got {status}")
 
     await run_check(precompressed_copies_are_served_by_encoding, results)
 
