@@ -28,8 +28,10 @@ TEST_F(FontFacesTest, NamesOfOneFileAndFaceShareOneOpenFaceAtEverySize) {
     EXPECT_EQ(faces.Open("NotoSans-RegularRussianSDF", 14, 2), latin);
     EXPECT_EQ(faces.Open("NotoSans-RegularSDF", 22, 1), latin);
     EXPECT_EQ(faces.openCount(), 1);
-    TTF_Font* japanese = faces.Open("NotoSansCJKjp-RegularSDF", 20);
-    TTF_Font* korean = faces.Open("NotoSansCJKkr-RegularSDF", 20);
+    // Compared by what they are: the Japanese face is closed for the Korean one, whose handle
+    // may then take the freed one's address.
+    const std::string japanese = TTF_FontFaceFamilyName(faces.Open("NotoSansCJKjp-RegularSDF", 20));
+    const std::string korean = TTF_FontFaceFamilyName(faces.Open("NotoSansCJKkr-RegularSDF", 20));
     EXPECT_NE(japanese, korean) << "faces 0 and 1 of the collection";
     EXPECT_EQ(faces.openCount(), 1) << "each face closed for the next";
 }
