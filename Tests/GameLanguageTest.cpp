@@ -164,36 +164,44 @@ TEST_F(GameLanguageTest, FirstLookupMergesTheDictionaryIntoTheDefaultTableOnce) 
     EXPECT_EQ(log.count(LogLevel::Info, kReplacingLanguage), 1);
 
     const TextTable& defaults = GameLanguage::GetDefaultLocalizedTexts();
-    ASSERT_EQ(defaults.Entries().size(), 91u) << "2 built-in entries and 89 added";
+    const std::size_t generated =
+        GeneratedLanguageDictionary::GeneratedLcalizedTexts.Entries().size();
+    ASSERT_EQ(defaults.Entries().size(), 2 + generated - 1)
+        << "2 built-in entries and every generated one but the replaced \"LANGUAGE\"";
     EXPECT_EQ(defaults.Entries()[0].key, "ENGLISH");
     EXPECT_EQ(defaults.Entries()[1].key, "LANGUAGE");
     EXPECT_EQ(defaults.Entries()[2].key, "START");
     EXPECT_EQ(defaults.Find("LANGUAGE")->at(DeviceLanguage::French), "LANGUE");
 }
 
-// The engine's paused overlay cannot read the tables: every choice of a language, by the
-// setter or read from the store, tells it its words and font, and a new run forgets them.
+// The engine's paused overlay and the browser's turn-upright card cannot read the tables: every
+// choice of a language, by the setter or read from the store, tells them their words and font,
+// and a new run forgets them.
 TEST_F(GameLanguageTest, ThePausedOverlayFollowsTheChosenLanguage) {
     const struct {
         DeviceLanguage language;
         const char* title;
         const char* hint;
+        const char* turn;
         const char* font;
     } cases[] = {
         {DeviceLanguage::Japanese, "一時停止中", "クリックまたはタップで再開",
-         "NotoSansCJKjp-RegularSDF"},
+         "端末を縦向きにしてください", "NotoSansCJKjp-RegularSDF"},
         {DeviceLanguage::Russian, "НА ПАУЗЕ", "Нажмите, чтобы продолжить",
-         "NotoSans-RegularRussianSDF"},
+         "Поверните устройство вертикально", "NotoSans-RegularRussianSDF"},
         {DeviceLanguage::German, "PAUSIERT", "Klicke oder tippe, um fortzufahren",
+         "Drehe dein Gerät ins Hochformat", "NotoSans-RegularSDF"},
+        {DeviceLanguage::English, "PAUSED", "Click or tap to resume", "Turn your device upright",
          "NotoSans-RegularSDF"},
-        {DeviceLanguage::English, "PAUSED", "Click or tap to resume", "NotoSans-RegularSDF"},
-        {DeviceLanguage::Swedish, "PAUSED", "Click or tap to resume", "NotoSans-RegularSDF"},
+        {DeviceLanguage::Swedish, "PAUSED", "Click or tap to resume", "Turn your device upright",
+         "NotoSans-RegularSDF"},
     };
     auto expectOverlay = [](const auto& c, const char* how) {
         const zk::PausedOverlayTexts& shown = zk::PausedOverlayTexts::Current();
         const std::string language(zk::DeviceLanguageName(c.language));
         EXPECT_EQ(shown.title, c.title) << language << how;
         EXPECT_EQ(shown.hint, c.hint) << language << how;
+        EXPECT_EQ(shown.turnUpright, c.turn) << language << how;
         EXPECT_EQ(shown.font, c.font) << language << how;
     };
     for (const auto& c : cases) {

@@ -133,6 +133,7 @@ void GameLanguage::TellPausedOverlay(DeviceLanguage language) {
     zk::PausedOverlayTexts texts;
     texts.title = LocalizedTextIn(language, texts.title);
     texts.hint = LocalizedTextIn(language, texts.hint);
+    texts.turnUpright = LocalizedTextIn(language, texts.turnUpright);
     std::string font;
     if (TryGetFontIn(language, texts.font, font)) texts.font = font;
     zk::PausedOverlayTexts::SetCurrent(std::move(texts));

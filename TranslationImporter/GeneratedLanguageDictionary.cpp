@@ -1540,6 +1540,23 @@ namespace GeneratedLanguageDictionary
 		},
 
 
+		{ "Turn your device upright", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "Gira tu dispositivo a vertical" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "请将设备竖直放置" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "請將裝置直立" }, 
+				{ zk::DeviceLanguage::French, "Tournez votre appareil à la verticale" }, 
+				{ zk::DeviceLanguage::Japanese, "端末を縦向きにしてください" }, 
+				{ zk::DeviceLanguage::German, "Drehe dein Gerät ins Hochformat" }, 
+				{ zk::DeviceLanguage::Dutch, "Draai je apparaat rechtop" }, 
+				{ zk::DeviceLanguage::Portuguese, "Gire o dispositivo para a vertical" }, 
+				{ zk::DeviceLanguage::Italian, "Ruota il dispositivo in verticale" }, 
+				{ zk::DeviceLanguage::Korean, "기기를 세로로 돌려 주세요" }, 
+				{ zk::DeviceLanguage::Russian, "Поверните устройство вертикально" }, 
+			}
+		},
+
+
 	};
 
 

@@ -173,6 +173,18 @@
   ["touchend", "pointerup", "keydown"].forEach((type) =>
     window.addEventListener(type, unlockAudio, {capture: true, passive: true}));
 
+  // Where the browser allows it (the game installed, or in full screen) the screen stays
+  // upright; elsewhere the game waits under its turn-upright card while the phone is sideways.
+  function lockUpright() {
+    const installed = matchMedia("(display-mode: fullscreen), (display-mode: standalone)").matches;
+    if (!(installed || document.fullscreenElement)) return;
+    if (!screen.orientation || !screen.orientation.lock) return;
+    screen.orientation.lock("portrait").catch((error) =>
+      console.log("zelvik: the screen's orientation stays free: " + error.message));
+  }
+  document.addEventListener("fullscreenchange", lockUpright);
+  lockUpright();
+
   // A page being closed or put away may never run again: what is in memory is written now.
   window.addEventListener("pagehide", writeBack);
 })();

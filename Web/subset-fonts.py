@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Cuts the fonts of Assets/Fonts/fonts.json down to the characters the translations use.
+"""Cuts the fonts of Assets/Fonts/fonts.json down to the characters the game can show.
 
-usage: subset-fonts.py FONTS_JSON CHARACTER_SET_FOLDER OUTPUT_FOLDER
+usage: subset-fonts.py FONTS_JSON CHARACTER_SET_FOLDER ASSET_FOLDER OUTPUT_FOLDER
 
 Each font file named in the map is written to OUTPUT_FOLDER under its own file name. A face keeps
 the characters of the character-set files of the languages drawn with it, plus the English and
-catch-all set; a collection (.ttc) keeps its faces in their order, so the face numbers of the
-map stay true.
+catch-all set, plus every character of the texts typed into the scenes and templates of
+ASSET_FOLDER (the language menu's own names, "Español", "日本語", are in no translation; a label
+may be drawn in any face once its language switches the font). A collection (.ttc) keeps its
+faces in their order, so the face numbers of the map stay true.
 """
 import json
 import pathlib
@@ -31,6 +33,29 @@ def characters(folder, language):
     return set(path.read_text(encoding="utf-8-sig")) - {"\n", "\r"}
 
 
+def scene_texts(asset_folder):
+    """Every character of the "text" fields of the scene and template files."""
+    found = set()
+
+    def walk(value, key=None):
+        if isinstance(value, dict):
+            for name, item in value.items():
+                walk(item, name)
+        elif isinstance(value, list):
+            for item in value:
+                walk(item, key)
+        elif key == "text" and isinstance(value, str):
+            found.update(value)
+
+    for folder in ("Scenes", "Templates"):
+        for path in sorted((asset_folder / folder).rglob("*.json")):
+            try:
+                walk(json.loads(path.read_text(encoding="utf-8")))
+            except (UnicodeDecodeError, json.JSONDecodeError) as error:
+                sys.exit(f"{path}: {error}")
+    return found - {"\n", "\r", "\t"}
+
+
 def cut(font, text):
     options = subset.Options()
     options.layout_features = ["*"]
@@ -43,13 +68,16 @@ def cut(font, text):
 
 
 def main():
-    fonts_json, charset_folder, output = map(pathlib.Path, sys.argv[1:4])
+    if len(sys.argv) != 5:
+        sys.exit(__doc__)
+    fonts_json, charset_folder, asset_folder, output = map(pathlib.Path, sys.argv[1:5])
     fonts = json.loads(fonts_json.read_text(encoding="utf-8"))
+    shown = scene_texts(asset_folder)
     wanted = {}  # (file, face) -> characters
     for name, entry in fonts.items():
         if name not in LANGUAGES_OF_FONT:
             sys.exit(f"{fonts_json}: font {name!r} has no character sets in {sys.argv[0]}")
-        text = characters(charset_folder, "EnglishAndCatchAll")
+        text = characters(charset_folder, "EnglishAndCatchAll") | shown
         for language in LANGUAGES_OF_FONT[name]:
             text |= characters(charset_folder, language)
         key = (entry["file"], entry.get("face", 0))

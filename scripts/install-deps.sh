@@ -24,10 +24,10 @@ test=(
     time
 )
 # The browser build (scripts/web.sh): the compiler, dpkg-source for the libraries' Debian source
-# packages, the Ogg encoder and font cutter for its assets, and headless Chromium with a DevTools
-# client for its test.
+# packages, the Ogg encoder and font cutter for its assets, Brotli for its precompressed files,
+# and headless Chromium with a DevTools client for its test.
 web=(
-    emscripten nodejs dpkg-dev vorbis-tools fonttools python3-fonttools chromium
+    emscripten nodejs dpkg-dev vorbis-tools fonttools python3-fonttools python3-brotli chromium
     python3-websockets
 )
 # The game service (Server/): Boost.Beast/Asio, OpenSSL, SQLite and libpq to build it; PostgreSQL

@@ -4,13 +4,16 @@
 
 namespace zk {
 
-// What the window's paused overlay says, and the font of Assets/Fonts/fonts.json it says it in.
-// The engine cannot translate: the game sets these whenever its language is chosen, and until
-// it does (tests, tools) the overlay speaks English in the Latin font. Main thread only.
+// What the window's paused overlay says, and the font of Assets/Fonts/fonts.json it says it in,
+// and what the browser's card over a game paused for a screen held sideways asks (the page draws
+// that in its own fonts). The engine cannot translate: the game sets these whenever its language
+// is chosen, and until it does (tests, tools) they are English and the font the Latin one. Main
+// thread only.
 struct PausedOverlayTexts {
     std::string title = "PAUSED";
     std::string hint = "Click or tap to resume";
     std::string font = "NotoSans-RegularSDF";
+    std::string turnUpright = "Turn your device upright";
 
     // The texts the overlay draws next.
     static const PausedOverlayTexts& Current();

@@ -14,6 +14,7 @@
 #include "Engine/Loop/Engine.h"
 #include "Engine/Platform/FirstFrameNote.h"
 #include "Engine/Platform/ReplayPlayer.h"
+#include "Engine/Platform/WebUprightCard.h"
 #include "Engine/Platform/WindowInput.h"
 #include "Engine/Platform/WindowedBackend.h"
 #include "Engine/Render/SceneRenderer.h"
@@ -29,6 +30,13 @@ constexpr const char* kScreen = "#screen";
 void WriteBackData() {
     EM_ASM({
         if (Module.zelvikWriteBack) Module.zelvikWriteBack();
+    });
+}
+
+// The page's loading screen stays until the game's first frame is on the canvas.
+void TellPageShown() {
+    EM_ASM({
+        if (Module.zelvikShown) Module.zelvikShown();
     });
 }
 
@@ -119,7 +127,12 @@ private:
         const double measured = (now - last_) / 1000.0;
         last_ = now;
         if (options_.Finished(engine_)) return End(0);
-        if (engine_.paused()) return;
+        // From the first frame on, when the game has chosen its language for the card.
+        if (lookAtShape_ && shownOnPage_) {
+            lookAtShape_ = false;
+            if (upright_.Update()) Turned();
+        }
+        if (upright_.shown() || engine_.paused()) return;
         if (fit_) FitCanvas();
         replay_.FeedDue(Screen::height());
         if (options_.autoplay) options_.autoplay(engine_);
@@ -127,7 +140,21 @@ private:
         drawn_ = {};
         engine_.Frame(options_.FrameDuration(measured));
         if (!drawn_.empty()) SDL_RenderPresent(renderer_);
+        if (!drawn_.empty() && !shownOnPage_) {
+            shownOnPage_ = true;
+            TellPageShown();
+        }
         firstFrame_.Presented(scene);
+    }
+
+    // While the card asks for the screen to be turned upright no frame is played and the sound
+    // stands still; once upright, play goes on where it was. This is no application pause: the
+    // game is still in the player's hands, so a battle does not drop to its pause board.
+    void Turned() {
+        const bool held = upright_.shown();
+        Log::Info(held ? "screen held sideways: game held until it is upright"
+                       : "screen upright: game goes on");
+        SDL_PauseAudio(held ? 1 : 0);
     }
 
     void PumpEvents() {
@@ -162,7 +189,9 @@ private:
     }
 
     static EM_BOOL Resized(int, const EmscriptenUiEvent*, void* self) {
-        static_cast<WebRun*>(self)->fit_ = true;
+        auto& run = *static_cast<WebRun*>(self);
+        run.fit_ = true;
+        run.lookAtShape_ = true;
         return EM_FALSE;
     }
 
@@ -192,6 +221,10 @@ private:
     ReplayPlayer replay_{options_.replay};
     double last_ = 0.0;
     bool fit_ = true;
+    // The screen's shape is looked at again after each resize (and once at the start).
+    bool lookAtShape_ = true;
+    WebUprightCard upright_;
+    bool shownOnPage_ = false;
     FirstFrameNote firstFrame_;
     DamageRegion drawn_;
 };

@@ -12,15 +12,28 @@ Japanese browser's first run is in Japanese; an autoplayed level completes; and 
 or game warning appears. With --server, it also plays on the page served by that zelvik-server
 (--web): an autoplayed level's score reaches the server, the home screen's board shows it with
 the player's rank, and its rename control opens a real text field over the canvas. Exits 1 if any check fails.
+
+Then, as a phone (360 x 640 CSS px, 3 device pixels to one, touches only) on a slow link: the
+precompressed files are served by encoding; the page shows its loading screen with progress
+before the game's first frame; a failed download says so and its retry control starts the game;
+the manifest's PNG icons are there; a phone turned sideways mid-battle holds the game under a
+translated card and turning it upright plays on; offline, the level screen refuses the advert.
 """
 import asyncio
+import contextlib
+import gzip
 import os
+import pathlib
 import re
 import subprocess
 import sys
 import tempfile
 import time
 import traceback
+import urllib.error
+import urllib.request
+
+import brotli
 
 import png
 from chromium import StaticServer, session
@@ -34,6 +47,14 @@ PLAY = (0.5, 0.759)
 # The leaderboard board's rename control.
 RENAME = (0.806, 0.236)
 SCENE_TIMEOUT = 30
+# A phone as a player holds it, upright and turned sideways.
+PHONE = {"width": 360, "height": 640, "deviceScaleFactor": 3, "mobile": True,
+         "screenOrientation": {"type": "portraitPrimary", "angle": 0}}
+SIDEWAYS = {**PHONE, "width": 640, "height": 360,
+            "screenOrientation": {"type": "landscapePrimary", "angle": 90}}
+# A slow mobile link: 4 Mbit/s down with 150 ms of delay.
+SLOW_LINK = {"offline": False, "latency": 150, "downloadThroughput": 4e6 / 8,
+             "uploadThroughput": 1e6 / 8}
 
 
 class Failed(Exception):
@@ -224,8 +245,20 @@ async def restart_session(server, profile, results):
             await page.send("Page.reload")
             await game_started(page, start)
 
+        async def offline_level_screen_refuses_the_advert():
+            await page.wait_for_line("network: the browser is offline", 5)
+            await asyncio.sleep(0.5)
+            start = len(page.lines)
+            await game.touch_at(PLANET_1)
+            await page.wait_for_line(first_frame("Level"), 10, start)
+            await asyncio.sleep(0.5)
+            message = [active for path, _, active, _ in await game.scene()
+                       if path == "AdCanvas/tmAdMessage"]
+            check(message == [True], f"expected the advert's refusal shown offline, got {message}")
+
         await run_check(progress_survives_browser_restart, results)
         await run_check(service_worker_starts_game_offline, results)
+        await run_check(offline_level_screen_refuses_the_advert, results)
         # Offline, the browser reports the failed fetches the service worker answered.
         results["errors"] += [e for e in console_errors(page) if "ERR_INTERNET_DISCONNECTED" not in e]
 
@@ -257,6 +290,208 @@ async def autoplay_session(server, results):
 
             await run_check(browser_language_chooses_game_language, results)
             await run_check(autoplayed_level_completes, results)
+            results["errors"] += console_errors(page)
+
+
+def served(url, accept_encoding):
+    """(Content-Encoding, Vary, decoded body, Last-Modified) of a GET with that Accept-Encoding."""
+    request = urllib.request.Request(url, headers={"Accept-Encoding": accept_encoding})
+    with urllib.request.urlopen(request) as answer:
+        body = answer.read()
+        encoding = answer.headers.get("Content-Encoding")
+        vary = answer.headers.get("Vary")
+        modified = answer.headers.get("Last-Modified")
+    decode = {"br": brotli.decompress, "gzip": gzip.decompress, None: lambda b: b}[encoding]
+    return encoding, vary, decode(body), modified
+
+
+def status_since(url, modified):
+    request = urllib.request.Request(url, headers={"Accept-Encoding": "br",
+                                                   "If-Modified-Since": modified})
+    try:
+        with urllib.request.urlopen(request) as answer:
+            return answer.status
+    except urllib.error.HTTPError as error:
+        return error.code
+
+
+async def precompressed_session(server, dist, results):
+    async def precompressed_copies_are_served_by_encoding():
+        whole = (pathlib.Path(dist) / "zelvik.wasm").read_bytes()
+        for accepted, expected in (("gzip, deflate, br", "br"), ("gzip", "gzip"),
+                                   ("br;q=0, gzip;q=0.5", "gzip"), ("*", "br"),
+                                   ("identity", None), ("", None)):
+            encoding, vary, body, modified = served(server.url + "zelvik.wasm", accepted)
+            check(encoding == expected,
+                  f"expected {expected} for Accept-Encoding {accepted!r}, got {encoding}")
+            check(vary == "Accept-Encoding", f"expected Vary: Accept-Encoding, got {vary}")
+            check(body == whole, f"expected the file's own bytes for {accepted!r}")
+        status = status_since(server.url + "zelvik.wasm", modified)
+        check(status == 304, f"expected 304 for a copy as new as the file, got {status}")
+
+    await run_check(precompressed_copies_are_served_by_encoding, results)
+
+
+@contextlib.asynccontextmanager
+async def phone(profile, server, address, language="en-US", link=SLOW_LINK, blocked=(),
+                held=PHONE):
+    """A phone's browser on a slow link showing `address` (below the server's root)."""
+    async with session(profile, "about:blank", language) as page:
+        await page.send("Emulation.setDeviceMetricsOverride", **held)
+        await page.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        await page.send("Network.enable")
+        await page.send("Network.emulateNetworkConditions", **link)
+        await page.send("Network.setBlockedURLs", urls=list(blocked))
+        await page.send("Page.navigate", url=server.url + address)
+        yield page
+
+
+async def loader_state(page):
+    """The loading screen's percentage and state, or None once it has gone."""
+    return await page.evaluate(
+        "(() => { const l = document.getElementById('loader');"
+        " const bar = document.getElementById('progress');"
+        " return l ? [Number(bar.getAttribute('aria-valuenow')), l.className] : null; })()")
+
+
+def game_lines(page, start=0):
+    return [text for _, text in page.lines[start:] if "first frame of" in text]
+
+
+async def loading_session(server, results):
+    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as profile:
+        async with phone(profile, server, "") as page:
+            navigated = time.monotonic()
+
+            async def page_is_not_black_one_second_in():
+                await asyncio.sleep(max(0.0, navigated + 1.0 - time.monotonic()))
+                image = png.read(await page.screenshot())
+                width, height = image[0], image[1]
+                black = sum(png.pixel(image, x, y) == (0, 0, 0)
+                            for y in range(0, height, 9) for x in range(0, width, 9))
+                total = len(range(0, height, 9)) * len(range(0, width, 9))
+                check(black < total * 0.05, f"expected the loading screen 1 s after navigating, "
+                                            f"got {black} of {total} pixels black")
+                check(not game_lines(page), "expected the game still downloading after 1 s")
+
+            async def progress_shows_before_the_game_starts():
+                seen = set()
+                deadline = time.monotonic() + 90
+                while not game_lines(page):
+                    check(time.monotonic() < deadline, f"no first frame within 90 s, saw {seen}")
+                    state = await loader_state(page)
+                    if state and not game_lines(page):
+                        seen.add(state[0])
+                    await asyncio.sleep(0.1)
+                between = sorted(v for v in seen if 0 < v < 100)
+                check(len(between) >= 3,
+                      f"expected the progress seen rising before the first frame, got {sorted(seen)}")
+                await asyncio.sleep(1.0)
+                check(await loader_state(page) is None,
+                      "expected the loading screen gone 1 s after the game's first frame")
+                sizes = await page.evaluate(
+                    "performance.getEntriesByType('resource')"
+                    ".filter(e => /zelvik\\.(wasm|data)$/.test(e.name))"
+                    ".map(e => [e.encodedBodySize, e.decodedBodySize])")
+                check(len(sizes) == 2 and all(0 < sent < whole * 0.7 for sent, whole in sizes),
+                      f"expected the code and data sent compressed, got (sent, whole) {sizes}")
+
+            await run_check(page_is_not_black_one_second_in, results)
+            await run_check(progress_shows_before_the_game_starts, results)
+            results["errors"] += console_errors(page)
+
+    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as profile:
+        async with phone(profile, server, "", blocked=["*zelvik.data"]) as page:
+
+            async def failed_download_says_so_and_retries():
+                deadline = time.monotonic() + 30
+                while "failed" not in ((await loader_state(page)) or [0, ""])[1]:
+                    check(time.monotonic() < deadline, "expected the failed download shown")
+                    await asyncio.sleep(0.1)
+                left, top, width, height = await page.evaluate(
+                    "(() => { const r = document.getElementById('loader-retry')"
+                    ".getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()")
+                check(width >= 48 and height >= 48,
+                      f"expected a retry control of at least 48 x 48 px, got {width} x {height}")
+                message = await page.evaluate(
+                    "document.getElementById('loader-error').offsetParent !== null")
+                check(message, "expected the failure's message shown")
+                await page.send("Network.setBlockedURLs", urls=[])
+                start = len(page.lines)
+                await page.touch(left + width / 2, top + height / 2)
+                await game_started(page, start)
+
+            await run_check(failed_download_says_so_and_retries, results)
+
+
+async def phone_session(server, results):
+    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as profile:
+        async with phone(profile, server, "?levels=1", "ja-JP", held=SIDEWAYS) as page:
+            game = Game(page)
+
+            async def opened_sideways_the_card_shows_after_the_first_frame():
+                await page.wait_for_line("first frame of", 90)
+                await page.wait_for_line("screen held sideways", 5)
+                start = len(page.lines)
+                await page.send("Emulation.setDeviceMetricsOverride", **PHONE)
+                await page.wait_for_line("screen upright: game goes on", 5, start)
+
+            async def manifest_icons_are_pngs_of_their_sizes():
+                await page.wait_for_line(first_frame("Scene1"), 90)
+                icons = await page.evaluate("""(async () => {
+                    const size = (src) => new Promise((done) => {
+                      const image = new Image();
+                      image.onload = () => done([image.naturalWidth, image.naturalHeight]);
+                      image.onerror = () => done(null);
+                      image.src = src;
+                    });
+                    const manifest = await (await fetch('manifest.webmanifest')).json();
+                    const found = [];
+                    for (const icon of manifest.icons)
+                      found.push([icon.src, icon.type, icon.sizes, icon.purpose, await size(icon.src)]);
+                    const touch = document.querySelector('link[rel=apple-touch-icon]').href;
+                    found.push([touch, 'image/png', '180x180', 'apple', await size(touch)]);
+                    return found; })()""")
+                pngs = [i for i in icons if i[1] == "image/png"]
+                for src, _, sizes, _, real in pngs:
+                    check(real and f"{real[0]}x{real[1]}" == sizes,
+                          f"expected {src} to be {sizes}, got {real}")
+                check({i[2] for i in pngs} >= {"192x192", "512x512", "180x180"},
+                      f"expected PNG icons of 192, 512 and 180 px, got {pngs}")
+                check(any(i[3] == "maskable" for i in pngs), f"expected a maskable icon: {pngs}")
+
+            async def turned_sideways_mid_battle_the_battle_holds_under_a_card():
+                await asyncio.sleep(1.0)
+                start = len(page.lines)
+                await page.send("Emulation.setDeviceMetricsOverride", **SIDEWAYS)
+                await page.wait_for_line("screen held sideways", 5, start)
+                card = await page.evaluate(
+                    "[document.getElementById('upright').classList.contains('shown'),"
+                    " document.getElementById('upright-text').textContent]")
+                check(card == [True, "端末を縦向きにしてください"],
+                      f"expected the Japanese turn-upright card shown, got {card}")
+                before = await game.live_enemies()
+                await asyncio.sleep(1.0)
+                after = await game.live_enemies()
+                check(before and before == after,
+                      f"expected the enemies standing still under the card, got {before} then {after}")
+
+            async def turned_upright_the_battle_plays_on():
+                start = len(page.lines)
+                await page.send("Emulation.setDeviceMetricsOverride", **PHONE)
+                await page.wait_for_line("screen upright: game goes on", 5, start)
+                shown = await page.evaluate(
+                    "document.getElementById('upright').classList.contains('shown')")
+                check(not shown, "expected the card gone once upright")
+                before = await game.live_enemies()
+                await asyncio.sleep(1.0)
+                after = await game.live_enemies()
+                check(before != after, f"expected the enemies moving again, got {before} twice")
+
+            await run_check(opened_sideways_the_card_shows_after_the_first_frame, results)
+            await run_check(manifest_icons_are_pngs_of_their_sizes, results)
+            await run_check(turned_sideways_mid_battle_the_battle_holds_under_a_card, results)
+            await run_check(turned_upright_the_battle_plays_on, results)
             results["errors"] += console_errors(page)
 
 
@@ -413,6 +648,9 @@ async def main(dist, server_binary):
         await play_session(server, profile, results)
         await restart_session(server, profile, results)
         await autoplay_session(server, results)
+        await precompressed_session(server, dist, results)
+        await loading_session(server, results)
+        await phone_session(server, results)
         await bad_service_session(server, results)
     if server_binary:
         with GameServer(server_binary, dist) as game_server:
