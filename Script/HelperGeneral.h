@@ -45,6 +45,7 @@ public:
     // Friends to rescue in the level; any level number outside 1 … 12 and -1 gives the previous
     // answer.
     int GetTotalFriend(int currentLevel);
+    // Hides the object: switches it off, wherever it stands.
     void posHide(zk::GameObject& object) const;
     // From the screen centre to a point 0.6 world units inside the top-right corner.
     static zk::Vec3 posGapToCorner();

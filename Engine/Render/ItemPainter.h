@@ -34,6 +34,8 @@ public:
     void UIText(const TextMeshPro& text, SDL_FRect box, float scale);
 
 private:
+    void FillView(const SpriteRenderer& renderer, float width, float height);
+
     QuadPainter& quads_;
     SpriteTextures& sprites_;
     TextTextures& texts_;

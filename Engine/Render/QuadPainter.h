@@ -21,6 +21,9 @@ public:
     QuadPainter(DrawList& list, int width, int height);
 
     float pixelsPerUnit() const { return ppu_; }
+    Vec3 eye() const { return eye_; }
+    // Half the target's width and height in world units.
+    Vec2 viewHalfExtent() const { return {halfWidth_ / ppu_, halfHeight_ / ppu_}; }
     SDL_FPoint ToScreen(Vec3 world) const;
 
     // The rectangle carried by a world pose (position, rotation, scale), projected.
