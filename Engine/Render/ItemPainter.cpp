@@ -88,6 +88,8 @@ SDL_FRect Fit(SDL_FRect box, float aspect) {
 
 void ItemPainter::Clip(const SDL_Rect* rect) { quads_.Clip(rect); }
 
+const SDL_Rect* ItemPainter::playArea() const { return quads_.playArea(); }
+
 void ItemPainter::Sprite(const SpriteRenderer& r) {
     if (r.sprite.empty()) return;
     const Transform& t = r.transform();

@@ -23,6 +23,7 @@ public:
 
     // Items that follow are clipped to this rectangle in SDL pixels; null: not clipped.
     void Clip(const SDL_Rect* rect);
+    const SDL_Rect* playArea() const;
 
     void Sprite(const SpriteRenderer& renderer);
     void Mesh(const TextMesh& text);

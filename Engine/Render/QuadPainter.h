@@ -46,6 +46,9 @@ public:
     // screen would otherwise be rasterised, and their fonts opened, for nothing.
     bool Visible(const SDL_FPoint corners[4]) const;
     bool Visible(SDL_FRect box) const;
+    // The play area (Screen::playArea) in the target's pixels, rounded outwards; null when it
+    // is the whole target.
+    const SDL_Rect* playArea() const { return playWhole_ ? nullptr : &play_; }
 
 private:
     DrawList& list_;
@@ -56,6 +59,8 @@ private:
     SDL_FRect visible_;
     float ppu_;
     Vec3 eye_;
+    SDL_Rect play_{};
+    bool playWhole_ = true;
 };
 
 // 0 to 255, as vertex colours take them.
