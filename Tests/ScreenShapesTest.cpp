@@ -33,15 +33,19 @@ struct Shape {
     const char* name;
     int width, height;
 };
-constexpr Shape kShapes[] = {
-    {"9:21", 270, 630}, {"9:16", 270, 480}, {"3:4", 360, 480}, {"16:9", 480, 270}, {"3:1", 810, 270}};
+constexpr Shape kShapes[] = {{"9:21", 270, 630},
+                             {"9:16", 270, 480},
+                             {"3:4", 360, 480},
+                             {"16:9", 480, 270},
+                             {"3:1", 810, 270}};
 
 struct Face {
     const char* name;
     const char* scene;
     int level;
 };
-constexpr Face kFaces[] = {{"home", "Scene0", 0}, {"level screen", "Level", 3}, {"battle", "Scene1", 1}};
+constexpr Face kFaces[] = {
+    {"home", "Scene0", 0}, {"level screen", "Level", 3}, {"battle", "Scene1", 1}};
 
 // Set ZELVIK_SCREEN_SHOTS to a folder to look at every picture the test draws.
 std::string ShotName(const Face& face, const Shape& shape) {
@@ -99,9 +103,9 @@ protected:
         std::vector<zk::GameObject*> controls;
         for (zk::GameObject* object : zk::World::Current().liveObjects()) {
             if (!object->activeInHierarchy()) continue;
-            const bool world = zk::ProjectSettings::Get().PhysicsLayerName(object->layer()) ==
-                                   MenuTouch::kLayer &&
-                               object->GetComponent<zk::Collider2D>() != nullptr;
+            const bool world =
+                zk::ProjectSettings::Get().PhysicsLayerName(object->layer()) == MenuTouch::kLayer &&
+                object->GetComponent<zk::Collider2D>() != nullptr;
             if (world || object->GetComponent<zk::Button>()) controls.push_back(object);
         }
         return controls;
@@ -133,9 +137,10 @@ protected:
         }
         const auto* sprite = control.GetComponent<zk::SpriteRenderer>();
         const auto* box = control.GetComponent<zk::BoxCollider2D>();
-        const zk::Vec2 size = sprite && !sprite->sprite.empty() ? zk::Vec2{sprite->size.x, sprite->size.y}
-                              : box                             ? box->size
-                                                                : zk::Vec2{};
+        const zk::Vec2 size = sprite && !sprite->sprite.empty()
+                                  ? zk::Vec2{sprite->size.x, sprite->size.y}
+                              : box ? box->size
+                                    : zk::Vec2{};
         const zk::Vec3 scale = control.transform().lossyScale();
         const zk::Camera& camera = zk::Camera::main();
         const zk::Vec3 centre = camera.WorldToScreenPoint(control.transform().position());
