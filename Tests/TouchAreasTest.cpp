@@ -9,11 +9,11 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/ProjectSettings.h"
 #include "Engine/Core/World.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Physics/BoxCollider2D.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Store/Prefs.h"
 #include "Engine/UI/Button.h"
-#include "Engine/Input/Input.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/UIRect.h"
@@ -64,8 +64,8 @@ protected:
                     areas.push_back(area);
             }
             const auto* box = object->GetComponent<zk::BoxCollider2D>();
-            if (!box || zk::ProjectSettings::Get().PhysicsLayerName(object->layer()) !=
-                            MenuTouch::kLayer) {
+            if (!box ||
+                zk::ProjectSettings::Get().PhysicsLayerName(object->layer()) != MenuTouch::kLayer) {
                 continue;
             }
             const zk::Vec3 scale = object->transform().lossyScale();
@@ -92,20 +92,20 @@ protected:
     static bool WholeInItsList(const Area& area) {
         const zk::UIBox* view = ListView(area);
         const zk::UIBox& b = area.box;
-        return !view || (b.x >= view->x && b.y >= view->y && b.x + b.width <= view->x + view->width &&
-                         b.y + b.height <= view->y + view->height);
+        return !view ||
+               (b.x >= view->x && b.y >= view->y && b.x + b.width <= view->x + view->width &&
+                b.y + b.height <= view->y + view->height);
     }
     // What a touch at a screen point reaches: the button check's world control, else the
     // interface button.
     static const zk::GameObject* Reached(const Area& area, zk::Vec2 at) {
         if (area.world) {
-            return MenuTouch::ControlAt(
-                zk::Camera::main().ScreenToWorldPoint({at.x, at.y, 0.0f}));
+            return MenuTouch::ControlAt(zk::Camera::main().ScreenToWorldPoint({at.x, at.y, 0.0f}));
         }
         const zk::EventSystem* events = zk::EventSystem::current();
         zk::GameObject* hit = zk::EventSystem::Raycast(at, events ? events->touchReach : 0.0f);
-        for (; hit; hit = hit->transform().parent() ? &hit->transform().parent()->gameObject()
-                                                    : nullptr) {
+        for (; hit;
+             hit = hit->transform().parent() ? &hit->transform().parent()->gameObject() : nullptr) {
             if (hit->GetComponent<zk::Button>()) return hit;
         }
         return nullptr;
@@ -136,10 +136,9 @@ protected:
             const zk::UIBox* list = ListView(area);
             const float halfW = area.box.width / 2;
             const float halfH = area.box.height / 2;
-            for (const zk::Vec2 reach : {zk::Vec2{kThumbPixels / 2 - 1, 0},
-                                         zk::Vec2{halfW + 5 * kCssPixel, 0},
-                                         zk::Vec2{0, kThumbPixels / 2 - 1},
-                                         zk::Vec2{0, halfH + 5 * kCssPixel}}) {
+            for (const zk::Vec2 reach :
+                 {zk::Vec2{kThumbPixels / 2 - 1, 0}, zk::Vec2{halfW + 5 * kCssPixel, 0},
+                  zk::Vec2{0, kThumbPixels / 2 - 1}, zk::Vec2{0, halfH + 5 * kCssPixel}}) {
                 for (const float sign : {1.0f, -1.0f}) {
                     const zk::Vec2 at{mid.x + sign * reach.x, mid.y + sign * reach.y};
                     if (list && !list->Contains(at)) continue;

@@ -132,6 +132,35 @@ TEST_F(InterfaceTest, TapOnAButtonCallsEachListenerOnce) {
     EXPECT_EQ(button_->onClick.listenerCount(), 0);
 }
 
+// A button's touch area reaches touchReach design pixels beyond it (here one design pixel is a
+// screen pixel); of two buttons within reach, the nearer takes the touch.
+TEST_F(InterfaceTest, ATouchWithinReachOfAButtonClicksTheNearest) {
+    auto& events = *events_.GetComponent<zk::EventSystem>();
+    events.touchReach = 30;
+    zk::GameObject& content = scroll_->content->gameObject();
+    zk::GameObject& other = Child(content, "Other", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {400, 200});
+    other.GetComponent<zk::UIRect>()->anchoredPosition = {0, -240, 0};  // y 560 .. 760
+    other.AddComponent<zk::Image>();
+    int others = 0;
+    other.AddComponent<zk::Button>().onClick.AddListener([&] { ++others; });
+    const struct {
+        zk::Vec2 at;
+        int clicks, others;
+    } cases[] = {
+        {{300, 790}, 1, 0},  // 10 below the first button, 30 above the other
+        {{300, 770}, 0, 1},  // 30 below the first, 10 above the other
+        {{530, 900}, 1, 0},  // 30 right of the first
+        {{540, 900}, 0, 0},  // beyond the reach
+    };
+    for (const auto& c : cases) {
+        clicks_ = 0;
+        Tap(c.at);
+        EXPECT_EQ(clicks_, c.clicks) << c.at.x << ", " << c.at.y;
+        EXPECT_EQ(others, c.others) << c.at.x << ", " << c.at.y;
+        others = 0;
+    }
+}
+
 TEST_F(InterfaceTest, PressShowsOnTheButtonAndReleasingElsewhereDoesNotClick) {
     zk::Input::PointerDown(0, {300, 900});
     Frame();
