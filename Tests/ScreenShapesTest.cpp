@@ -162,38 +162,57 @@ protected:
                box.x + box.width <= area.x + area.width + kPixel &&
                box.y + box.height <= area.y + area.height + kPixel;
     }
+    // The play area is whole and as large as the screen allows; nothing but background lies
+    // beyond it, and the background leaves no black pixel; every control and every picture the
+    // screen lays out lies inside it.
+    void ExpectOneScreenRule(const Face& face, const Shape& shape) {
+        const Pixels shown = Picture(ShotName(face, shape));
+        const Pixels background = BackgroundAlone();
+        const zk::PixelRect area = zk::Screen::playArea();
+        EXPECT_TRUE(std::abs(area.width - shape.width) < 1 ||
+                    std::abs(area.height - shape.height) < 1)
+            << "as large as the screen allows";
+        EXPECT_EQ(BeyondThePlayArea(shown, background), 0);
+        int black = 0;
+        for (const std::uint32_t pixel : background) black += (pixel & 0xFFFFFFu) == 0;
+        EXPECT_EQ(black, 0) << "the background art covers the whole screen";
+
+        const std::vector<zk::GameObject*> controls = Controls();
+        EXPECT_FALSE(controls.empty());
+        for (const zk::GameObject* control : controls) {
+            EXPECT_TRUE(Inside(ScreenBox(*control), area)) << control->path();
+        }
+        for (const zk::SpriteRenderer* picture : LaidOutPictures()) {
+            EXPECT_TRUE(Inside(ScreenBox(picture->gameObject()), area))
+                << picture->gameObject().path() << " is cut off";
+        }
+    }
 };
 
 // On every shape from a tall phone to a wide window, the home screen, the level screen and a
-// battle show their play area whole and at the largest size that fits, every control inside
-// it, and nothing beyond it but the background art, which leaves no black band anywhere.
+// battle follow the one screen rule.
 TEST_F(ScreenShapesTest, ThePlayAreaIsWholeAndOnlyBackgroundLiesBeyondIt) {
     for (const Face& face : kFaces) {
         for (const Shape& shape : kShapes) {
             SCOPED_TRACE(std::string(face.name) + " at " + shape.name);
             zk::Screen::SetSize(shape.width, shape.height);
             OpenFace(face);
-            const Pixels shown = Picture(ShotName(face, shape));
-            const Pixels background = BackgroundAlone();
+            ExpectOneScreenRule(face, shape);
+        }
+    }
+}
 
-            const zk::PixelRect area = zk::Screen::playArea();
-            EXPECT_TRUE(std::abs(area.width - shape.width) < 1 ||
-                        std::abs(area.height - shape.height) < 1)
-                << "as large as the screen allows";
-            EXPECT_EQ(BeyondThePlayArea(shown, background), 0);
-            int black = 0;
-            for (const std::uint32_t pixel : background) black += (pixel & 0xFFFFFFu) == 0;
-            EXPECT_EQ(black, 0) << "the background art covers the whole screen";
-
-            const std::vector<zk::GameObject*> controls = Controls();
-            EXPECT_FALSE(controls.empty());
-            for (const zk::GameObject* control : controls) {
-                EXPECT_TRUE(Inside(ScreenBox(*control), area)) << control->path();
-            }
-            for (const zk::SpriteRenderer* picture : LaidOutPictures()) {
-                EXPECT_TRUE(Inside(ScreenBox(picture->gameObject()), area))
-                    << picture->gameObject().path() << " is cut off";
-            }
+// A window resized after a screen has laid itself out (the level screen lays out once) keeps
+// every piece in its place beside the others.
+TEST_F(ScreenShapesTest, AWindowResizedAfterTheLayoutKeepsTheRule) {
+    for (const Face& face : kFaces) {
+        zk::Screen::SetSize(270, 480);
+        OpenFace(face);
+        for (const Shape& shape : kShapes) {
+            SCOPED_TRACE(std::string(face.name) + " resized to " + shape.name);
+            zk::Screen::SetSize(shape.width, shape.height);
+            Step();
+            ExpectOneScreenRule(face, shape);
         }
     }
 }
