@@ -1,7 +1,9 @@
 #include "App/Application.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,10 +17,12 @@
 #include "App/TranslationImportCommand.h"
 #include "Engine/Core/Assets.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/RotatingFile.h"
 #include "Engine/Loop/Engine.h"
 #include "Engine/Platform/Autoplay.h"
 #include "Engine/Platform/DataFolderLock.h"
 #include "Engine/Platform/HeadlessBackend.h"
+#include "Engine/Platform/StopSignals.h"
 #include "Engine/Platform/WindowedBackend.h"
 #if defined(__EMSCRIPTEN__)
 #include "Engine/Platform/WebBackend.h"
@@ -42,6 +46,21 @@ public:
         zk::Log::CloseFile();
     }
 };
+
+constexpr const char* kLogFileName = "zelvik.log";
+
+// What was asked for on standard output (a dump, the usage) may not have arrived: a full disk,
+// a file-size limit. That fails the run, with the reason. (A pipe closed by its reader ends the
+// program with SIGPIPE, as any command's, after the store has been saved.)
+int Delivered(std::ostream& out, std::ostream& err, int status) {
+    errno = 0;
+    out.flush();
+    if (out) return status;
+    const int error = errno;
+    err << "zelvik: cannot write to standard output" << (error ? ": " : "")
+        << (error ? std::strerror(error) : "") << '\n';
+    return status == 0 ? 1 : status;
+}
 
 CommandLineOptions ParseArguments(const std::vector<std::string>& arguments) {
     CommandLineOptions options =
@@ -125,7 +144,7 @@ class Session {
 public:
     Session(const CommandLineOptions& options, std::unique_ptr<const zk::DataFolderLock> lock)
         : lock_(std::move(lock)), storeFile_(options.dataDir / "prefs.json") {
-        zk::Log::OpenFile(options.dataDir / "zelvik.log");
+        zk::Log::OpenFile(options.dataDir / kLogFileName);
         if (options.assetsDir) zk::Assets::SetOverrideDir(*options.assetsDir);
         store_.emplace(storeFile_);
         zk::Store::SetActive(&*store_);
@@ -151,11 +170,34 @@ private:
 // Everything a run needs until its end. A back end driven by the browser ends the run after
 // Application::Run has returned, so it is kept on the heap by the run's own end.
 struct LiveRun {
+    // Set first, so that a stop asked for at any moment of the run ends it with a save.
+    zk::StopSignals stopSignals;
     CommandLineOptions options;
     zk::RunOptions run;
     std::unique_ptr<zk::Backend> backend;
     std::unique_ptr<Session> session;
 };
+
+// Why the data folder cannot be made, in the player's terms: the system says "File exists" both
+// for a file in its place and for a link to a folder that is not there.
+std::string FolderProblem(const fs::path& folder, const std::error_code& error) {
+    std::error_code ignored;
+    if (fs::is_symlink(folder, ignored) && !fs::exists(folder, ignored)) {
+        return "it is a link to '" + fs::read_symlink(folder, ignored).string() +
+               "', which does not exist";
+    }
+    if (fs::exists(folder, ignored) && !fs::is_directory(folder, ignored)) {
+        return "something that is not a folder is in its place";
+    }
+    return error.message();
+}
+
+// A copy started from a desktop menu has no terminal to be seen in: the data folder's log keeps
+// the reason it did not start, when the log can be written.
+void RefuseStart(const fs::path& dataDir, const std::string& problem, std::ostream& err) {
+    err << "zelvik: " << problem << '\n';
+    zk::RotatingFile(dataDir / kLogFileName).Append("error: " + problem + '\n');
+}
 
 void StartSession(const std::shared_ptr<LiveRun>& live, std::ostream& out, std::ostream& err,
                   const std::function<void(int)>& done) {
@@ -164,12 +206,12 @@ void StartSession(const std::shared_ptr<LiveRun>& live, std::ostream& out, std::
     fs::create_directories(options.dataDir, error);
     if (error) {
         err << "zelvik: cannot create the data folder '" << options.dataDir.string()
-            << "': " << error.message() << '\n';
+            << "': " << FolderProblem(options.dataDir, error) << '\n';
         return done(1);
     }
     auto lock = std::make_unique<const zk::DataFolderLock>(options.dataDir);
     if (!lock->held()) {
-        err << "zelvik: " << lock->problem() << '\n';
+        RefuseStart(options.dataDir, lock->problem(), err);
         return done(1);
     }
     live->session = std::make_unique<Session>(options, std::move(lock));
@@ -181,8 +223,13 @@ void StartSession(const std::shared_ptr<LiveRun>& live, std::ostream& out, std::
         live->session.reset();
         return done(1);
     }
-    live->backend->Start(engine, live->run, [live, &out, done](int status) {
+    live->backend->Start(engine, live->run, [live, &out, &err, done](int status) {
         Session& session = *live->session;
+        if (const int signal = zk::StopSignals::received()) {
+            zk::Log::Info("stopped by signal " + std::to_string(signal) + " (" +
+                          ::strsignal(signal) + "): the game quits");
+            status = 128 + signal;
+        }
         session.engine().Quit();
         // Quit has flushed already; a store still holding changes could not write them.
         if (!session.store().Flush()) {
@@ -193,7 +240,7 @@ void StartSession(const std::shared_ptr<LiveRun>& live, std::ostream& out, std::
         if (live->options.dumpStore) StateDump::Store(session.store(), out);
         if (live->options.dumpScene) StateDump::Scene(session.engine(), out);
         live->session.reset();
-        done(status);
+        done(Delivered(out, err, status));
     });
 }
 
@@ -218,11 +265,11 @@ int Application::Run(const std::vector<std::string>& arguments, std::ostream& ou
     }
     if (options.help) {
         out << CommandLine::Usage();
-        return 0;
+        return Delivered(out, err, 0);
     }
     if (options.version) {
         out << CommandLine::kVersion << '\n';
-        return 0;
+        return Delivered(out, err, 0);
     }
     auto live = std::make_shared<LiveRun>();
     if (const auto refused = PrepareRun(options, live->run, err)) return *refused;

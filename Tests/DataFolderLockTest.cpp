@@ -8,6 +8,7 @@
 
 #include "App/Application.h"
 #include "Engine/Platform/DataFolderLock.h"
+#include "Tests/Engine/ChildProcess.h"
 #include "Tests/Engine/TempFolder.h"
 
 namespace {
@@ -30,7 +31,30 @@ TEST(DataFolderLockTest, OneCopyHoldsTheFolderUntilItLetsGo) {
     EXPECT_TRUE(third.held()) << third.problem();
 }
 
-TEST(DataFolderLockTest, ASecondCopyExitsWithOneBeforeTouchingTheFolder) {
+// The folder is what is locked: nothing removed from it lets a second copy in, and a folder the
+// game may not write to can be locked all the same.
+TEST(DataFolderLockTest, NeitherAFileRemovedNorAFolderWithoutWriteAccessChangesWhoHoldsIt) {
+    TempFolder folder;
+    const zk::DataFolderLock running(folder.path());
+    ASSERT_TRUE(running.held()) << running.problem();
+    for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove_all(entry.path());
+    const zk::DataFolderLock second(folder.path());
+    EXPECT_FALSE(second.held()) << "a second copy got in after the folder was emptied";
+
+    const fs::path readOnly = folder / "read-only";
+    fs::create_directory(readOnly);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    const nlohmann::json seen = RunInChild([&] {
+        GiveUpRoot();
+        const zk::DataFolderLock lock(readOnly);
+        return nlohmann::json{{"held", lock.held()}, {"problem", lock.problem()}};
+    });
+    ASSERT_FALSE(seen.contains("failure")) << seen["failure"];
+    EXPECT_TRUE(seen["held"].get<bool>()) << seen["problem"];
+}
+
+TEST(DataFolderLockTest, ASecondCopyExitsWithOneLeavingOnlyALogLine) {
     TempFolder folder;
     const zk::DataFolderLock running(folder.path());
     ASSERT_TRUE(running.held()) << running.problem();
@@ -48,8 +72,12 @@ TEST(DataFolderLockTest, ASecondCopyExitsWithOneBeforeTouchingTheFolder) {
         for (const auto& entry : fs::directory_iterator(folder.path())) {
             files.push_back(entry.path().filename().string());
         }
-        EXPECT_EQ(files, std::vector<std::string>{zk::DataFolderLock::kFileName})
-            << "expected only the lock file in the data folder, got " << files.size() << " files";
+        EXPECT_EQ(files, std::vector<std::string>{"zelvik.log"})
+            << "expected only the log in the data folder, got " << files.size() << " files";
+        // Started from a desktop menu, the copy has no terminal: the log says why it stopped.
+        EXPECT_EQ(TempFolder::Read(folder / "zelvik.log"),
+                  "error: " + AlreadyRunning(folder.path()) + "\n");
+        fs::remove(folder / "zelvik.log");
     }
 }
 

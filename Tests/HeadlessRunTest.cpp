@@ -1,6 +1,5 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 
 #include <fstream>
 #include <sstream>
@@ -24,6 +23,7 @@
 #include "Engine/Store/Prefs.h"
 #include "Engine/Store/Store.h"
 #include "Tests/CliLayoutDump.h"
+#include "Tests/Engine/SmallTmpfs.h"
 #include "Tests/Engine/TempFolder.h"
 
 namespace {
@@ -211,22 +211,14 @@ TEST_F(HeadlessRunTest, ScreenshotIsWrittenAsPngAfterTheRun) {
 // A file system with no room left at all: a tmpfs of one page, filled.
 class FullFolder {
 public:
-    explicit FullFolder(std::filesystem::path at) : at_(std::move(at)) {
-        std::filesystem::create_directories(at_);
-        mounted_ = ::mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=4k") == 0;
-        if (mounted_) TempFolder::Write(at_ / "filler", std::string(4096, 'x'));
+    explicit FullFolder(const std::filesystem::path& at) : tmpfs_(at, "4k") {
+        if (tmpfs_.mounted()) TempFolder::Write(at / "filler", std::string(4096, 'x'));
     }
-    ~FullFolder() {
-        if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
-    }
-    FullFolder(const FullFolder&) = delete;
-    FullFolder& operator=(const FullFolder&) = delete;
 
-    bool mounted() const { return mounted_; }
+    bool mounted() const { return tmpfs_.mounted(); }
 
 private:
-    std::filesystem::path at_;
-    bool mounted_ = false;
+    SmallTmpfs tmpfs_;
 };
 
 TEST_F(HeadlessRunTest, ScreenshotThatCannotBeWrittenEndsWithStatusOne) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 #include <optional>
+#include <utility>
 
 #include "Engine/Core/RotatingFile.h"
 
@@ -13,6 +14,8 @@ namespace {
 struct LogState {
     bool echo = true;
     std::optional<RotatingFile> file;
+    // Set while appends to the file fail, so that the failure is said once, not for every line.
+    bool fileFailing = false;
     LogCapture* capture = nullptr;
 };
 
@@ -20,6 +23,17 @@ struct LogState {
 LogState& State() {
     static LogState* state = new LogState;
     return *state;
+}
+
+// Each line is tried on the file: one that cannot be written now (a full disk) may be later.
+void AppendToFile(LogState& state, const std::string& rendered) {
+    if (state.file->Append(rendered)) {
+        if (std::exchange(state.fileFailing, false)) Log::Info("the log file is written again");
+        return;
+    }
+    if (std::exchange(state.fileFailing, true)) return;
+    Log::Error("the log file cannot be written (" + state.file->error() +
+               "): its lines go to standard error only until it can be");
 }
 
 bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
@@ -46,10 +60,8 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 void Log::OpenFile(const std::filesystem::path& file, std::uintmax_t limit) {
     LogState& state = State();
     state.file.emplace(file, limit);
-    if (!state.file->Append("")) {
-        state.file.reset();
-        Error("cannot open log file " + file.string());
-    }
+    state.fileFailing = false;
+    AppendToFile(state, "");
 }
 
 void Log::CloseFile() { State().file.reset(); }
@@ -65,9 +77,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (state.echo) {
         std::cerr << Rendered(level, line) << std::flush;
     }
-    if (state.file) {
-        state.file->Append(Rendered(level, line));
-    }
+    if (state.file) AppendToFile(state, Rendered(level, line));
 }
 
 LogCapture::LogCapture() : outer_(State().capture) { State().capture = this; }

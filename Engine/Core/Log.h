@@ -30,7 +30,9 @@ public:
     static void Info(std::string_view text);
     static void Error(std::string_view text);
     // Appends to this file as well, creating its parent folders, and moves it to "<file>.1" once
-    // it would pass `limit` bytes (RotatingFile). Replaces any open file.
+    // it would pass `limit` bytes (RotatingFile). Replaces any open file. A file that cannot be
+    // appended to (a pipe, a link, a read-only folder, a full disk) is logged once, and again
+    // once it can be; each line is tried on it meanwhile.
     static void OpenFile(const std::filesystem::path& file,
                          std::uintmax_t limit = RotatingFile::kDefaultLimit);
     static void CloseFile();

@@ -155,6 +155,8 @@ void Engine::SetPaused(bool paused) {
     if (store_) store_->Flush();
 }
 
+bool Engine::hasUnsavedProgress() const { return store_ && store_->hasUnwrittenChanges(); }
+
 void Engine::Quit() {
     if (quit_) return;
     quit_ = true;

@@ -50,6 +50,8 @@ public:
     bool paused() const { return paused_; }
     void Quit();
     bool quitRequested() const { return quit_; }
+    // Whether the store holds changes it could not write yet.
+    bool hasUnsavedProgress() const;
 
     const FrameProfile& profile() const { return profile_; }
 

@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Time.h"
 #include "Engine/Loop/Engine.h"
+#include "Engine/Platform/StopSignals.h"
 
 namespace zk {
 
@@ -14,7 +15,8 @@ float RunOptions::FrameDuration(double measuredSeconds) const {
 }
 
 bool RunOptions::Finished(const Engine& engine) const {
-    return engine.quitRequested() || (seconds && GameTimeReached(*seconds));
+    return engine.quitRequested() || StopSignals::received() != 0 ||
+           (seconds && GameTimeReached(*seconds));
 }
 
 bool RunOptions::GameTimeReached(double target) {

@@ -36,7 +36,8 @@ struct RunOptions {
 
     // The fixed duration when one is set, else the measured one within [0, kMaxFrameDuration].
     float FrameDuration(double measuredSeconds) const;
-    // True once the game asked to quit or the game-time limit is reached.
+    // True once the game asked to quit, a signal asked the program to stop (StopSignals) or the
+    // game-time limit is reached.
     bool Finished(const Engine& engine) const;
 
     // Whether the game time at the start of the next frame has reached `target`. Game time

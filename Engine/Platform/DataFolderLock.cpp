@@ -11,11 +11,11 @@ namespace zk {
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     const std::string where = "the data folder '" + folder.string() + "'";
-    const std::filesystem::path file = folder / kFileName;
+    // Read-only is enough for flock, so a folder on a read-only disk can be locked too.
     // Close-on-exec, so a program the game starts (the browser opener) never inherits the lock.
-    const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) {
-        problem_ = "cannot lock " + where + ": " + file.string() + ": " + std::strerror(errno);
+        problem_ = "cannot lock " + where + ": " + std::strerror(errno);
         return;
     }
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {

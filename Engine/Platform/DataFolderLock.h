@@ -7,10 +7,12 @@ namespace zk {
 
 // Keeps a second copy of the game off a data folder while this one uses it: two copies on one
 // folder would write the same temporary files and overwrite each other's progress. Takes an
-// exclusive lock on the folder's "zelvik.lock" at once, never waiting, and holds it for its
+// exclusive lock (flock) on the folder itself at once, never waiting, and holds it for its
 // lifetime; the system lets go of it however the process ends, so a killed copy never blocks
-// the next. The lock file is left in place: removing it would let two copies lock two files.
-// The folder must exist. The lock is advisory, between copies of the game only.
+// the next. The folder is what is locked, not a file in it: a lock file could be removed under
+// the running copy, letting the next one lock a new file of the same name, and a read-only
+// folder could not hold one. The folder must exist. The lock is advisory, between copies of
+// the game only.
 class DataFolderLock {
 public:
     explicit DataFolderLock(const std::filesystem::path& folder);
@@ -21,8 +23,6 @@ public:
     bool held() const { return descriptor_ >= 0; }
     // Why the lock is not held, naming the folder; empty when it is.
     const std::string& problem() const { return problem_; }
-
-    static constexpr const char* kFileName = "zelvik.lock";
 
 private:
     int descriptor_ = -1;

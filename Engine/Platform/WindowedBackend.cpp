@@ -12,6 +12,7 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/WarnOnce.h"
 #include "Engine/Loop/Engine.h"
+#include "Engine/Platform/DisplayLoss.h"
 #include "Engine/Platform/FirstFrameNote.h"
 #include "Engine/Platform/FramePacer.h"
 #include "Engine/Platform/FramePresenter.h"
@@ -195,6 +196,7 @@ int WindowedBackend::Run(Engine& engine, const RunOptions& options) {
     const auto audio = MixerAudioDevice::Open();
     int status = 1;
     {
+        const DisplayLoss displayLoss(engine);
         std::unique_ptr<SDL_Window, WindowDeleter> window(
             SDL_CreateWindow("Zelvik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                              kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));

@@ -82,7 +82,7 @@ void SceneRenderer::SavePng(const std::filesystem::path& file) const {
                                          surface->pixels, surface->pitch) != 0) {
         throw std::runtime_error("cannot write " + file.string() + ": " + SDL_GetError());
     }
-    DurableFile::Write(file, EncodePng(surface.get()));
+    DurableFile::Write(file, EncodePng(surface.get()), DurableFile::NamedBy::Player);
 }
 
 }  // namespace zk

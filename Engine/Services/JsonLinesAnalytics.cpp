@@ -43,8 +43,8 @@ void JsonLinesAnalytics::Send(std::string_view event, const std::string& levelNa
     const std::string text =
         line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     if (!file_.Append(text)) {
-        Log::Error("analytics: cannot append to " + path().string() + "; lost event " +
-                   std::string(event) + " " + levelName);
+        Log::Error("analytics: cannot append to " + path().string() + " (" + file_.error() +
+                   "); lost event " + std::string(event) + " " + levelName);
     }
 }
 

@@ -113,7 +113,7 @@ std::string Encode(const LeaderboardHistory& history) {
 }  // namespace
 
 LeaderboardFile::LeaderboardFile(std::filesystem::path file)
-    : file_(std::move(file)), guard_("leaderboards file") {}
+    : file_(std::move(file)), guard_("leaderboards file", "scores are") {}
 
 LeaderboardHistory LeaderboardFile::Load() {
     const auto bytes = guard_.Read(file_);

@@ -10,6 +10,10 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "Engine/Core/Log.h"
+#include "Engine/Core/RegularFile.h"
+#include "Engine/Store/DamagedFile.h"
+
 namespace zk {
 
 namespace {
@@ -19,32 +23,14 @@ namespace {
                             std::string(action) + " " + file.string());
 }
 
-// Closes on every path out, so a failed write does not leak the descriptor.
-class Descriptor {
-public:
-    Descriptor(const std::filesystem::path& file, int flags)
-        : fd_(::open(file.c_str(), flags, 0644)) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
+FileDescriptor Open(const std::filesystem::path& file, int flags) {
+    FileDescriptor fd(::open(file.c_str(), flags | O_CLOEXEC, 0644));
+    if (fd.get() < 0) Fail("cannot open", file);
+    return fd;
+}
 
-    int get() const { return fd_; }
-    // Closing can report a deferred write error, so it is checked where the bytes matter.
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
-void WriteAll(const Descriptor& out, std::string_view bytes, const std::filesystem::path& file) {
+void WriteAll(const FileDescriptor& out, std::string_view bytes,
+              const std::filesystem::path& file) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(out.get(), bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) {
@@ -57,11 +43,22 @@ void WriteAll(const Descriptor& out, std::string_view bytes, const std::filesyst
     }
 }
 
+// Whatever is left at a temporary's name (a killed run's temporary, a link, a folder someone
+// made) is not the game's to write through: it is removed, or set aside when it cannot be.
+void ClearTemporaryName(const std::filesystem::path& temporary) {
+    if (::unlink(temporary.c_str()) == 0 || errno == ENOENT) return;
+    try {
+        const auto kept = SetAsideDamagedFile(temporary);
+        Log::Error(temporary.string() + " was in the way of a write; kept as " + kept.string());
+    } catch (const std::exception&) {
+        // Creating the temporary then fails with the reason.
+    }
+}
+
 void WriteTemporary(const std::filesystem::path& temporary, std::string_view bytes) {
-    // Whatever is left at that name (a killed run's temporary, or a link someone put there) is
-    // removed rather than written through; a new file is then made or nothing is.
-    ::unlink(temporary.c_str());
-    Descriptor out(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC);
+    ClearTemporaryName(temporary);
+    FileDescriptor out(
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (out.get() < 0) {
         Fail("cannot create", temporary);
     }
@@ -72,7 +69,7 @@ void WriteTemporary(const std::filesystem::path& temporary, std::string_view byt
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
-    Descriptor dir(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0 || ::fsync(dir.get()) != 0) {
         Fail("cannot sync folder", folder);
     }
@@ -87,10 +84,7 @@ bool IsDeviceOrPipe(const std::filesystem::path& file) {
 void WriteInto(const std::filesystem::path& file, std::string_view bytes) {
     // Opened without waiting, so that a pipe nobody reads fails instead of hanging; the writes
     // themselves wait as usual.
-    Descriptor out(file, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (out.get() < 0) {
-        Fail("cannot open", file);
-    }
+    FileDescriptor out = Open(file, O_WRONLY | O_NONBLOCK);
     const int flags = ::fcntl(out.get(), F_GETFL);
     if (flags < 0 || ::fcntl(out.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
         Fail("cannot open", file);
@@ -101,6 +95,23 @@ void WriteInto(const std::filesystem::path& file, std::string_view bytes) {
     }
 }
 
+void Replace(const std::filesystem::path& file, std::string_view bytes) {
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    try {
+        WriteTemporary(temporary, bytes);
+        if (::rename(temporary.c_str(), file.c_str()) != 0) {
+            Fail("cannot rename " + temporary.string() + " to", file);
+        }
+    } catch (const std::system_error&) {
+        // A half-written temporary (disk full) would only take space from the next attempt.
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    const std::filesystem::path folder = file.parent_path();
+    SyncFolder(folder.empty() ? std::filesystem::path(".") : folder);
+}
+
 [[noreturn]] void Refuse(const std::filesystem::path& file, const std::string& reason) {
     throw std::runtime_error("cannot read " + file.string() + ": " + reason);
 }
@@ -109,20 +120,11 @@ void WriteInto(const std::filesystem::path& file, std::string_view bytes) {
 
 std::optional<std::string> DurableFile::Read(const std::filesystem::path& file,
                                              std::size_t maxBytes) {
-    // Without O_NONBLOCK, opening a pipe would wait for a writer that may never come.
-    Descriptor in(file, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (in.get() < 0) {
-        if (errno == ENOENT) {
-            return std::nullopt;
-        }
-        Fail("cannot open", file);
-    }
+    const std::optional<FileDescriptor> in = OpenRegularFile(file, O_RDONLY);
+    if (!in) return std::nullopt;
     struct stat info {};
-    if (::fstat(in.get(), &info) != 0) {
+    if (::fstat(in->get(), &info) != 0) {
         Fail("cannot read", file);
-    }
-    if (!S_ISREG(info.st_mode)) {
-        Refuse(file, "not a regular file");
     }
     const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
     if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
@@ -131,7 +133,7 @@ std::optional<std::string> DurableFile::Read(const std::filesystem::path& file,
     std::string bytes;
     std::array<char, 8192> buffer{};
     for (;;) {
-        const ssize_t got = ::read(in.get(), buffer.data(), buffer.size());
+        const ssize_t got = ::read(in->get(), buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -149,25 +151,15 @@ std::optional<std::string> DurableFile::Read(const std::filesystem::path& file,
     }
 }
 
-void DurableFile::Write(const std::filesystem::path& file, std::string_view bytes) {
-    if (IsDeviceOrPipe(file)) {
+void DurableFile::Write(const std::filesystem::path& file, std::string_view bytes,
+                        NamedBy namedBy) {
+    if (namedBy == NamedBy::Player && IsDeviceOrPipe(file)) {
         WriteInto(file, bytes);
         return;
     }
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    try {
-        WriteTemporary(temporary, bytes);
-        if (::rename(temporary.c_str(), file.c_str()) != 0) {
-            Fail("cannot rename " + temporary.string() + " to", file);
-        }
-    } catch (const std::system_error&) {
-        // A half-written temporary (disk full) would only take space from the next attempt.
-        ::unlink(temporary.c_str());
-        throw;
-    }
-    const std::filesystem::path folder = file.parent_path();
-    SyncFolder(folder.empty() ? std::filesystem::path(".") : folder);
+    // The rename would replace whatever stands there; only a regular file is the game's.
+    if (namedBy == NamedBy::Game) RequireRegularOrNothing(file);
+    Replace(file, bytes);
 }
 
 }  // namespace zk

@@ -15,17 +15,24 @@ class DurableFile {
 public:
     static constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
 
-    // The file's bytes, or nothing when the file does not exist. Only a regular file (or a link
-    // to one) of at most maxBytes is read: a pipe, a device or a folder throws at once instead
-    // of blocking or reading without end.
+    // Who chose the name of a file written. The game's own files (the data folder's) are only
+    // ever regular files it made: a link or anything else at their names is refused, never
+    // followed or written into. A file the player named (a screenshot) may be reached through a
+    // link, and a device or pipe such as /dev/stdout is written into.
+    enum class NamedBy { Game, Player };
+
+    // The file's bytes, or nothing when the file does not exist. Only a regular file of at most
+    // maxBytes is read, opened as one of the game's own (OpenRegularFile): a link, a pipe, a
+    // device or a folder throws at once instead of being followed, blocking or read without end.
     static std::optional<std::string> Read(const std::filesystem::path& file,
                                            std::size_t maxBytes = kNoLimit);
     // Writes "<file>.tmp" in the same folder, syncs it, renames it over the file and syncs the
     // folder, so that after a crash the file holds either its old or its new bytes. On failure the
-    // file is left as it was. The temporary is always a new file (a stale one is removed first),
-    // so a link left in its place is never followed. A device or pipe (such as /dev/stdout)
-    // cannot be replaced: the bytes are written into it, every write checked.
-    static void Write(const std::filesystem::path& file, std::string_view bytes);
+    // file is left as it was. The temporary is always a new file: whatever is left at its name
+    // is removed first, or moved aside as a damaged file when it cannot be (a folder), so a link
+    // there is never followed and a leftover never blocks the write.
+    static void Write(const std::filesystem::path& file, std::string_view bytes,
+                      NamedBy namedBy = NamedBy::Game);
 };
 
 }  // namespace zk

@@ -68,7 +68,8 @@ std::filesystem::path WithSuffix(std::filesystem::path file, std::string_view su
 
 }  // namespace
 
-StoreFile::StoreFile(std::filesystem::path file) : file_(std::move(file)), guard_("store file") {}
+StoreFile::StoreFile(std::filesystem::path file)
+    : file_(std::move(file)), guard_("store file", "progress is") {}
 
 StoreMap StoreFile::Load() {
     if (auto entries = LoadCandidate(file_)) {
@@ -105,36 +106,54 @@ bool StoreFile::Save(const StoreMap& entries) {
         return false;
     }
     std::string bytes = Encode(entries);
+    std::string backupError;
     try {
         if (file_.has_parent_path()) {
             std::filesystem::create_directories(file_.parent_path());
         }
-        SaveBackup();
+        backupError = SaveBackup();
         DurableFile::Write(file_, bytes);
     } catch (const std::exception& error) {
-        Log::Error("store " + file_.string() + " not written: " + error.what());
+        ReportFailure(error.what());
         return false;
+    }
+    if (!backupError.empty() && !backupFailureLogged_) {
+        backupFailureLogged_ = true;
+        Log::Error("store backup " + backupPath().string() + " not written (" + backupError +
+                   "); the store file is written without it");
+    }
+    if (!lastFailure_.empty()) {
+        lastFailure_.clear();
+        Log::Info("store " + file_.string() + " written again: progress is being saved");
     }
     lastGood_ = std::move(bytes);
     loadedFromBackup_ = false;
     return true;
 }
 
-void StoreFile::SaveBackup() {
-    if (lastGood_.empty()) {
+void StoreFile::ReportFailure(const std::string& reason) {
+    // A failed write is tried again every few seconds, and fails for the same reason until that
+    // is mended (a read-only or full disk): once is enough to say it.
+    if (reason == lastFailure_) {
         return;
+    }
+    lastFailure_ = reason;
+    Log::Error("store " + file_.string() + " not written: " + reason +
+               "; progress is not being saved");
+}
+
+std::string StoreFile::SaveBackup() {
+    if (lastGood_.empty()) {
+        return "";
     }
     try {
         DurableFile::Write(backupPath(), lastGood_);
     } catch (const std::exception& error) {
         // The backup only guards against damage to the file; without it the file must still
         // be written, or the play's progress is lost.
-        if (!backupFailureLogged_) {
-            backupFailureLogged_ = true;
-            Log::Error("store backup " + backupPath().string() + " not written (" + error.what() +
-                       "); the store file is written without it");
-        }
+        return error.what();
     }
+    return "";
 }
 
 bool StoreFile::loadedFromBackup() const { return loadedFromBackup_; }

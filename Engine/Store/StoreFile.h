@@ -26,9 +26,10 @@ public:
     // from then on.
     StoreMap Load();
     // Copies the last good version to the backup, then writes the entries. A backup that cannot
-    // be written is logged the first time and does not stop the file's own write. Returns false,
-    // with the reason logged, if the file was not written; it then still holds its previous
-    // version.
+    // be written does not stop the file's own write, and is logged the first time the file is
+    // written without it. Returns false if the file was not written; it then still holds its
+    // previous version. A failure is logged unless it is the same as the one before, and the
+    // first success after failures is logged too.
     bool Save(const StoreMap& entries);
 
     // True when Load fell back to the backup, so the file itself needs writing again.
@@ -41,13 +42,17 @@ public:
 
 private:
     std::optional<StoreMap> LoadCandidate(const std::filesystem::path& file);
-    void SaveBackup();
+    // Why the backup could not be written; empty when it was, or when there is none yet.
+    std::string SaveBackup();
+    void ReportFailure(const std::string& reason);
 
     std::filesystem::path file_;
     WriteGuard guard_;
     std::string lastGood_;
     bool loadedFromBackup_ = false;
     bool backupFailureLogged_ = false;
+    // Why the last write failed; empty once one succeeds.
+    std::string lastFailure_;
 };
 
 }  // namespace zk

@@ -6,7 +6,8 @@
 
 namespace zk {
 
-WriteGuard::WriteGuard(std::string what) : what_(std::move(what)) {}
+WriteGuard::WriteGuard(std::string what, std::string unsaved)
+    : what_(std::move(what)), unsaved_(std::move(unsaved)) {}
 
 std::optional<std::string> WriteGuard::Read(const std::filesystem::path& file) {
     try {
@@ -40,7 +41,7 @@ bool WriteGuard::Allows(const std::filesystem::path& file) {
 }
 
 void WriteGuard::Refuse(const std::string& problem, std::string reason) {
-    Log::Error(problem + "; progress is not being saved");
+    Log::Error(problem + "; " + unsaved_ + " not being saved");
     if (!refusal_) refusal_ = std::move(reason);
 }
 

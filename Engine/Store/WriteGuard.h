@@ -20,8 +20,9 @@ public:
     // Larger files are refused unread: no real store or leaderboards file comes near it.
     static constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
 
-    // `what` names the kind of file in log lines ("store file", "leaderboards file").
-    explicit WriteGuard(std::string what);
+    // `what` names the kind of file in log lines ("store file", "leaderboards file"), and
+    // `unsaved` what a refusal leaves unsaved ("progress is", "scores are").
+    WriteGuard(std::string what, std::string unsaved);
 
     // The file's bytes; nothing when it does not exist or could not be read.
     std::optional<std::string> Read(const std::filesystem::path& file);
@@ -36,6 +37,7 @@ private:
     void Refuse(const std::string& problem, std::string reason);
 
     std::string what_;
+    std::string unsaved_;
     // Why nothing may be written, once something may not.
     std::optional<std::string> refusal_;
     bool refusalLogged_ = false;

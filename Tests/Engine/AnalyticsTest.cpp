@@ -82,9 +82,10 @@ TEST(AnalyticsTest, JsonLinesWriteFailureIsLogged) {
     zk::JsonLinesAnalytics sink(folder.path());  // a folder cannot be appended to
     zk::LogCapture log;
     sink.Send(zk::Analytics::kLevelStart, "3", {});
-    EXPECT_TRUE(log.contains(
-        zk::LogLevel::Error,
-        "analytics: cannot append to " + folder.path().string() + "; lost event level_start 3"));
+    const std::string where = folder.path().string();
+    EXPECT_TRUE(log.contains(zk::LogLevel::Error,
+                             "analytics: cannot append to " + where + " (" + where +
+                                 " is a folder, not a regular file); lost event level_start 3"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Services/LocalGameService.h"
+#include "Tests/Engine/FileSizeLimit.h"
 #include "Tests/Engine/TempFolder.h"
 
 namespace {
@@ -206,11 +207,11 @@ TEST_F(GameServiceTest, FailedWriteReportsFalseAndLeavesTheLeaderboardsAsTheyWer
     auto service = MakeSignedIn();
     service->ReportScore("zelvik.planet4", 6, nullptr);
     const std::string written = TempFolder::Read(file);
-    // The temporary file cannot be created over a folder, even by root.
-    fs::create_directory(folder / "leaderboards.json.tmp");
-
     zk::LogCapture capture;
-    service->ReportScore("zelvik.planet4", 9, Record());
+    {
+        const FileSizeLimit limit(8);
+        service->ReportScore("zelvik.planet4", 9, Record());
+    }
     queue.Pump(0.0);
 
     EXPECT_EQ(Take(), Results{false});
@@ -222,6 +223,19 @@ TEST_F(GameServiceTest, FailedWriteReportsFalseAndLeavesTheLeaderboardsAsTheyWer
     EXPECT_EQ(capture.lines()[0].level, LogLevel::Error);
     EXPECT_NE(capture.lines()[0].text.find(file.string()), std::string::npos)
         << capture.lines()[0].text;
+}
+
+// A folder left at the temporary's name once failed every report, losing each score.
+TEST_F(GameServiceTest, AFolderAtTheTemporarysNameLosesNoScore) {
+    fs::create_directories(folder / "leaderboards.json.tmp" / "x");
+    zk::LogCapture capture;
+    auto service = MakeSignedIn();
+    service->ReportScore("zelvik.planet2", 7, Record());
+    queue.Pump(0.0);
+    EXPECT_EQ(Take(), Results{true});
+    const auto reread = Find(Make()->Leaderboards(), "zelvik.planet2");
+    ASSERT_TRUE(reread) << "the score was not written";
+    EXPECT_EQ(reread->best, std::optional<std::int64_t>(7));
 }
 
 TEST_F(GameServiceTest, FileThatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
@@ -239,8 +253,11 @@ TEST_F(GameServiceTest, FileThatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
     EXPECT_EQ(DamagedCopies().size(), 0u) << "a file that could not be read is no damage";
     ASSERT_EQ(capture.lines().size(), 2u) << "the read error and the first refused write";
     const std::string unread = capture.lines()[0].text;
-    EXPECT_NE(unread.find(file.string() + ": not a regular file"), std::string::npos) << unread;
-    EXPECT_NE(unread.find("progress is not being saved"), std::string::npos) << unread;
+    EXPECT_NE(unread.find(file.string() + " is a folder, not a regular file"), std::string::npos)
+        << unread;
+    // The store is saved all the same: it is the scores that are not.
+    EXPECT_NE(unread.find("scores are not being saved"), std::string::npos) << unread;
+    EXPECT_EQ(unread.find("progress"), std::string::npos) << unread;
 }
 
 TEST_F(GameServiceTest, DisplayOpensOnlyWhenSignedInAndListsTitledBoardsFirst) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <stdexcept>
 
 #include "Engine/Core/Log.h"
+#include "Tests/Engine/ChildProcess.h"
 #include "Tests/Engine/TempFolder.h"
 
 namespace {
@@ -89,6 +94,36 @@ TEST_F(LogTest, AFullLogFileMovesToDotOne) {
     EXPECT_EQ(TempFolder::Read(folder / "zelvik.log.1"),
               "before a crash, torn\nfirst line after\n");
     EXPECT_EQ(TempFolder::Read(file), "second line after\n");
+}
+
+// A log file swapped for a pipe during the run fails every line after: that is said once, and
+// said again once the file can be written.
+TEST_F(LogTest, ALogFileThatFailsIsSaidOnceUntilItCanBeWrittenAgain) {
+    TempFolder folder;
+    const auto file = folder / "zelvik.log";
+    const nlohmann::json seen = RunInChild(
+        [&] {
+            zk::Log::OpenFile(file);
+            zk::Log::Info("one");
+            std::filesystem::remove(file);
+            if (::mkfifo(file.c_str(), 0644) != 0) throw std::runtime_error("no pipe");
+            zk::LogCapture capture;
+            zk::Log::Info("two");
+            zk::Log::Info("three");
+            std::filesystem::remove(file);
+            zk::Log::Info("four");
+            nlohmann::json lines = nlohmann::json::array();
+            for (const auto& line : capture.lines()) lines.push_back(line.text);
+            return lines;
+        },
+        5);
+    ASSERT_FALSE(seen.contains("failure")) << seen.dump();
+    EXPECT_EQ(seen, (nlohmann::json{"two",
+                                    "the log file cannot be written (" + file.string() +
+                                        " is a pipe, not a regular file): its lines go to "
+                                        "standard error only until it can be",
+                                    "three", "four", "the log file is written again"}));
+    EXPECT_EQ(TempFolder::Read(file), "four\nthe log file is written again\n");
 }
 
 }  // namespace

@@ -1,11 +1,18 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "Engine/Core/RotatingFile.h"
+#include "Tests/Engine/ChildProcess.h"
 #include "Tests/Engine/TempFolder.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(RotatingFileTest, AFullFileBecomesDotOneAndAFreshOneBegins) {
     TempFolder folder;
@@ -39,6 +46,50 @@ TEST(RotatingFileTest, AFileThatCannotBeWrittenReportsIt) {
     TempFolder folder;
     zk::RotatingFile file(folder.path());  // a folder cannot be appended to
     EXPECT_FALSE(file.Append("lost\n"));
+}
+
+// A pipe nobody reads once held the first append for ever; one that is read, and a link, had
+// the lines written into what they lead to.
+TEST(RotatingFileTest, APipeOrALinkAtTheNameIsRefusedWithoutWaiting) {
+    TempFolder folder;
+    const auto path = folder / "zelvik.log";
+    const auto victim = folder / "victim";
+    struct Case {
+        const char* name;
+        std::function<void()> place;
+        bool readPipe;
+        const char* reported;
+    };
+    const Case cases[] = {
+        {"a pipe nobody reads", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }, false,
+         " is a pipe, not a regular file"},
+        {"a pipe being read", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }, true,
+         " is a pipe, not a regular file"},
+        {"a link to a file", [&] { fs::create_symlink(victim, path); }, false,
+         " is a link, which is not followed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(path);
+        TempFolder::Write(victim, "keep me\n");
+        c.place();
+        const nlohmann::json seen = RunInChild(
+            [&] {
+                const int reader = c.readPipe ? ::open(path.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+                zk::RotatingFile file(path);
+                const bool appended = file.Append("line\n");
+                char got[16];
+                const bool piped = reader >= 0 && ::read(reader, got, sizeof got) > 0;
+                return nlohmann::json{
+                    {"appended", appended}, {"piped", piped}, {"error", file.error()}};
+            },
+            5);
+        ASSERT_FALSE(seen.contains("failure")) << seen["failure"];
+        EXPECT_FALSE(seen["appended"].get<bool>());
+        EXPECT_FALSE(seen["piped"].get<bool>()) << "the line went into the pipe";
+        EXPECT_EQ(seen["error"], path.string() + c.reported);
+        EXPECT_EQ(TempFolder::Read(victim), "keep me\n");
+    }
 }
 
 }  // namespace

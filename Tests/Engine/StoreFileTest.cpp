@@ -1,15 +1,19 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Store/Store.h"
 #include "Tests/Engine/ChildProcess.h"
+#include "Tests/Engine/FileSizeLimit.h"
 #include "Tests/Engine/TempFolder.h"
 
 namespace {
@@ -224,25 +228,27 @@ TEST_F(StoreFileTest, FailedWriteKeepsOldFileAndValuesAndIsRetried) {
     const std::string before = TempFolder::Read(file);
     zk::Store store(file);
     store.SetInt("LifeNumber", 4);
-    // A folder where the temporary file goes makes the write fail, even for root.
-    fs::create_directory(folder / "prefs.json.tmp");
+    std::optional<FileSizeLimit> limit(std::in_place, 8);
 
     zk::LogCapture capture;
     EXPECT_FALSE(store.Flush());
     EXPECT_TRUE(ErrorMentions(capture, "not written"));
+    EXPECT_TRUE(ErrorMentions(capture, "progress is not being saved"));
     EXPECT_EQ(TempFolder::Read(file), before) << "the old file must stay whole";
     EXPECT_EQ(store.GetInt("LifeNumber"), 4);
     EXPECT_TRUE(store.hasUnwrittenChanges());
 
     const auto now = std::chrono::steady_clock::now() + zk::Store::kFlushDelay;
     store.Tick(now);
-    fs::remove(folder / "prefs.json.tmp");
-    const std::size_t errorsBefore = capture.lines().size();
+    EXPECT_EQ(capture.lines().size(), 1u) << "a failure like the one before is not logged again";
+    limit.reset();
     store.Tick(now + zk::Store::kRetryDelay / 2);
     EXPECT_TRUE(store.hasUnwrittenChanges()) << "retried before the retry delay";
-    EXPECT_EQ(capture.lines().size(), errorsBefore);
+    EXPECT_EQ(capture.lines().size(), 1u);
     store.Tick(now + zk::Store::kRetryDelay);
     EXPECT_FALSE(store.hasUnwrittenChanges()) << "not retried after the retry delay";
+    EXPECT_TRUE(capture.contains(
+        LogLevel::Info, "store " + file.string() + " written again: progress is being saved"));
     EXPECT_EQ(zk::Store(file).GetInt("LifeNumber"), 4);
 }
 
@@ -284,6 +290,10 @@ TEST_F(StoreFileTest, FileThatCannotBeReadIsLeftAloneAndNothingIsWritten) {
          "not a regular file"},
         {"a pipe", replaceWith([](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }),
          [] {}, "not a regular file"},
+        {"a link", replaceWith([this](const fs::path& f) {
+             fs::create_symlink(folder / "prefs.json.bak", f);
+         }),
+         [] {}, "is a link, which is not followed"},
         {"16 MB and a byte",
          [](const fs::path& f) { fs::resize_file(f, zk::WriteGuard::kMaxFileBytes + 1); }, [] {},
          "larger than 16777216 bytes"},
@@ -343,29 +353,91 @@ TEST_F(StoreFileTest, FileThatCannotBeReadIsLeftAloneAndNothingIsWritten) {
 }
 
 TEST_F(StoreFileTest, BackupThatCannotBeWrittenDoesNotStopTheFile) {
-    for (const char* inTheWay : {"prefs.json.bak", "prefs.json.bak.tmp"}) {
-        SCOPED_TRACE(inTheWay);
-        fs::remove_all(folder.path());
-        fs::create_directories(folder.path());
-        WriteTwoGenerations();
-        fs::remove(folder / inTheWay);
-        // A folder cannot be written as a file or renamed over, even by root.
-        fs::create_directories(folder / inTheWay / "x");
+    WriteTwoGenerations();
+    fs::remove(folder / "prefs.json.bak");
+    // A folder cannot be written as a file or renamed over, even by root.
+    fs::create_directories(folder / "prefs.json.bak" / "x");
 
-        zk::LogCapture capture;
+    zk::LogCapture capture;
+    zk::Store store(file);
+    store.SetInt("LifeNumber", 4);
+    EXPECT_TRUE(store.Flush());
+    store.SetInt("LifeNumber", 5);
+    EXPECT_TRUE(store.Flush());
+
+    EXPECT_EQ(zk::Store(file).GetInt("LifeNumber"), 5);
+    ASSERT_EQ(capture.lines().size(), 1u) << "the backup's failure is logged once";
+    EXPECT_EQ(capture.lines()[0].level, LogLevel::Error);
+    EXPECT_NE(capture.lines()[0].text.find((folder / "prefs.json.bak").string()), std::string::npos)
+        << capture.lines()[0].text;
+}
+
+// A backup that fails while the file fails too is not said to be left out of a file written.
+TEST_F(StoreFileTest, AFailureToWriteIsSaidOnceWithoutTheBackupsOwn) {
+    WriteTwoGenerations();
+    zk::Store store(file);
+    store.SetInt("LifeNumber", 4);
+    const FileSizeLimit limit(8);
+    zk::LogCapture capture;
+    EXPECT_FALSE(store.Flush());
+    EXPECT_FALSE(store.Flush());
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(capture.lines()[0].text.find("backup"), std::string::npos) << capture.lines()[0].text;
+}
+
+// Whatever a crash or someone left at a temporary's name, even a folder, which cannot be
+// removed as a file, is set aside and the write goes on.
+TEST_F(StoreFileTest, LeftoversAtTheTemporaryNamesAreSetAside) {
+    WriteTwoGenerations();
+    for (const char* name : {"prefs.json.tmp", "prefs.json.bak.tmp"}) {
+        fs::create_directories(folder / name / "x");
+    }
+    zk::LogCapture capture;
+    {
         zk::Store store(file);
         store.SetInt("LifeNumber", 4);
         EXPECT_TRUE(store.Flush());
-        store.SetInt("LifeNumber", 5);
-        EXPECT_TRUE(store.Flush());
-
-        EXPECT_EQ(zk::Store(file).GetInt("LifeNumber"), 5);
-        ASSERT_EQ(capture.lines().size(), 1u) << "the backup's failure is logged once";
-        EXPECT_EQ(capture.lines()[0].level, LogLevel::Error);
-        EXPECT_NE(capture.lines()[0].text.find((folder / "prefs.json.bak").string()),
-                  std::string::npos)
-            << capture.lines()[0].text;
     }
+    EXPECT_EQ(zk::Store(file).GetInt("LifeNumber"), 4);
+    EXPECT_EQ(zk::Store(folder / "prefs.json.bak").GetInt("LifeNumber"), 3);
+    for (const char* name : {"prefs.json.tmp", "prefs.json.bak.tmp"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(fs::exists(folder / name));
+        int kept = 0;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            const std::string entryName = entry.path().filename().string();
+            if (entryName.starts_with(std::string(name) + ".damaged-")) {
+                ++kept;
+                EXPECT_TRUE(fs::exists(entry.path() / "x")) << "the leftover is kept whole";
+            }
+        }
+        EXPECT_EQ(kept, 1);
+        EXPECT_TRUE(ErrorMentions(capture, (folder / name).string() + " was in the way"));
+    }
+}
+
+// A link at the backup's name to a device or pipe once got the store written into its target:
+// a pipe someone reads stands in for the device here.
+TEST_F(StoreFileTest, ALinkAtTheBackupsNameIsNotWrittenThrough) {
+    const fs::path pipe = folder / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    zk::Store store(file);
+    store.SetInt("LifeNumber", 2);
+    ASSERT_TRUE(store.Flush());
+    fs::create_symlink(pipe, folder / "prefs.json.bak");
+
+    zk::LogCapture capture;
+    store.SetInt("LifeNumber", 3);
+    EXPECT_TRUE(store.Flush());
+
+    char got[64];
+    EXPECT_LE(::read(reader, got, sizeof got), 0) << "the store was written into the pipe";
+    ::close(reader);
+    EXPECT_TRUE(fs::is_symlink(folder / "prefs.json.bak"));
+    EXPECT_EQ(zk::Store(file).GetInt("LifeNumber"), 3);
+    EXPECT_TRUE(ErrorMentions(capture, "is a link, which is not followed"));
 }
 
 TEST_F(StoreFileTest, LinksAtTheTemporaryNamesAreNeverFollowed) {
