@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@
 // the tables.
 class WaveFileReader {
 public:
+    // The game's largest wave file has 3 kB; the tables take about 16 times a file's size, so
+    // a larger file is refused before it is read.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
+
     // The template a name in the first field stands for; an empty reference when the battle
     // controller's field for it is not set.
     using TemplateLookup = std::function<zk::ObjectRef(const std::string& name)>;

@@ -14,5 +14,5 @@ void WaveImport::PopulateWaves(const WaveFileReader::TemplateLookup& templateOf,
                                float yPosGoal) {
     WaveOrbit::Clear();
     WaveFileReader reader(taLevelText.name(), templateOf, xPosGoal, yPosGoal);
-    reader.Read(taLevelText.text());
+    reader.Read(taLevelText.text(WaveFileReader::kMaxFileBytes));
 }

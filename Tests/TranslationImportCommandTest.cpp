@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 
 #include "App/TranslationImportCommand.h"
 #include "Engine/Core/Assets.h"
@@ -28,6 +29,10 @@ TEST(TranslationImportCommandTest, FailedImportAndBadArgumentsGiveTheirExitStatu
     TempFolder empty;
     EXPECT_EQ(RunTranslationImportCommand({empty.path().string()}), 1) << "no table to read";
     EXPECT_TRUE(fs::is_empty(empty.path()));
+    TempFolder::Write(empty / "CSV_Translations.tsv", "Moves\tMovimientos\t\t\t\t\t\t\t\t\t\t\n");
+    EXPECT_EQ(RunTranslationImportCommand({empty.path().string()}), 1) << "no term in the table";
+    EXPECT_EQ(std::distance(fs::directory_iterator(empty.path()), fs::directory_iterator()), 1)
+        << "only the table is there";
     EXPECT_EQ(RunTranslationImportCommand({"a", "b"}), 2);
     EXPECT_EQ(RunTranslationImportCommand({"--force"}), 2);
 }

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -10,6 +13,7 @@
 #include "Tests/Engine/TempFolder.h"
 #include "TranslationImporter/GameLanguage.h"
 #include "TranslationImporter/GeneratedLanguageDictionary.h"
+#include "TranslationImporter/SourceStringLiteral.h"
 #include "TranslationImporter/TranslationImportPermit.h"
 #include "TranslationImporter/TranslationImporterController.h"
 #include "TranslationImporter/TranslationTerm.h"
@@ -43,6 +47,31 @@ std::string Line(const std::string& key, const std::vector<std::string>& texts =
         line += "|" + (i < texts.size() ? texts[i] : std::string());
     }
     return line + ending;
+}
+
+std::string Hex(const std::string& bytes) {
+    std::string hex;
+    for (const char c : bytes) {
+        std::array<char, 3> digits{};
+        std::snprintf(digits.data(), digits.size(), "%02x", static_cast<unsigned char>(c));
+        hex += digits.data();
+    }
+    return hex;
+}
+
+// What a command prints on its standard output.
+std::string CommandOutput(const std::string& command) {
+    std::string output;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return output;
+    }
+    std::array<char, 256> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
+        output += buffer.data();
+    }
+    ::pclose(pipe);
+    return output;
 }
 
 class TranslationImporterTest : public ::testing::Test {
@@ -150,8 +179,7 @@ TEST_F(TranslationImporterTest, LinesThatDoNotFitAreSkippedWithAWarningForTheirF
     const std::string thirteenFields = "Thirteen|a|b|c|d|e|f|g|h|i|j|k|l\n";
     zk::LogCapture log;
     Import(elevenFields + thirteenFields + Line("   ", {"blank key"}) + "\n" + " \t\n" +
-           "no bars at all\n" + Line("\"\"", {"a key of quotes only"}));
-    EXPECT_FALSE(SourceWritten()) << "no line gave a term";
+           "no bars at all\n" + Line("\"\"", {"a key of quotes only"}) + Line("Kept", {"bien"}));
     const std::string table = (folder_ / "CSV_Translations.tsv").string();
     const std::vector<std::string> warnings{
         "warning: " + table + ":1: has 11 fields, 12 are needed; the line is skipped",
@@ -161,19 +189,46 @@ TEST_F(TranslationImporterTest, LinesThatDoNotFitAreSkippedWithAWarningForTheirF
     for (const std::string& warning : warnings) {
         EXPECT_EQ(log.count(LogLevel::Info, warning), 1) << warning;
     }
-    EXPECT_EQ(log.count(LogLevel::Info, kCodeDone), 0);
-    EXPECT_EQ(log.count(LogLevel::Info, kSetsDone), 1);
-    EXPECT_EQ(log.lines().size(), warnings.size() + 1)
+    EXPECT_EQ(log.lines().size(), warnings.size() + 2)
         << "blank lines and blank keys are skipped without a word";
-    EXPECT_EQ(Set("Korean"), std::string(kBom) + kAscii + "한국어언")
-        << "the sets still hold the built-in texts";
+    const std::string source = Source();
+    EXPECT_THAT(source, HasSubstr("\t\t{ \"Kept\", \n"));
+    EXPECT_THAT(source, Not(HasSubstr("Eleven")));
+    EXPECT_THAT(source, Not(HasSubstr("a key of quotes only")));
 }
 
-TEST_F(TranslationImporterTest, EmptyTableWritesOnlyTheCharacterSets) {
-    Import("");
+// An export in another format (tabs, commas) or an empty file must not rewrite the character
+// sets from the built-in texts alone: the committed dictionary would lose its glyphs.
+TEST_F(TranslationImporterTest, TableThatGivesNoTermWritesNothing) {
+    const std::vector<std::string> tables{
+        "",
+        "Start\tEmpezar\t开始\t開始\tCommencer\t開始\tStarten\tStarten\tIniciar\tAvvia\t시작\tСтарт"
+        "\n",
+        "Start,Empezar,开始,開始,Commencer,開始,Starten,Starten,Iniciar,Avvia,시작,Старт\r\n",
+        Line("\"\"", {"only a key of quotes"}),
+    };
+    const std::string keptSet = "kept Japanese set";
+    for (const std::string& table : tables) {
+        TempFolder::Write(folder_ / "_GeneratedCharacterSetJapanese.txt", keptSet);
+        zk::LogCapture log;
+        const std::string error = ImportError(table);
+        EXPECT_THAT(error, HasSubstr("CSV_Translations.tsv: no line holds a term")) << table;
+        EXPECT_THAT(error, HasSubstr("nothing written"));
+        EXPECT_FALSE(SourceWritten());
+        EXPECT_EQ(Set("Japanese"), keptSet) << table;
+        EXPECT_EQ(log.count(LogLevel::Info, kSetsDone), 0);
+    }
+}
+
+TEST_F(TranslationImporterTest, TableOverSixteenMegabytesIsRefusedBeforeAnyFileIsWritten) {
+    const std::string line = Line("Key", {std::string(1000, 'a')});
+    std::string table;
+    while (table.size() <= (std::size_t{16} << 20)) {
+        table += line;
+    }
+    const std::string error = ImportError(table);
+    EXPECT_THAT(error, HasSubstr("CSV_Translations.tsv: larger than 16777216 bytes")) << error;
     EXPECT_FALSE(SourceWritten());
-    EXPECT_EQ(Set("Russian"), std::string(kBom) + kAscii + "РУСКИЙЯЗЫ");
-    EXPECT_EQ(Set("EnglishAndCatchAll"), std::string(kBom) + kAscii + "ÑÇÊ");
 }
 
 TEST_F(TranslationImporterTest, FieldsAreCleanedOfSpaceAndEnclosingQuotes) {
@@ -202,6 +257,45 @@ TEST_F(TranslationImporterTest, EscapesStayEscapesAndCapitalNInKeysBecomesALineB
     EXPECT_THAT(source, HasSubstr("\"bell\\007\""));
 }
 
+// The compiler is the judge of what a literal means: every escape the table keeps must build,
+// warning-free, into the bytes the importer takes it for (the character sets are cut from them).
+TEST_F(TranslationImporterTest, EveryCppEscapeIsKeptAndBuildsIntoTheTextItStandsFor) {
+#ifndef ZELVIK_CXX_COMPILER
+    GTEST_SKIP() << "no C++ compiler known to this build";
+#else
+    const std::vector<std::string> texts{
+        "no\\u00A0break", "\\r\\n\\t\\v\\f\\a\\b", "\\'\\?\\\"\\\\",  "\\x41\\x7e\\xC3\\xA9",
+        "\\101\\60\\7",   "\\U0001F600 \\u00e9",   "\\x41\\tZ\\1234", "tab\there \"q\"",
+    };
+    std::string program = "#include <cstdio>\nconst char* const texts[] = {\n";
+    for (const std::string& text : texts) {
+        ASSERT_FALSE(SourceStringLiteral::ProblemIn(text)) << text;
+        program += SourceStringLiteral::Quote(text) + ",\n";
+    }
+    program +=
+        "};\nint main() { for (const char* t : texts) { for (; *t; ++t) std::printf(\"%02x\", "
+        "(unsigned char)*t); std::printf(\"\\n\"); } }\n";
+    TempFolder::Write(folder_ / "literals.cpp", program);
+    const std::string build =
+        "'" + std::string(ZELVIK_CXX_COMPILER) + "' -std=c++20 -Wall -Wextra -Werror -o '" +
+        (folder_ / "literals").string() + "' '" + (folder_ / "literals.cpp").string() + "' 2>&1";
+    ASSERT_EQ(std::system(build.c_str()), 0) << program;
+    const std::string printed = CommandOutput("'" + (folder_ / "literals").string() + "'");
+    std::string expected;
+    for (const std::string& text : texts) {
+        expected += Hex(SourceStringLiteral::Value(text)) + "\n";
+    }
+    EXPECT_EQ(printed, expected);
+#endif
+}
+
+TEST_F(TranslationImporterTest, CharacterSetsTakeTheCharactersEscapesStandFor) {
+    Import(Line("Space", {"a\\u00A0b", "", "", "\\xC3\\xA7!", "", "", "", "", "", "", "\\u0416"}));
+    EXPECT_THAT(Source(), HasSubstr("{ zk::DeviceLanguage::Spanish, \"a\\u00A0b\" }"));
+    EXPECT_EQ(Set("EnglishAndCatchAll"), std::string(kBom) + kAscii + "\u00A0çÑÇÊ");
+    EXPECT_EQ(Set("Russian"), std::string(kBom) + kAscii + "ЖРУСКИЙЯЗЫ");
+}
+
 TEST_F(TranslationImporterTest, KeysThatBuildTheSameTextAreOneTerm) {
     Import(Line("A\\tB", {"uno"}) + Line("a\tb", {"", "二"}));
     const std::string source = Source();
@@ -215,11 +309,21 @@ TEST_F(TranslationImporterTest, UnsafeFieldsStopTheImportNamingTheLine) {
         std::string badLine;
         std::string problem;
     } cases[] = {
-        {Line("Hex", {"\\x41"}), "field 2: the backslash sequence \\x is none of"},
-        {Line("Universal", {"", "", "", "\\u0041"}),
-         "field 5: the backslash sequence \\u is none of"},
-        {Line("Capital", {"\\N"}), "field 2: the backslash sequence \\N is none of"},
+        {Line("Unknown", {"\\q"}), "field 2: the backslash sequence \\q is no C++ escape"},
+        {Line("Capital", {"\\N"}), "field 2: the backslash sequence \\N is no C++ escape"},
         {Line("Ends\\"), "field 1: a backslash ends the text"},
+        {Line("NoDigit", {"\\xg"}), "field 2: the backslash sequence \\x has no hexadecimal"},
+        {Line("WideHex", {"\\x41B"}), "field 2: the backslash sequence \\x41B is out of a byte"},
+        {Line("WideOctal", {"\\777"}), "field 2: the backslash sequence \\777 is out of a byte"},
+        {Line("Short", {"", "", "", "\\u00e"}),
+         "field 5: the universal character name \\u00e needs 4 hexadecimal digits"},
+        {Line("Surrogate", {"\\uD800"}), "the universal character name \\uD800 names no"},
+        {Line("Beyond", {"\\U00110000"}), "the universal character name \\U00110000 names no"},
+        {Line("HalfUtf8", {"caf\\xE9"}), "field 2: the text's escapes make malformed UTF-8"},
+        {Line("NulEscape", {"cut\\0short"}), "field 2: the text holds a NUL byte"},
+        {Line("Override", {"abc\u202Edef"}),
+         "field 2: the text holds the bidirectional control character U+202E at byte 4"},
+        {Line("OverrideName", {"\\u2066x"}), "the bidirectional control character U+2066"},
         {Line("Latin1", {"caf\xE9"}), "the line is not valid UTF-8"},
         {Line("Nul", {"cut\0short"s}), "field 2: the text holds a NUL byte"},
         {Line("Start\0A"s) + Line("Start\0B"s), "field 1: the text holds a NUL byte"},

@@ -1,7 +1,12 @@
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
 #include "Engine/Core/Log.h"
 #include "Script/WaveImport.h"
 #include "Script/WaveOrbit.h"
 #include "Tests/BattleFixture.h"
+#include "Tests/Engine/TempFolder.h"
 
 namespace {
 
@@ -83,5 +88,35 @@ TEST_F(WaveImportTest, ABadLineStopsTheBattleSetUpWithTheFileAndLine) {
     Advance(1.0f);
     EXPECT_EQ(Errors(log).size(), 1u) << "the battle step runs on without further errors";
 }
+
+}  // namespace
+
+namespace {
+
+// The tables take about 16 times the file's size: 100 MB of lines would take 1.5 GB.
+TEST_F(WaveImportTest, AWaveFileOverOneMegabyteIsRefusedUnread) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "Waves");
+    const std::string line = "pfEnemy,1,-6,3,-2,3,4,rotate,0,1,0,0\n";
+    std::string text;
+    while (text.size() <= WaveFileReader::kMaxFileBytes) text += line;
+    TempFolder::Write(folder / "Waves/Huge.txt", text);
+    zk::Assets::SetOverrideDir(folder.path());
+    auto& import = engine.world().CreateObject("Reader").AddComponent<WaveImport>();
+    import.taLevelText = zk::TextAsset("Waves/Huge.txt");
+    std::string error;
+    try {
+        import.PopulateWaves([](const std::string&) { return zk::ObjectRef();
+    }, 0.0f, 0.0f);
+}
+catch (const std::runtime_error& e) {
+    error = e.what();
+}
+zk::Assets::ClearOverrideDir();
+EXPECT_NE(error.find((folder / "Waves/Huge.txt").string() + ": larger than 1048576 bytes"),
+          std::string::npos)
+    << error;
+EXPECT_TRUE(WaveOrbit::OrbitWaves.empty());
+}  // namespace
 
 }  // namespace

@@ -25,6 +25,8 @@ using Term = TranslationImporterController::TranslationTerm;
 namespace {
 
 constexpr std::size_t kFieldsPerLine = 12;
+// The game's own table is 15 kB; a table this large is no translation table.
+constexpr std::size_t kMaxTableBytes = std::size_t{16} << 20;
 
 struct CharacterSetSource {
     std::string_view name;
@@ -46,7 +48,7 @@ const std::array<CharacterSetSource, 6>& CharacterSetSources() {
 }
 
 std::string ReadTableFile(const std::filesystem::path& file) {
-    std::optional<std::string> text = zk::DurableFile::Read(file);
+    std::optional<std::string> text = zk::DurableFile::Read(file, kMaxTableBytes);
     if (!text) {
         throw std::runtime_error("the translation table " + file.string() + " does not exist");
     }
@@ -95,6 +97,15 @@ void TranslationImporterController::Start() {
 void TranslationImporterController::ImportTranslationTextFromCSV() {
     ReadTranslationTable();
     RemoveAnyEmptyTermsAndDuplicateKeys();
+    // Writing the character sets from the built-in texts alone would cut from the fonts the
+    // glyphs the committed dictionary needs: a table that gave nothing (another export format,
+    // an empty file) changes nothing.
+    if (translationTerms.empty()) {
+        throw std::runtime_error(
+            (translationsFolderPath / translationCSV).string() +
+            ": no line holds a term (12 fields separated by \"|\", the English key first); "
+            "nothing written");
+    }
     WriteTranslatedTermsToCodeFormattedFile();
     WriteTranslatedTermsToCharacterSetForFontAtlas();
 }
@@ -131,18 +142,20 @@ void TranslationImporterController::ReadTranslationTable() {
 
 void TranslationImporterController::AddRow(const std::vector<std::string>& row) {
     Term candidate(row[0]);
-    const std::string key = MergeKey(candidate);
-    auto term = std::find_if(translationTerms.begin(), translationTerms.end(),
-                             [&](const Term& known) { return MergeKey(known) == key; });
-    if (term == translationTerms.end()) {
+    const auto [known, added] =
+        termByMergeKey.try_emplace(MergeKey(candidate), translationTerms.size());
+    if (added) {
         translationTerms.push_back(std::move(candidate));
-        term = std::prev(translationTerms.end());
     }
-    term->SetTranslatedTerm(row);
+    translationTerms[known->second].SetTranslatedTerm(row);
 }
 
 void TranslationImporterController::RemoveAnyEmptyTermsAndDuplicateKeys() {
     std::erase_if(translationTerms, [](const Term& term) { return term.EnglishTerm().empty(); });
+    termByMergeKey.clear();
+    for (std::size_t index = 0; index < translationTerms.size(); ++index) {
+        termByMergeKey.emplace(MergeKey(translationTerms[index]), index);
+    }
 }
 
 void TranslationImporterController::WriteTranslatedTermsToCodeFormattedFile() {
@@ -163,7 +176,7 @@ void TranslationImporterController::WriteTranslatedTermsToCharacterSetForFontAtl
     for (const Term& term : translationTerms) {
         for (std::size_t set = 0; set < sets.size(); ++set) {
             for (DeviceLanguage language : CharacterSetSources()[set].languages) {
-                sets[set].Append(term.GetTranslatedTerm(language));
+                sets[set].Append(SourceStringLiteral::Value(term.GetTranslatedTerm(language)));
             }
         }
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/Core/Component.h"
@@ -15,7 +16,8 @@
 // files listing the characters each font atlas needs. The table is UTF-8, one term per line, 12
 // fields separated by "|": the English key, then Spanish, ChineseSimplified, ChineseTraditional,
 // French, Japanese, German, Dutch, Portuguese, Italian, Korean, Russian. Errors are thrown as
-// std::runtime_error naming the file, and the line for a bad table line.
+// std::runtime_error naming the file, and the line for a bad table line; a table that gives no
+// term at all writes nothing.
 class TranslationImporterController : public zk::Component {
     ZK_COMPONENT(TranslationImporterController)
 
@@ -45,4 +47,7 @@ private:
     std::filesystem::path translationsFolderPath;
     std::string generatedCharacterSetFileNameFormat = "_GeneratedCharacterSet{0}.txt";
     std::vector<TranslationTerm> translationTerms;
+    // Each term's place in translationTerms by the text its key builds, upper-cased: lines of
+    // one key find their term at once, however long the table.
+    std::unordered_map<std::string, std::size_t> termByMergeKey;
 };

@@ -7,7 +7,7 @@ set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 seconds=${1:-600}
-targets=(WaveFile TranslationTable StoreFile LeaderboardFile SceneFile ReplayFile CommandLine)
+targets=(WaveFile TranslationTable StoreFile LeaderboardFile SceneFile ReplayFile CommandLine SvgPicture)
 build=${ZELVIK_FUZZ_BUILD:-build-fuzz}
 
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -1,8 +1,8 @@
 #include "Engine/Core/Assets.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "Engine/Store/DurableFile.h"
 
 namespace zk {
 
@@ -65,14 +65,12 @@ std::optional<fs::path> Assets::Find(std::string_view relative) {
     return std::nullopt;
 }
 
-std::string Assets::ReadText(std::string_view relative) {
+std::string Assets::ReadText(std::string_view relative, std::size_t maxBytes) {
     const auto path = Find(relative);
-    if (!path) throw std::runtime_error("asset not found: " + std::string(relative));
-    std::ifstream in(*path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) throw std::runtime_error("cannot read " + path->string());
-    return text.str();
+    std::optional<std::string> text =
+        path ? DurableFile::Read(*path, maxBytes, DurableFile::NamedBy::Player) : std::nullopt;
+    if (!text) throw std::runtime_error("asset not found: " + std::string(relative));
+    return *std::move(text);
 }
 
 }  // namespace zk

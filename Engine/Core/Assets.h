@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +23,10 @@ public:
     // Null when no folder holds it, or when the name tries to leave the asset folders
     // (absolute, or with a ".." part): names come from files and flags.
     static std::optional<std::filesystem::path> Find(std::string_view relative);
-    // Throws std::runtime_error naming the asset when it is missing or unreadable.
-    static std::string ReadText(std::string_view relative);
+    // Throws std::runtime_error naming the asset when it is missing or unreadable. Only a
+    // regular file is read (a pipe would block the game), and only up to maxBytes.
+    static std::string ReadText(std::string_view relative,
+                                std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 };
 
 }  // namespace zk

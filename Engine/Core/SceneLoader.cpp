@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <initializer_list>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -11,6 +12,7 @@
 #include "Engine/Core/Assets.h"
 #include "Engine/Core/ComponentRegistry.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/JsonText.h"
 #include "Engine/Core/ProjectSettings.h"
 #include "Engine/Core/SceneFieldReader.h"
 #include "Engine/Core/World.h"
@@ -87,20 +89,32 @@ std::string FilePath(std::string_view folder, std::string_view name) {
     return std::string(folder) + "/" + std::string(name) + ".json";
 }
 
-int LineAt(const std::string& text, std::size_t byte) {
-    byte = std::min(byte, text.size());
-    return 1 +
-           static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(byte), '\n'));
-}
-
 json ParseFile(const std::string& asset) {
     const std::string text = Assets::ReadText(asset);
     try {
-        return json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw std::runtime_error(asset + ":" + std::to_string(LineAt(text, e.byte)) + ": " +
-                                 e.what());
+        return JsonText::Parse(text);
+    } catch (const JsonSyntaxError& e) {
+        throw std::runtime_error(asset + ":" + std::to_string(e.line()) + ": " + e.what());
     }
+}
+
+// A key the loader does not read would be a typo ({"objets": ...}) that leaves the scene empty.
+const json& CheckTopLevel(const std::string& asset, const json& doc,
+                          std::initializer_list<std::string_view> keys) {
+    if (!doc.is_object()) {
+        throw std::runtime_error(asset + ": the top level is a JSON " + doc.type_name() +
+                                 ", not an object");
+    }
+    for (const auto& [key, value] : doc.items()) {
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+            std::string known;
+            for (std::string_view name : keys)
+                known += (known.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+            throw std::runtime_error(asset + ": unknown top-level key \"" + key +
+                                     "\" (known: " + known + ")");
+        }
+    }
+    return doc;
 }
 
 const json& Member(const json& node, const char* key, json::value_t type, const json& fallback) {
@@ -315,11 +329,14 @@ void SceneLoader::Load(World& world, std::string_view sceneName) {
     const std::string file = FilePath("Scenes", sceneName);
     TreeBuilder builder(world, false);
     try {
-        const json& doc = builder.Keep(ParseFile(file));
+        const json& doc =
+            CheckTopLevel(file, builder.Keep(ParseFile(file)), {"include", "objects", "overrides"});
         static const json kEmpty = json::array();
         for (const json& include : Member(doc, "include", json::value_t::array, kEmpty)) {
             const std::string part = FilePath("Scenes", include.get<std::string>());
-            builder.BuildRoots(part, builder.Keep(ParseFile(part)));
+            // A part is built first, so it has nothing to include or override.
+            builder.BuildRoots(part,
+                               CheckTopLevel(part, builder.Keep(ParseFile(part)), {"objects"}));
         }
         builder.BuildRoots(file, doc);
         builder.ApplyOverrides(file, doc);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 
 namespace zk {
@@ -14,8 +16,9 @@ public:
     const std::string& name() const { return name_; }
     std::string& name() { return name_; }
     bool empty() const { return name_.empty(); }
-    // Throws std::runtime_error naming the asset when it cannot be found or read.
-    std::string text() const;
+    // Throws std::runtime_error naming the asset when it cannot be found or read, or is larger
+    // than maxBytes.
+    std::string text(std::size_t maxBytes = std::numeric_limits<std::size_t>::max()) const;
 
 private:
     std::string name_;

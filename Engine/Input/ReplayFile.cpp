@@ -2,14 +2,14 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include "Engine/Core/FloatChars.h"
+#include "Engine/Core/Utf8.h"
+#include "Engine/Store/DurableFile.h"
 
 namespace zk {
 
@@ -72,7 +72,8 @@ ReplayEvent ParseEvent(const std::vector<std::string_view>& words, int lineNumbe
 
 std::vector<ReplayEvent> ReplayFile::Parse(std::string_view text, const std::string& name) {
     std::vector<ReplayEvent> events;
-    std::istringstream lines{std::string(text)};
+    // Editors that write a byte-order mark write it before the first line, as in wave files.
+    std::istringstream lines{std::string(Utf8::WithoutByteOrderMark(text))};
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         const auto words = Words(line);
@@ -92,13 +93,17 @@ std::vector<ReplayEvent> ReplayFile::Parse(std::string_view text, const std::str
 }
 
 std::vector<ReplayEvent> ReplayFile::Read(const std::filesystem::path& file) {
-    std::error_code error;
-    std::ifstream in(file, std::ios::binary);
-    if (!std::filesystem::is_regular_file(file, error) || !in) {
-        throw std::runtime_error(file.string() + ": cannot read the replay file");
+    // Opened without blocking and read only when it is a regular file, so that a pipe given as
+    // the replay cannot hold the start waiting for a writer.
+    std::optional<std::string> text;
+    try {
+        text = DurableFile::Read(file, DurableFile::kNoLimit, DurableFile::NamedBy::Player);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(file.string() + ": cannot read the replay file: " + e.what());
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return Parse(text, file.string());
+    if (!text)
+        throw std::runtime_error(file.string() + ": cannot read the replay file: no such file");
+    return Parse(*text, file.string());
 }
 
 }  // namespace zk

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Assets.h"
+#include "Engine/Core/JsonText.h"
 #include "Engine/Core/WarnOnce.h"
 
 namespace zk {
@@ -59,7 +60,7 @@ AnimationClip ReadClip(const json& clip) {
 std::shared_ptr<const AnimationSet> Read(const std::string& name) {
     try {
         auto set = std::make_shared<AnimationSet>();
-        const json doc = json::parse(Assets::ReadText("Animations/" + name + ".json"));
+        const json doc = JsonText::Parse(Assets::ReadText("Animations/" + name + ".json"));
         for (const auto& [trigger, clip] : doc.items()) set->clips.emplace(trigger, ReadClip(clip));
         return set;
     } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Assets.h"
+#include "Engine/Core/JsonText.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/WarnOnce.h"
 
@@ -36,7 +37,7 @@ FontFaces& FontFaces::Get() {
 void FontFaces::LoadMap() {
     loaded_ = true;
     try {
-        const auto doc = nlohmann::json::parse(Assets::ReadText(kMapPath));
+        const auto doc = JsonText::Parse(Assets::ReadText(kMapPath));
         for (const auto& [name, entry] : doc.items()) {
             entries_[name] = {ResolveFile(entry.at("file").get<std::string>()),
                               entry.value("face", 0)};

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Assets.h"
+#include "Engine/Core/JsonText.h"
 #include "Engine/Core/WarnOnce.h"
 
 namespace zk {
@@ -41,7 +42,7 @@ FontMaterial Parse(const std::string& name, const nlohmann::json& doc) {
 std::optional<FontMaterial> FontMaterial::Load(std::string_view name) {
     const std::string path = "Materials/" + std::string(name) + ".json";
     try {
-        return Parse(std::string(name), nlohmann::json::parse(Assets::ReadText(path)));
+        return Parse(std::string(name), JsonText::Parse(Assets::ReadText(path)));
     } catch (const std::exception& e) {
         WarnOnce("material \"" + std::string(name) + "\" cannot be used: " + e.what());
         return std::nullopt;

@@ -35,8 +35,9 @@ public:
 private:
     static constexpr long long kKeepFrames = 300;
 
+    // A picture's bytes are read once and checked, and every texture is made from them.
     struct Source {
-        std::string file;
+        std::string bytes;
         bool svg = false;
         float aspect = 1.0f;
         bool ok = false;

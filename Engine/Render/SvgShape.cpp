@@ -13,23 +13,6 @@ namespace {
 
 constexpr std::string_view kSpace = " \t\r\n";
 
-// The value of attribute `name` in the tag text `tag`, quotes removed; empty when absent.
-std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
-    std::size_t at = 0;
-    while ((at = tag.find(name, at)) != std::string_view::npos) {
-        const bool starts = at > 0 && kSpace.find(tag[at - 1]) != std::string_view::npos;
-        std::size_t i = tag.find_first_not_of(kSpace, at + name.size());
-        at += name.size();
-        if (!starts || i == std::string_view::npos || tag[i] != '=') continue;
-        i = tag.find_first_not_of(kSpace, i + 1);
-        if (i == std::string_view::npos || (tag[i] != '"' && tag[i] != '\'')) return std::nullopt;
-        const std::size_t end = tag.find(tag[i], i + 1);
-        if (end == std::string_view::npos) return std::nullopt;
-        return tag.substr(i + 1, end - i - 1);
-    }
-    return std::nullopt;
-}
-
 // A positive number, then nothing but an optional "px" and spaces.
 std::optional<float> Length(std::string_view text) {
     const std::size_t begin = text.find_first_not_of(kSpace);
@@ -59,6 +42,22 @@ std::optional<float> ViewBoxSide(std::string_view box, int side) {
 
 }  // namespace
 
+std::optional<std::string_view> SvgAttribute(std::string_view tag, std::string_view name) {
+    std::size_t at = 0;
+    while ((at = tag.find(name, at)) != std::string_view::npos) {
+        const bool starts = at > 0 && kSpace.find(tag[at - 1]) != std::string_view::npos;
+        std::size_t i = tag.find_first_not_of(kSpace, at + name.size());
+        at += name.size();
+        if (!starts || i == std::string_view::npos || tag[i] != '=') continue;
+        i = tag.find_first_not_of(kSpace, i + 1);
+        if (i == std::string_view::npos || (tag[i] != '"' && tag[i] != '\'')) return std::nullopt;
+        const std::size_t end = tag.find(tag[i], i + 1);
+        if (end == std::string_view::npos) return std::nullopt;
+        return tag.substr(i + 1, end - i - 1);
+    }
+    return std::nullopt;
+}
+
 int SvgShapeCount(std::string_view document) {
     static constexpr std::string_view kShapes[] = {"path",     "rect",    "circle", "ellipse",
                                                    "polyline", "polygon", "line"};
@@ -85,8 +84,8 @@ std::optional<float> SvgWidthOverHeight(std::string_view document) {
     if (close == std::string_view::npos) return std::nullopt;
     const std::string_view tag = document.substr(open, close - open);
     const auto side = [&](std::string_view name, int boxSide) -> std::optional<float> {
-        if (const auto value = Attribute(tag, name)) return Length(*value);
-        const auto box = Attribute(tag, "viewBox");
+        if (const auto value = SvgAttribute(tag, name)) return Length(*value);
+        const auto box = SvgAttribute(tag, "viewBox");
         return box ? ViewBoxSide(*box, boxSide) : std::nullopt;
     };
     const auto width = side("width", 2);

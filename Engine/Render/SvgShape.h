@@ -15,4 +15,7 @@ std::optional<float> SvgWidthOverHeight(std::string_view document);
 // rasterising time grows with them, so a picture with too many is refused rather than drawn.
 int SvgShapeCount(std::string_view document);
 
+// The value of attribute `name` in the text of one tag, quotes removed; empty when absent.
+std::optional<std::string_view> SvgAttribute(std::string_view tag, std::string_view name);
+
 }  // namespace zk

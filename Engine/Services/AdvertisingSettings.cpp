@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Engine/Core/Assets.h"
+#include "Engine/Core/JsonText.h"
 
 namespace zk {
 
@@ -50,7 +51,7 @@ AdvertisingSettings AdvertisingSettings::FromAsset(std::string_view relative) {
     }
     try {
         // Syntax errors name the line and column in their message.
-        return Decode(json::parse(Assets::ReadText(relative)));
+        return Decode(JsonText::Parse(Assets::ReadText(relative)));
     } catch (const std::exception& e) {
         throw std::runtime_error("advertising settings " + file->string() + ": " + e.what());
     }

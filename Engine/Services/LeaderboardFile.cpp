@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "Engine/Core/JsonText.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Store/DurableFile.h"
 
@@ -77,8 +78,9 @@ std::vector<ScoreReport> DecodeBoard(const std::string& id, const json& board) {
 }
 
 LeaderboardHistory Decode(const std::string& bytes) {
-    // Parse errors carry the line and column in their message.
-    const json document = json::parse(bytes);
+    // Parse errors carry the line and column in their message; a key written twice would leave
+    // one of its values unread.
+    const json document = JsonText::Parse(bytes, JsonText::Keys::Unique);
     // Compared as JSON: made an int, a fractional marker would round to the version and a huge
     // one would be undefined.
     if (!document.is_object() || document.value(kFormatKey, json()) != kFormatVersion) {
@@ -130,6 +132,12 @@ bool LeaderboardFile::Save(const LeaderboardHistory& history) {
     if (!guard_.Allows(file_)) return false;
     try {
         const std::string bytes = Encode(history);
+        // A file the next start would refuse to read is not written over a readable one.
+        if (bytes.size() > WriteGuard::kMaxFileBytes) {
+            throw std::runtime_error(std::to_string(bytes.size()) + " bytes, more than the " +
+                                     std::to_string(WriteGuard::kMaxFileBytes) +
+                                     " the game reads back");
+        }
         if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path());
         DurableFile::Write(file_, bytes);
         return true;

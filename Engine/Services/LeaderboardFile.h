@@ -36,7 +36,8 @@ public:
     // is, and Save refuses from then on rather than overwrite it.
     LeaderboardHistory Load();
     // Replaces the file atomically. False, with the reason logged, when the file could not be
-    // written; it then still holds its previous contents.
+    // written, or would be larger than the game reads back (WriteGuard::kMaxFileBytes); it then
+    // still holds its previous contents.
     bool Save(const LeaderboardHistory& history);
 
     const std::filesystem::path& path() const { return file_; }

@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Services/KeptReports.h"
 
 namespace zk {
 
 LocalGameService::LocalGameService(ServiceQueue& queue, std::filesystem::path file,
                                    LocalGameServiceOptions options)
-    : queue_(queue), file_(std::move(file)), options_(std::move(options)), history_(file_.Load()) {}
+    : queue_(queue), file_(std::move(file)), options_(std::move(options)), history_(file_.Load()) {
+    // A file from before the bound shrinks at its next write.
+    for (auto& record : history_) KeptReports::Trim(record.second);
+}
 
 void LocalGameService::Authenticate(Completion done) {
     queue_.Post(lifetime_.Guard([this, done = std::move(done)] {
@@ -33,8 +37,8 @@ bool LocalGameService::Record(const std::string& leaderboardId, std::int64_t sco
         return false;
     }
     LeaderboardHistory updated = history_;
-    updated[leaderboardId].push_back(
-        {score, std::chrono::floor<std::chrono::seconds>(options_.clock())});
+    KeptReports::Add(updated[leaderboardId],
+                     {score, std::chrono::floor<std::chrono::seconds>(options_.clock())});
     if (!file_.Save(updated)) return false;
     history_ = std::move(updated);
     return true;

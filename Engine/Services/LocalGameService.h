@@ -12,9 +12,9 @@ namespace zk {
 
 // The game service on a desktop: one local player and leaderboards kept in one file of the data
 // folder (normally "leaderboards.json", see LeaderboardFile), read when the service is made and
-// rewritten on every report. The player is signed out until an Authenticate completes, which
-// succeeds unless the options say the player chose to play signed out. Completions go through
-// the given queue.
+// rewritten on every report. Each board keeps its best report and its last ones (KeptReports). The
+// player is signed out until an Authenticate completes, which succeeds unless the options say the
+// player chose to play signed out. Completions go through the given queue.
 class LocalGameService final : public GameService {
 public:
     LocalGameService(ServiceQueue& queue, std::filesystem::path file,

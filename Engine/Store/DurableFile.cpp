@@ -119,8 +119,9 @@ void Replace(const std::filesystem::path& file, std::string_view bytes) {
 }  // namespace
 
 std::optional<std::string> DurableFile::Read(const std::filesystem::path& file,
-                                             std::size_t maxBytes) {
-    const std::optional<FileDescriptor> in = OpenRegularFile(file, O_RDONLY);
+                                             std::size_t maxBytes, NamedBy namedBy) {
+    const std::optional<FileDescriptor> in = OpenRegularFile(
+        namedBy == NamedBy::Player ? std::filesystem::weakly_canonical(file) : file, O_RDONLY);
     if (!in) return std::nullopt;
     struct stat info {};
     if (::fstat(in->get(), &info) != 0) {

@@ -15,17 +15,20 @@ class DurableFile {
 public:
     static constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
 
-    // Who chose the name of a file written. The game's own files (the data folder's) are only
-    // ever regular files it made: a link or anything else at their names is refused, never
-    // followed or written into. A file the player named (a screenshot) may be reached through a
-    // link, and a device or pipe such as /dev/stdout is written into.
+    // Who chose the name of a file. The game's own files (the data folder's) are only ever
+    // regular files it made: a link or anything else at their names is refused, never followed,
+    // read or written into. A file the player or a designer handed the game (a screenshot, a
+    // replay, assets) may be reached through a link, and a device or pipe such as /dev/stdout is
+    // written into.
     enum class NamedBy { Game, Player };
 
     // The file's bytes, or nothing when the file does not exist. Only a regular file of at most
-    // maxBytes is read, opened as one of the game's own (OpenRegularFile): a link, a pipe, a
-    // device or a folder throws at once instead of being followed, blocking or read without end.
+    // maxBytes is read, opened as one of the game's own (OpenRegularFile): a pipe, a device or a
+    // folder throws at once instead of blocking or being read without end, and so does a link,
+    // unless the player named the file, when the link is followed to what it names.
     static std::optional<std::string> Read(const std::filesystem::path& file,
-                                           std::size_t maxBytes = kNoLimit);
+                                           std::size_t maxBytes = kNoLimit,
+                                           NamedBy namedBy = NamedBy::Game);
     // Writes "<file>.tmp" in the same folder, syncs it, renames it over the file and syncs the
     // folder, so that after a crash the file holds either its old or its new bytes. On failure the
     // file is left as it was. The temporary is always a new file: whatever is left at its name

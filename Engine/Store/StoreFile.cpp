@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "Engine/Core/JsonText.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Utf8.h"
 #include "Engine/Store/DurableFile.h"
@@ -43,8 +44,9 @@ StoreValue DecodeValue(const std::string& key, const json& entry) {
 }
 
 StoreMap Decode(const std::string& bytes) {
-    // Parse errors carry the line and column in their message.
-    const json document = json::parse(bytes);
+    // Parse errors carry the line and column in their message; a key written twice would leave
+    // one of its values unread.
+    const json document = JsonText::Parse(bytes, JsonText::Keys::Unique);
     // Compared as JSON: made an int, a fractional marker would round to the version and a huge
     // one would be undefined.
     if (!document.is_object() || document.value(kFormatKey, json()) != kFormatVersion) {

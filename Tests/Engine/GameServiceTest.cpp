@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Services/KeptReports.h"
 #include "Engine/Services/LocalGameService.h"
 #include "Tests/Engine/FileSizeLimit.h"
 #include "Tests/Engine/TempFolder.h"
@@ -157,6 +158,13 @@ TEST_F(GameServiceTest, DamagedFileIsReportedKeptAsideAndAFreshOneStarted) {
     };
     const Case cases[] = {
         {"syntax", "{\"zelvik-leaderboards\": 1,\n \"leaderboards\": {\n  \"a\": oops}}", "line 3"},
+        {"NUL and garbage after the JSON",
+         R"({"zelvik-leaderboards": 1, "leaderboards": {}})" + std::string(1, '\0') + "{}",
+         "line 1, column 47: a NUL byte"},
+        {"a board twice",
+         R"({"zelvik-leaderboards": 1, "leaderboards": {"a": {"best": 3, "reports": [)" + good +
+             R"(]}, "a": {"best": 3, "reports": [)" + good + "]}}}",
+         "the key \"a\" appears twice"},
         {"version", R"({"zelvik-leaderboards": 2, "leaderboards": {}})", "version 1"},
         {"fractional version", R"({"zelvik-leaderboards": 1.5, "leaderboards": {}})", "version 1"},
         {"huge version", R"({"zelvik-leaderboards": 1e67, "leaderboards": {}})", "version 1"},
@@ -293,6 +301,72 @@ TEST_F(GameServiceTest, ServiceGoneBeforeItsSignInCompletesCallsNothing) {
     Make()->Authenticate(Record());
     queue.Pump(0.0);
     EXPECT_EQ(Take(), Results{});
+}
+
+}  // namespace
+
+namespace {
+
+// 12,498 reports in a soak made 824 KB; kept forever, a long enough play passes what the game
+// reads back, and every later score is lost.
+TEST_F(GameServiceTest, EachBoardKeepsItsBestAndItsLastReportsWhateverThePlayTime) {
+    auto service = MakeSignedIn();
+    const auto report = [&](std::int64_t score) {
+        service->ReportScore("zelvik.planet2", score, nullptr);
+        now += 1s;
+    };
+    report(3);
+    report(40);  // the best, long before the last reports
+    for (int play = 0; play < 300; ++play) report(play % 7);
+    const std::size_t sizeAfter300 = fs::file_size(file);
+    for (int play = 0; play < 1000; ++play) report(play % 7);
+    EXPECT_LE(fs::file_size(file), sizeAfter300 + 8) << "the file stops growing";
+
+    const auto expect = [&](const zk::Leaderboard& board) {
+        ASSERT_EQ(board.reports.size(), zk::KeptReports::kLast + 1);
+        EXPECT_EQ(board.best, std::optional<std::int64_t>(40));
+        EXPECT_EQ(board.reports.front(), (zk::ScoreReport{40, kStart + 1s}));
+        EXPECT_EQ(board.reports.back(), (zk::ScoreReport{999 % 7, kStart + 1301s}));
+    };
+    expect(*Find(service->Leaderboards(), "zelvik.planet2"));
+    expect(*Find(Make()->Leaderboards(), "zelvik.planet2"));
+}
+
+TEST_F(GameServiceTest, AHistoryWrittenBeforeTheBoundShrinksAtTheNextReport) {
+    std::string reports;
+    for (int play = 0; play < 500; ++play) {
+        reports += std::string(play == 0 ? "" : ", ") + R"({"score": )" +
+                   std::to_string(play == 10 ? 9 : 1) + R"(, "utc": "2024-05-01T12:00:00Z"})";
+    }
+    TempFolder::Write(file, R"({"zelvik-leaderboards": 1, "leaderboards": {"a": {"best": 9, )"
+                            R"("reports": [)" +
+                                reports + "]}}}");
+    auto service = MakeSignedIn();
+    EXPECT_EQ(Find(service->Leaderboards(), "a")->reports.size(), zk::KeptReports::kLast + 1);
+    service->ReportScore("a", 2, Record());
+    queue.Pump(0.0);
+    EXPECT_EQ(Take(), Results{true});
+    const auto reread = Find(Make()->Leaderboards(), "a");
+    ASSERT_TRUE(reread);
+    EXPECT_EQ(reread->reports.size(), zk::KeptReports::kLast + 1);
+    EXPECT_EQ(reread->best, std::optional<std::int64_t>(9));
+    EXPECT_EQ(reread->reports.back().score, 2);
+}
+
+TEST_F(GameServiceTest, AReportThatWouldMakeTheFileTooLargeToReadBackIsRefused) {
+    auto service = MakeSignedIn();
+    service->ReportScore("zelvik.planet1", 5, nullptr);
+    const std::string written = TempFolder::Read(file);
+    zk::LogCapture capture;
+    service->ReportScore(std::string(zk::WriteGuard::kMaxFileBytes, 'x'), 1, Record());
+    queue.Pump(0.0);
+    EXPECT_EQ(Take(), Results{false});
+    EXPECT_EQ(TempFolder::Read(file), written);
+    EXPECT_EQ(service->Leaderboards().size(), 1u) << "a report not written is not kept";
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_NE(capture.lines()[0].text.find("more than the 16777216 the game reads back"),
+              std::string::npos)
+        << capture.lines()[0].text.substr(0, 200);
 }
 
 }  // namespace

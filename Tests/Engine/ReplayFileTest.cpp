@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <stdexcept>
 #include <string>
@@ -95,16 +96,59 @@ TEST(ReplayFileTest, ReadNamesTheFileInErrors) {
     }
 }
 
+// A pipe is refused at once: opened for a blocking read, it would wait for a writer forever.
 TEST(ReplayFileTest, MissingOrUnreadableFileIsAnError) {
     TempFolder folder;
-    for (const auto& path : {folder / "absent.txt", folder.path()}) {
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    const struct {
+        std::filesystem::path path;
+        std::string reason;
+    } cases[] = {
+        {folder / "absent.txt", "no such file"},
+        {folder.path(), "not a regular file"},
+        {folder / "pipe", "not a regular file"},
+    };
+    for (const auto& c : cases) {
         try {
-            zk::ReplayFile::Read(path);
-            ADD_FAILURE() << "expected an error for " << path;
+            zk::ReplayFile::Read(c.path);
+            ADD_FAILURE() << "expected an error for " << c.path;
         } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), path.string() + ": cannot read the replay file");
+            const std::string what = e.what();
+            EXPECT_TRUE(what.starts_with(c.path.string() + ": cannot read the replay file: "))
+                << what;
+            EXPECT_NE(what.find(c.reason), std::string::npos) << what;
         }
     }
+}
+
+TEST(ReplayFileTest, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    const auto events = zk::ReplayFile::Parse(
+        "\xEF\xBB\xBF"
+        "0.5 down 1 2\n",
+        "replay.txt");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].time, 0.5);
+    EXPECT_THROW(zk::ReplayFile::Parse("0 down 1 2\n\xEF\xBB\xBF"
+                                       "1 up 1 2\n",
+                                       "replay.txt"),
+                 std::runtime_error)
+        << "only at the start of the file";
+}
+
+}  // namespace
+
+namespace {
+
+// A replay is the player's own file, not one of the data folder's: a link to it is followed, and
+// what it names must still be a regular file.
+TEST(ReplayFileTest, ALinkIsFollowedToWhatItNames) {
+    TempFolder folder;
+    TempFolder::Write(folder / "taps.txt", "0 down 1 2\n");
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink(folder / "taps.txt", folder / "to-taps");
+    std::filesystem::create_symlink(folder / "pipe", folder / "to-pipe");
+    EXPECT_EQ(zk::ReplayFile::Read(folder / "to-taps").size(), 1u);
+    EXPECT_THROW(zk::ReplayFile::Read(folder / "to-pipe"), std::runtime_error);
 }
 
 }  // namespace

@@ -127,6 +127,15 @@ TEST_F(SceneFilesTest, ABadFileNamesItselfAndLeavesTheCurrentSceneAlone) {
     deep += R"({"name": "Leaf"})";
     for (int level = 0; level < 20000; ++level) deep += "]}";
     WriteAsset("Scenes/Deep.json", deep + "]}");
+    WriteAsset("Scenes/List.json", "[]");
+    WriteAsset("Scenes/Null.json", "null");
+    WriteAsset("Scenes/Number.json", "42");
+    WriteAsset("Scenes/Typo.json", R"({"objets": [{"name": "A"}]})");
+    WriteAsset("Scenes/PartOverrides.json", R"({"include": ["PartWithOverrides"]})");
+    WriteAsset("Scenes/PartWithOverrides.json", R"({"objects": [], "overrides": []})");
+    WriteAsset("Scenes/Nul.json", std::string("{\"objects\": []}\n\0{\"name\": \"B\"}", 30));
+    WriteAsset("Templates/Nul.json", std::string("{\"name\": \"T\"}\0garbage", 21));
+    WriteAsset("Scenes/NulTemplate.json", R"({"objects": [{"name": "A", "template": "Nul"}]})");
     engine.LoadSceneNow("Good");
 
     const struct {
@@ -147,6 +156,15 @@ TEST_F(SceneFilesTest, ABadFileNamesItselfAndLeavesTheCurrentSceneAlone) {
          "no object \"B\""},
         {"Loop", "Templates/Loop.json: template includes itself"},
         {"Deep", "Scenes/Deep.json: object \"A\": objects nest deeper than 100 levels"},
+        {"List", "Scenes/List.json: the top level is a JSON array, not an object"},
+        {"Null", "Scenes/Null.json: the top level is a JSON null, not an object"},
+        {"Number", "Scenes/Number.json: the top level is a JSON number, not an object"},
+        {"Typo",
+         "Scenes/Typo.json: unknown top-level key \"objets\" (known: \"include\", "
+         "\"objects\", \"overrides\")"},
+        {"PartOverrides", "Scenes/PartWithOverrides.json: unknown top-level key \"overrides\""},
+        {"Nul", "Scenes/Nul.json:2: syntax error at line 2, column 1: a NUL byte"},
+        {"NulTemplate", "Templates/Nul.json:1: syntax error at line 1, column 14: a NUL byte"},
         {"Missing", "asset not found: Scenes/Missing.json"},
         {"../Scenes/Good", "asset not found: Scenes/../Scenes/Good.json"},
     };

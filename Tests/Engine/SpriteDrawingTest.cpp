@@ -1,7 +1,9 @@
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Log.h"
@@ -166,6 +168,85 @@ TEST_F(SpriteDrawingTest, SvgsPastTheLimitsAreDrawnWithinThemOrRefused) {
                         "warning: sprite \"Test/Crowded\" cannot be loaded: 2001 shapes, more "
                         "than the 2000 an SVG may have"),
               1);
+}
+
+// One warning each, nothing drawn, and the picture never decoded: a 20,000-pixel square PNG
+// would take 1.6 GB, a polygon of 640,000 points 74 s, 2,000 layers filling the picture 18 s.
+TEST_F(SpriteDrawingTest, PicturesThatWouldCostTooMuchAreRefusedBeforeTheyAreDecoded) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "Sprites/Test");
+    const auto write = [&](const std::string& name, const std::string& bytes) {
+        TempFolder::Write(folder / ("Sprites/Test/" + name), bytes);
+    };
+    // A PNG's signature and header chunk are all that is read of it.
+    const auto pngHeader = [](std::uint32_t width, std::uint32_t height) {
+        std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        for (const std::uint32_t side : {width, height}) {
+            for (int shift = 24; shift >= 0; shift -= 8) bytes += char((side >> shift) & 0xFF);
+        }
+        return bytes + std::string("\x08\x06\0\0\0", 5);
+    };
+    write("Huge.png", pngHeader(20000, 20000));
+    write("Narrow.png", pngHeader(2049, 1));
+    write("Bitmap.png", "BM" + std::string(100, '\0'));
+    write("Heavy.png", pngHeader(16, 16) + std::string(4 * 1024 * 1024, '\0'));
+    const auto svg = [](const std::string& body) {
+        return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)" + body +
+               "</svg>";
+    };
+    std::string points;
+    for (int point = 0; point < 4001; ++point) points += std::to_string(point % 97) + ",50 ";
+    write("Points.svg", svg(R"(<polygon fill="#f00" points=")" + points + R"("/>)"));
+    std::string moves;
+    for (int move = 0; move < 2001; ++move) moves += "M1 1z";
+    write("SubPaths.svg", svg(R"(<path fill="#f00" d=")" + moves + R"("/>)"));
+    write("Dashes.svg", svg(R"(<rect width="98" height="98" stroke="#f00" )"
+                            R"(stroke-dasharray="0.0001"/>)"));
+    std::string layers;
+    for (int layer = 0; layer < 33; ++layer) layers += R"(<rect width="100" height="100"/>)";
+    write("Layers.svg", svg(layers));
+    std::vector<std::filesystem::path> dirs = zk::Assets::SearchDirs();
+    dirs.insert(dirs.begin(), folder.path());
+    zk::Assets::SetSearchDirs(dirs);
+    zk::LogCapture log;
+
+    const std::vector<std::pair<std::string, std::string>> refusals{
+        {"Huge", "20000 × 20000 pixels, more than the 2048 × 2048 a PNG may have"},
+        {"Narrow", "2049 × 1 pixels, more than the 2048 × 2048 a PNG may have"},
+        {"Bitmap", "not a PNG file"},
+        {"Heavy", "4194333 bytes, more than the 4194304 a PNG may have"},
+        {"Points", "4001 points, more than the 4000 an SVG may have"},
+        {"SubPaths", "2001 sub-paths, more than the 2000 an SVG may have"},
+        {"Dashes", "about 3920000 dashes, more than the 10000 an SVG may have"},
+        {"Layers", "shapes that cover the picture 33 times over, more than the 32 an SVG may have"},
+    };
+    for (const auto& refusal : refusals) Sprite("Test/" + refusal.first, {0, 0, 0}, 4.0f);
+    Draw();
+    Draw();
+    EXPECT_EQ(At(0, 0), kBlack);
+    for (const auto& [name, reason] : refusals) {
+        EXPECT_EQ(log.count(zk::LogLevel::Info,
+                            "warning: sprite \"Test/" + name + "\" cannot be loaded: " + reason),
+                  1)
+            << name;
+    }
+    EXPECT_EQ(log.lines().size(), refusals.size());
+}
+
+TEST_F(SpriteDrawingTest, PngWithinTheLimitsIsDrawnAtItsAspect) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "Sprites/Test");
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(picture, nullptr, 0xFF00FF00u);
+    ASSERT_EQ(IMG_SavePNG(picture, (folder / "Sprites/Test/Green.png").c_str()), 0);
+    SDL_FreeSurface(picture);
+    std::vector<std::filesystem::path> dirs = zk::Assets::SearchDirs();
+    dirs.insert(dirs.begin(), folder.path());
+    zk::Assets::SetSearchDirs(dirs);
+    Sprite("Test/Green", {0, 0, 0}, 4.0f);
+    Draw();
+    EXPECT_NEAR(CountInRow(960, kGreen), 400, 2);
+    EXPECT_NEAR(CountInColumn(540, kGreen), 200, 2);
 }
 
 TEST_F(SpriteDrawingTest, SoftwareScreenshotWritesTheFrameAsPng) {

@@ -141,10 +141,15 @@ TEST_F(StoreFileTest, BackupHoldsThePreviousVersion) {
 TEST_F(StoreFileTest, DamagedFileIsKeptAsideAndTheBackupUsed) {
     struct Case {
         const char* name;
-        const char* bytes;
+        std::string bytes;
         const char* reported;
     };
+    const std::string whole = R"({"zelvik-store": 1, "entries": {"A": {"int": "1"}}})";
     const Case cases[] = {
+        {"NUL and garbage after the JSON", whole + std::string(1, '\0') + "garbage",
+         "line 1, column 52: a NUL byte"},
+        {"a key twice", R"({"zelvik-store": 1, "entries": {"A": {"int": "1"}, "A": {"int": "2"}}})",
+         "the key \"A\" appears twice"},
         {"broken JSON", "{\"zelvik-store\": 1,\n\"entries\": {\n\"LifeNumber\" {", "line 3"},
         {"empty file", "", "prefs.json"},
         {"wrong version", R"({"zelvik-store": 2, "entries": {}})", "version"},
