@@ -13,6 +13,7 @@
 #include "App/CommandLine.h"
 #include "App/LevelRound.h"
 #include "App/LocalServices.h"
+#include "App/OnlineServices.h"
 #include "App/StateDump.h"
 #include "App/TranslationImportCommand.h"
 #include "Engine/Core/Assets.h"
@@ -29,6 +30,7 @@
 #endif
 #include "Engine/Core/Screen.h"
 #include "Engine/Render/SoftwareScreenshot.h"
+#include "Engine/Services/GameServiceSettings.h"
 #include "Engine/Store/Store.h"
 
 namespace {
@@ -129,6 +131,12 @@ std::optional<int> PrepareRun(const CommandLineOptions& options, zk::RunOptions&
     return std::nullopt;
 }
 
+// --game-service's address, else the settings asset's; empty for the local service.
+std::string GameServiceUrl(const CommandLineOptions& options) {
+    if (!options.gameService.empty()) return options.gameService;
+    return zk::GameServiceSettings::FromAsset("Settings/GameService.json").url;
+}
+
 std::unique_ptr<zk::Backend> ChooseBackend(const CommandLineOptions& options) {
     if (options.headless) return std::make_unique<zk::HeadlessBackend>();
 #if defined(__EMSCRIPTEN__)
@@ -150,6 +158,9 @@ public:
         zk::Store::SetActive(&*store_);
         ApplySettings(*store_, options.settings);
         services_.emplace(options.dataDir);
+        if (const std::string url = GameServiceUrl(options); !url.empty()) {
+            online_.emplace(url, options.dataDir);
+        }
         engine_.emplace();
         engine_->SetStore(&*store_);
     }
@@ -157,6 +168,8 @@ public:
     zk::Engine& engine() { return *engine_; }
     zk::Store& store() { return *store_; }
     const fs::path& storeFile() const { return storeFile_; }
+    // The online game service, when the run plays with one.
+    OnlineServices* online() { return online_ ? &*online_ : nullptr; }
 
 private:
     const std::unique_ptr<const zk::DataFolderLock> lock_;
@@ -164,6 +177,7 @@ private:
     const RunScope scope_;
     std::optional<zk::Store> store_;
     std::optional<LocalServices> services_;
+    std::optional<OnlineServices> online_;
     std::optional<zk::Engine> engine_;
 };
 
@@ -216,6 +230,9 @@ void StartSession(const std::shared_ptr<LiveRun>& live, std::ostream& out, std::
     }
     live->session = std::make_unique<Session>(options, std::move(lock));
     zk::Engine& engine = live->session->engine();
+    if (OnlineServices* online = live->session->online()) {
+        live->run.awaitServices = [online] { online->WaitForOutstanding(); };
+    }
     try {
         engine.LoadSceneNow(options.scene);
     } catch (const std::exception& e) {

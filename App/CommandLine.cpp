@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "Engine/Core/FloatChars.h"
+#include "Engine/Services/GameServiceSettings.h"
 #include "Engine/Store/StoreFile.h"
 #include "Script/HelperGeneral.h"
 #include "Script/SceneNames.h"
@@ -72,6 +73,14 @@ std::vector<int> Levels(std::string_view flag, std::string_view text) {
     }
 }
 
+std::string ServiceAddress(std::string_view flag, std::string_view text) {
+    if (const auto problem = zk::GameServiceSettings::UrlProblem(text)) {
+        Bad(flag, "expected the service's http or https address, got '" + std::string(text) +
+                      "' (" + *problem + ")");
+    }
+    return std::string(text);
+}
+
 [[noreturn]] void BadSetting(std::string_view flag, std::string_view text) {
     Bad(flag,
         "expected TYPE:KEY=VALUE with TYPE int, float or text, got '" + std::string(text) + "'");
@@ -117,7 +126,7 @@ void Read(Options& o, std::string_view flag, std::string_view value) {
     o.*option = read(flag, value);
 }
 
-const std::array<Flag, 15> kFlags{{
+const std::array<Flag, 16> kFlags{{
     {"--headless", "", "run without window or audio", Switch<&Options::headless>},
     {"--data-dir", "DIR", "folder of the store, logs and analytics",
      Read<&Options::dataDir, NonEmpty>},
@@ -140,6 +149,8 @@ const std::array<Flag, 15> kFlags{{
     {"--dump-scene", "", "at exit, print the scene name, then PATH<TAB>TAG<TAB>ACTIVE<TAB>X,Y,Z",
      Switch<&Options::dumpScene>},
     {"--screenshot", "FILE", "write the last frame as PNG", Read<&Options::screenshot, NonEmpty>},
+    {"--game-service", "URL", "play online with the zelvik-server at URL (http or https)",
+     Read<&Options::gameService, ServiceAddress>},
     {"--help", "", "show this help", Switch<&Options::help>},
     {"--version", "", "show the version", Switch<&Options::version>},
 }};

@@ -28,6 +28,8 @@ struct CommandLineOptions {
     bool dumpStore = false;
     bool dumpScene = false;
     std::optional<std::filesystem::path> screenshot;
+    // --game-service's address; empty when not given (the settings asset then decides).
+    std::string gameService;
     bool help = false;
     bool version = false;
 };

@@ -257,9 +257,14 @@ void LevelStart::SaveScoreGameCenter(int ufoCollected, const std::string& leader
     const std::string id =
         IsPlanet(levelNumber) ? HelperGeneral::leaderB(levelNumber) : leaderBoardId;
     zk::GameService& service = zk::Services::gameService();
+    // An online service keeps the report in its outbox until it is delivered, so a play
+    // finished while signed out is not lost.
     if (!service.IsSignedIn()) {
-        zk::Log::Info("auth failed - no save");
-        return;
+        if (!service.KeepsUnsentReports()) {
+            zk::Log::Info("auth failed - no save");
+            return;
+        }
+        zk::Log::Info("auth failed - kept for a sign-in");
     }
     service.ReportScore(id, ufoCollected, [](bool success) {
         zk::Log::Info(success ? "Reported score successfully" : "Failed to report score");

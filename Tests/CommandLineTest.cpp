@@ -23,18 +23,32 @@ TEST(CommandLineTest, NoArgumentsPlaysInAWindowFromTheHomeScene) {
 }
 
 TEST(CommandLineTest, EveryFlagIsRead) {
-    const CommandLineOptions o = CommandLine::Parse({"--headless",   "--data-dir",
-                                                     "/tmp/d",       "--scene",
-                                                     "Level",        "--assets",
-                                                     "mine",         "--seconds",
-                                                     "2.5",          "--fixed-dt",
-                                                     "0.02",         "--replay",
-                                                     "taps.txt",     "--autoplay",
-                                                     "--set",        "int:LifeNumber=4",
-                                                     "--set",        "float:TimeStart=12.5",
-                                                     "--set",        "text:GameState=a=b",
-                                                     "--dump-store", "--dump-scene",
-                                                     "--screenshot", "out.png"});
+    const CommandLineOptions o = CommandLine::Parse({"--headless",
+                                                     "--data-dir",
+                                                     "/tmp/d",
+                                                     "--scene",
+                                                     "Level",
+                                                     "--assets",
+                                                     "mine",
+                                                     "--seconds",
+                                                     "2.5",
+                                                     "--fixed-dt",
+                                                     "0.02",
+                                                     "--replay",
+                                                     "taps.txt",
+                                                     "--autoplay",
+                                                     "--set",
+                                                     "int:LifeNumber=4",
+                                                     "--set",
+                                                     "float:TimeStart=12.5",
+                                                     "--set",
+                                                     "text:GameState=a=b",
+                                                     "--dump-store",
+                                                     "--dump-scene",
+                                                     "--screenshot",
+                                                     "out.png",
+                                                     "--game-service",
+                                                     "https://zelvik.example:8787"});
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.scene, "Level");
@@ -53,6 +67,7 @@ TEST(CommandLineTest, EveryFlagIsRead) {
     EXPECT_TRUE(o.dumpStore);
     EXPECT_TRUE(o.dumpScene);
     EXPECT_EQ(o.screenshot, "out.png");
+    EXPECT_EQ(o.gameService, "https://zelvik.example:8787");
 }
 
 TEST(CommandLineTest, ValuesMayFollowAnEqualsSign) {
@@ -129,6 +144,17 @@ TEST(CommandLineTest, BadArgumentsAreUsageErrorsNamingTheFlag) {
         {{"--levels", "1,"}, kBadLevels + "'1,'"},
         {{"--levels", "1 2"}, kBadLevels + "'1 2'"},
         {{"--levels", "one"}, kBadLevels + "'one'"},
+        {{"--game-service", "127.0.0.1:8787"},
+         "--game-service: expected the service's http or https address, got '127.0.0.1:8787' "
+         "(not an http:// or https:// address)"},
+        {{"--game-service", "file:///etc/passwd"},
+         "--game-service: expected the service's http or https address, got "
+         "'file:///etc/passwd' (not an http:// or https:// address)"},
+        {{"--game-service", "http://"},
+         "--game-service: expected the service's http or https address, got 'http://' (no host)"},
+        {{"--game-service", "http://a b"},
+         "--game-service: expected the service's http or https address, got 'http://a b' (only "
+         "printable ASCII, without spaces, '?', '#' or '\\')"},
     };
     for (const auto& c : cases) {
         std::string got = "(no error)";

@@ -164,7 +164,7 @@ TEST_F(GameLanguageTest, FirstLookupMergesTheDictionaryIntoTheDefaultTableOnce) 
     EXPECT_EQ(log.count(LogLevel::Info, kReplacingLanguage), 1);
 
     const TextTable& defaults = GameLanguage::GetDefaultLocalizedTexts();
-    ASSERT_EQ(defaults.Entries().size(), 74u) << "2 built-in entries and 72 added";
+    ASSERT_EQ(defaults.Entries().size(), 90u) << "2 built-in entries and 88 added";
     EXPECT_EQ(defaults.Entries()[0].key, "ENGLISH");
     EXPECT_EQ(defaults.Entries()[1].key, "LANGUAGE");
     EXPECT_EQ(defaults.Entries()[2].key, "START");

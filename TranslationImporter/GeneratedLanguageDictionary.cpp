@@ -1251,6 +1251,278 @@ namespace GeneratedLanguageDictionary
 		},
 
 
+		{ "ALL TIME", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "HISTÓRICO" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "总榜" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "總榜" }, 
+				{ zk::DeviceLanguage::French, "DE TOUS TEMPS" }, 
+				{ zk::DeviceLanguage::Japanese, "全期間" }, 
+				{ zk::DeviceLanguage::German, "ALLZEIT" }, 
+				{ zk::DeviceLanguage::Dutch, "ALLE TIJDEN" }, 
+				{ zk::DeviceLanguage::Portuguese, "GERAL" }, 
+				{ zk::DeviceLanguage::Italian, "DI SEMPRE" }, 
+				{ zk::DeviceLanguage::Korean, "전체" }, 
+				{ zk::DeviceLanguage::Russian, "ЗА ВСЁ ВРЕМЯ" }, 
+			}
+		},
+
+
+		{ "WEEKLY", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "SEMANAL" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "本周" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "本週" }, 
+				{ zk::DeviceLanguage::French, "SEMAINE" }, 
+				{ zk::DeviceLanguage::Japanese, "週間" }, 
+				{ zk::DeviceLanguage::German, "WOCHE" }, 
+				{ zk::DeviceLanguage::Dutch, "WEEK" }, 
+				{ zk::DeviceLanguage::Portuguese, "SEMANAL" }, 
+				{ zk::DeviceLanguage::Italian, "SETTIMANA" }, 
+				{ zk::DeviceLanguage::Korean, "주간" }, 
+				{ zk::DeviceLanguage::Russian, "НЕДЕЛЯ" }, 
+			}
+		},
+
+
+		{ "DAILY", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "DIARIO" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "今日" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "今日" }, 
+				{ zk::DeviceLanguage::French, "JOUR" }, 
+				{ zk::DeviceLanguage::Japanese, "今日" }, 
+				{ zk::DeviceLanguage::German, "HEUTE" }, 
+				{ zk::DeviceLanguage::Dutch, "VANDAAG" }, 
+				{ zk::DeviceLanguage::Portuguese, "DIÁRIO" }, 
+				{ zk::DeviceLanguage::Italian, "OGGI" }, 
+				{ zk::DeviceLanguage::Korean, "오늘" }, 
+				{ zk::DeviceLanguage::Russian, "СЕГОДНЯ" }, 
+			}
+		},
+
+
+		{ "RENAME", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "CAMBIAR" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "改名" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "改名" }, 
+				{ zk::DeviceLanguage::French, "RENOMMER" }, 
+				{ zk::DeviceLanguage::Japanese, "名前変更" }, 
+				{ zk::DeviceLanguage::German, "UMBENENNEN" }, 
+				{ zk::DeviceLanguage::Dutch, "HERNOEMEN" }, 
+				{ zk::DeviceLanguage::Portuguese, "RENOMEAR" }, 
+				{ zk::DeviceLanguage::Italian, "RINOMINA" }, 
+				{ zk::DeviceLanguage::Korean, "이름 변경" }, 
+				{ zk::DeviceLanguage::Russian, "ИМЯ" }, 
+			}
+		},
+
+
+		{ "SAVE", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "GUARDAR" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "保存" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "儲存" }, 
+				{ zk::DeviceLanguage::French, "ENREGISTRER" }, 
+				{ zk::DeviceLanguage::Japanese, "保存" }, 
+				{ zk::DeviceLanguage::German, "SPEICHERN" }, 
+				{ zk::DeviceLanguage::Dutch, "OPSLAAN" }, 
+				{ zk::DeviceLanguage::Portuguese, "SALVAR" }, 
+				{ zk::DeviceLanguage::Italian, "SALVA" }, 
+				{ zk::DeviceLanguage::Korean, "저장" }, 
+				{ zk::DeviceLanguage::Russian, "СОХРАНИТЬ" }, 
+			}
+		},
+
+
+		{ "Loading scores…", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "Cargando puntuaciones…" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "正在加载分数…" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "正在載入分數…" }, 
+				{ zk::DeviceLanguage::French, "Chargement des scores…" }, 
+				{ zk::DeviceLanguage::Japanese, "スコアを読み込み中…" }, 
+				{ zk::DeviceLanguage::German, "Punkte werden geladen …" }, 
+				{ zk::DeviceLanguage::Dutch, "Scores laden…" }, 
+				{ zk::DeviceLanguage::Portuguese, "Carregando pontuações…" }, 
+				{ zk::DeviceLanguage::Italian, "Caricamento punteggi…" }, 
+				{ zk::DeviceLanguage::Korean, "점수를 불러오는 중…" }, 
+				{ zk::DeviceLanguage::Russian, "Загрузка результатов…" }, 
+			}
+		},
+
+
+		{ "Offline: your best scores on this device", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "Sin conexión: tus mejores puntuaciones en este dispositivo" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "离线：本设备上的最佳分数" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "離線：本裝置上的最佳分數" }, 
+				{ zk::DeviceLanguage::French, "Hors ligne : vos meilleurs scores sur cet appareil" }, 
+				{ zk::DeviceLanguage::Japanese, "オフライン：この端末でのベストスコア" }, 
+				{ zk::DeviceLanguage::German, "Offline: deine Bestwerte auf diesem Gerät" }, 
+				{ zk::DeviceLanguage::Dutch, "Offline: je beste scores op dit apparaat" }, 
+				{ zk::DeviceLanguage::Portuguese, "Offline: suas melhores pontuações neste aparelho" }, 
+				{ zk::DeviceLanguage::Italian, "Offline: i tuoi migliori punteggi su questo dispositivo" }, 
+				{ zk::DeviceLanguage::Korean, "오프라인: 이 기기의 최고 점수" }, 
+				{ zk::DeviceLanguage::Russian, "Нет связи: ваши рекорды на этом устройстве" }, 
+			}
+		},
+
+
+		{ "Players: {0}", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "Jugadores: {0}" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "玩家：{0}" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "玩家：{0}" }, 
+				{ zk::DeviceLanguage::French, "Joueurs : {0}" }, 
+				{ zk::DeviceLanguage::Japanese, "プレイヤー数：{0}" }, 
+				{ zk::DeviceLanguage::German, "Spieler: {0}" }, 
+				{ zk::DeviceLanguage::Dutch, "Spelers: {0}" }, 
+				{ zk::DeviceLanguage::Portuguese, "Jogadores: {0}" }, 
+				{ zk::DeviceLanguage::Italian, "Giocatori: {0}" }, 
+				{ zk::DeviceLanguage::Korean, "플레이어: {0}명" }, 
+				{ zk::DeviceLanguage::Russian, "Игроков: {0}" }, 
+			}
+		},
+
+
+		{ "Your rank: {0}   Best: {1}", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "Tu puesto: {0}   Mejor: {1}" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "你的排名：{0}   最佳：{1}" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "你的排名：{0}   最佳：{1}" }, 
+				{ zk::DeviceLanguage::French, "Votre rang : {0}   Meilleur : {1}" }, 
+				{ zk::DeviceLanguage::Japanese, "あなたの順位：{0}   ベスト：{1}" }, 
+				{ zk::DeviceLanguage::German, "Dein Rang: {0}   Bestwert: {1}" }, 
+				{ zk::DeviceLanguage::Dutch, "Jouw positie: {0}   Beste: {1}" }, 
+				{ zk::DeviceLanguage::Portuguese, "Sua posição: {0}   Melhor: {1}" }, 
+				{ zk::DeviceLanguage::Italian, "La tua posizione: {0}   Migliore: {1}" }, 
+				{ zk::DeviceLanguage::Korean, "내 순위: {0}   최고: {1}" }, 
+				{ zk::DeviceLanguage::Russian, "Ваше место: {0}   Рекорд: {1}" }, 
+			}
+		},
+
+
+		{ "No score yet", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "Aún sin puntuación" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "暂无分数" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "尚無分數" }, 
+				{ zk::DeviceLanguage::French, "Pas encore de score" }, 
+				{ zk::DeviceLanguage::Japanese, "まだスコアがありません" }, 
+				{ zk::DeviceLanguage::German, "Noch keine Punkte" }, 
+				{ zk::DeviceLanguage::Dutch, "Nog geen score" }, 
+				{ zk::DeviceLanguage::Portuguese, "Ainda sem pontuação" }, 
+				{ zk::DeviceLanguage::Italian, "Ancora nessun punteggio" }, 
+				{ zk::DeviceLanguage::Korean, "아직 점수가 없습니다" }, 
+				{ zk::DeviceLanguage::Russian, "Пока нет результата" }, 
+			}
+		},
+
+
+		{ "Best on this device: {0}", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "Mejor en este dispositivo: {0}" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "本设备最佳：{0}" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "本裝置最佳：{0}" }, 
+				{ zk::DeviceLanguage::French, "Meilleur sur cet appareil : {0}" }, 
+				{ zk::DeviceLanguage::Japanese, "この端末でのベスト：{0}" }, 
+				{ zk::DeviceLanguage::German, "Bestwert auf diesem Gerät: {0}" }, 
+				{ zk::DeviceLanguage::Dutch, "Beste op dit apparaat: {0}" }, 
+				{ zk::DeviceLanguage::Portuguese, "Melhor neste aparelho: {0}" }, 
+				{ zk::DeviceLanguage::Italian, "Migliore su questo dispositivo: {0}" }, 
+				{ zk::DeviceLanguage::Korean, "이 기기 최고: {0}" }, 
+				{ zk::DeviceLanguage::Russian, "Рекорд на этом устройстве: {0}" }, 
+			}
+		},
+
+
+		{ "Type a new name, then Enter or SAVE", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "Escribe un nombre nuevo y pulsa Intro o GUARDAR" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "输入新名字，然后按回车或保存" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "輸入新名字，然後按 Enter 或儲存" }, 
+				{ zk::DeviceLanguage::French, "Tapez un nouveau nom, puis Entrée ou ENREGISTRER" }, 
+				{ zk::DeviceLanguage::Japanese, "新しい名前を入力して Enter か保存を押してください" }, 
+				{ zk::DeviceLanguage::German, "Neuen Namen eingeben, dann Enter oder SPEICHERN" }, 
+				{ zk::DeviceLanguage::Dutch, "Typ een nieuwe naam en druk op Enter of OPSLAAN" }, 
+				{ zk::DeviceLanguage::Portuguese, "Digite um novo nome e toque em Enter ou SALVAR" }, 
+				{ zk::DeviceLanguage::Italian, "Scrivi un nuovo nome, poi Invio o SALVA" }, 
+				{ zk::DeviceLanguage::Korean, "새 이름을 입력하고 Enter 또는 저장을 누르세요" }, 
+				{ zk::DeviceLanguage::Russian, "Введите новое имя и нажмите Enter или СОХРАНИТЬ" }, 
+			}
+		},
+
+
+		{ "Names have 1 to 24 characters", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "Los nombres tienen de 1 a 24 caracteres" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "名字须为 1 到 24 个字符" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "名字須為 1 到 24 個字元" }, 
+				{ zk::DeviceLanguage::French, "Les noms ont de 1 à 24 caractères" }, 
+				{ zk::DeviceLanguage::Japanese, "名前は 1〜24 文字です" }, 
+				{ zk::DeviceLanguage::German, "Namen haben 1 bis 24 Zeichen" }, 
+				{ zk::DeviceLanguage::Dutch, "Namen hebben 1 tot 24 tekens" }, 
+				{ zk::DeviceLanguage::Portuguese, "Os nomes têm de 1 a 24 caracteres" }, 
+				{ zk::DeviceLanguage::Italian, "I nomi hanno da 1 a 24 caratteri" }, 
+				{ zk::DeviceLanguage::Korean, "이름은 1~24자입니다" }, 
+				{ zk::DeviceLanguage::Russian, "Имя — от 1 до 24 символов" }, 
+			}
+		},
+
+
+		{ "Name refused: {0}", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "Nombre rechazado: {0}" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "名字被拒绝：{0}" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "名字被拒絕：{0}" }, 
+				{ zk::DeviceLanguage::French, "Nom refusé : {0}" }, 
+				{ zk::DeviceLanguage::Japanese, "名前が拒否されました：{0}" }, 
+				{ zk::DeviceLanguage::German, "Name abgelehnt: {0}" }, 
+				{ zk::DeviceLanguage::Dutch, "Naam geweigerd: {0}" }, 
+				{ zk::DeviceLanguage::Portuguese, "Nome recusado: {0}" }, 
+				{ zk::DeviceLanguage::Italian, "Nome rifiutato: {0}" }, 
+				{ zk::DeviceLanguage::Korean, "이름이 거부되었습니다: {0}" }, 
+				{ zk::DeviceLanguage::Russian, "Имя отклонено: {0}" }, 
+			}
+		},
+
+
+		{ "Offline: the name was not changed", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "Sin conexión: el nombre no se cambió" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "离线：名字未更改" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "離線：名字未變更" }, 
+				{ zk::DeviceLanguage::French, "Hors ligne : le nom n'a pas été changé" }, 
+				{ zk::DeviceLanguage::Japanese, "オフライン：名前は変更されませんでした" }, 
+				{ zk::DeviceLanguage::German, "Offline: Der Name wurde nicht geändert" }, 
+				{ zk::DeviceLanguage::Dutch, "Offline: de naam is niet gewijzigd" }, 
+				{ zk::DeviceLanguage::Portuguese, "Offline: o nome não foi alterado" }, 
+				{ zk::DeviceLanguage::Italian, "Offline: il nome non è stato cambiato" }, 
+				{ zk::DeviceLanguage::Korean, "오프라인: 이름이 바뀌지 않았습니다" }, 
+				{ zk::DeviceLanguage::Russian, "Нет связи: имя не изменено" }, 
+			}
+		},
+
+
+		{ "Name changed", 
+			LanguageTexts {
+				{ zk::DeviceLanguage::Spanish, "Nombre cambiado" }, 
+				{ zk::DeviceLanguage::ChineseSimplified, "名字已更改" }, 
+				{ zk::DeviceLanguage::ChineseTraditional, "名字已變更" }, 
+				{ zk::DeviceLanguage::French, "Nom changé" }, 
+				{ zk::DeviceLanguage::Japanese, "名前を変更しました" }, 
+				{ zk::DeviceLanguage::German, "Name geändert" }, 
+				{ zk::DeviceLanguage::Dutch, "Naam gewijzigd" }, 
+				{ zk::DeviceLanguage::Portuguese, "Nome alterado" }, 
+				{ zk::DeviceLanguage::Italian, "Nome cambiato" }, 
+				{ zk::DeviceLanguage::Korean, "이름이 바뀌었습니다" }, 
+				{ zk::DeviceLanguage::Russian, "Имя изменено" }, 
+			}
+		},
+
+
 	};
 
 

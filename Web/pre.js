@@ -10,6 +10,8 @@
   function argumentsFromAddress(search) {
     const args = ["--data-dir=" + DATA];
     new URLSearchParams(search).forEach((value, name) => {
+      // Chosen with the game service below.
+      if (name === "service") return;
       if (!URL_FLAGS.includes(name)) {
         console.warn("zelvik: page parameter '" + name + "' ignored");
         return;
@@ -20,6 +22,61 @@
   }
 
   Module.arguments = argumentsFromAddress(location.search);
+
+  // The game service: ?service=URL, else the page's own origin when the page is served by a
+  // zelvik-server (its /v1/health answers), else none (the game keeps its scores on the device).
+  // The game waits for the answer, at most a few seconds, before it starts. Started offline, a
+  // page that found its service before keeps it, so its scores wait in the outbox rather than
+  // going to the device's own boards.
+  const SERVICE_PROBE_MS = 3000;
+  const REMEMBERED_SERVICE = "zelvik-game-service";
+  function remember(service) {
+    try {
+      if (service) localStorage.setItem(REMEMBERED_SERVICE, service);
+      else localStorage.removeItem(REMEMBERED_SERVICE);
+    } catch (error) {
+      // Storage refused (a private window): the next offline start has no service.
+    }
+  }
+  function remembered() {
+    try {
+      return localStorage.getItem(REMEMBERED_SERVICE);
+    } catch (error) {
+      return null;
+    }
+  }
+  function chooseGameService() {
+    const asked = new URLSearchParams(location.search).get("service");
+    if (asked) {
+      // A bad address would stop the game before it starts, so it is only warned about.
+      if (/^https?:\/\/(?![/:])[\x21-\x7e]+$/.test(asked) && !/[?#\\]/.test(asked)) {
+        Module.arguments.push("--game-service=" + asked);
+      } else {
+        console.warn("zelvik: page parameter 'service' ignored: not an http or https address");
+      }
+      return;
+    }
+    if (location.protocol !== "http:" && location.protocol !== "https:") return;
+    addRunDependency("zelvik-service");
+    const abort = new AbortController();
+    const timer = setTimeout(() => abort.abort(), SERVICE_PROBE_MS);
+    const use = (service) => Module.arguments.push("--game-service=" + service);
+    fetch(location.origin + "/v1/health", {cache: "no-store", signal: abort.signal})
+      .then((response) => (response.ok ? response.json().catch(() => null) : null))
+      .then((health) => {
+        const served = Boolean(health && health.ok === true);
+        if (served) use(location.origin);
+        remember(served ? location.origin : null);
+      })
+      .catch(() => {
+        const kept = remembered();
+        if (kept === location.origin) use(kept);
+      })
+      .finally(() => {
+        clearTimeout(timer);
+        removeRunDependency("zelvik-service");
+      });
+  }
   Module.canvas = document.getElementById("canvas");
   Module.print = (line) => console.log(line);
   // The log marks its error lines; everything else on standard error is information.
@@ -94,6 +151,7 @@
 
   Module.zelvikWriteBack = writeBack;
   Module.preRun = Module.preRun || [];
+  Module.preRun.push(chooseGameService);
   Module.preRun.push(() => {
     FS.mkdir(DATA);
     FS.mount(IDBFS, {}, DATA);

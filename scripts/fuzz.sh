@@ -7,11 +7,12 @@ set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 seconds=${1:-600}
-targets=(WaveFile TranslationTable StoreFile LeaderboardFile SceneFile ReplayFile CommandLine SvgPicture)
+targets=(WaveFile TranslationTable StoreFile LeaderboardFile SceneFile ReplayFile CommandLine SvgPicture
+    ServerRequest)
 build=${ZELVIK_FUZZ_BUILD:-build-fuzz}
 
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DZELVIK_FUZZ=ON -DZELVIK_BENCH=OFF >/dev/null &&
+    -DZELVIK_FUZZ=ON -DZELVIK_BENCH=OFF -DZELVIK_SERVER=ON >/dev/null &&
     cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}" >/dev/null || exit 1
 
 declare -A pids

@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages a task needs, by group, so that playing does not pull in the
 # test and browser tool chains. Silent when all of them are already present; only then does it
 # touch apt.
-#   bash scripts/install-deps.sh play        the compiler, CMake, the SDL2 family, Box2D, JSON, fonts
+#   bash scripts/install-deps.sh play        the compiler, CMake, the SDL2 family, Box2D, JSON, libcurl, fonts
 #   bash scripts/install-deps.sh test        play, plus everything scripts/test.sh runs
 #   bash scripts/install-deps.sh web         play, plus the browser build's tool chain
 #   bash scripts/install-deps.sh server      the game service's build and databases
@@ -12,7 +12,7 @@ set -euo pipefail
 play=(
     build-essential cmake ninja-build pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-    libbox2d-dev nlohmann-json3-dev
+    libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev
     fonts-noto-core fonts-noto-cjk
 )
 test=(
@@ -30,7 +30,12 @@ web=(
     emscripten nodejs dpkg-dev vorbis-tools fonttools python3-fonttools chromium
     python3-websockets
 )
-server=()
+# The game service (Server/): Boost.Beast/Asio, OpenSSL, SQLite and libpq to build it, PostgreSQL
+# for its tests and larger deployments, and wrk, nginx and curl for its benchmark and scripts.
+server=(
+    libboost-dev libssl-dev libsqlite3-dev libpq-dev nlohmann-json3-dev
+    postgresql postgresql-contrib wrk nginx-light curl
+)
 
 groups=("$@")
 if [[ ${#groups[@]} -eq 0 ]]; then

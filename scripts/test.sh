@@ -25,8 +25,10 @@ build_and_test() {
         ctest --test-dir "$dir" --output-on-failure --no-tests=error --timeout 300 -j "$jobs"
 }
 
+# The page is also played as served by the GCC build's zelvik-server, with which it plays online.
 browser_build_and_test() {
-    bash scripts/web.sh && /usr/bin/python3 Tests/Web/browser_test.py build-web/dist
+    bash scripts/web.sh &&
+        /usr/bin/python3 Tests/Web/browser_test.py build-web/dist --server build/Server/zelvik-server
 }
 
 step() {
@@ -43,12 +45,13 @@ if [[ -z "${DISPLAY:-}" ]]; then
 fi
 step "format check" bash scripts/format.sh --check
 step "build and test" build_and_test build \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVIK_WERROR=ON -DZELVIK_TESTS=ON -DZELVIK_BENCH=ON
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVIK_WERROR=ON -DZELVIK_TESTS=ON -DZELVIK_BENCH=ON \
+    -DZELVIK_SERVER=ON
 # The second build is clang's, so that both compilers' warnings are errors; it also builds the
 # fuzz targets and replays their seed corpora as tests.
 step "clang sanitizer build and test" build_and_test build-clang \
     -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DZELVIK_SANITIZE=ON -DZELVIK_FUZZ=ON \
-    -DZELVIK_TESTS=ON -DZELVIK_BENCH=OFF -DZELVIK_WERROR=ON
+    -DZELVIK_TESTS=ON -DZELVIK_BENCH=OFF -DZELVIK_WERROR=ON -DZELVIK_SERVER=ON
 # The browser build (its libraries come from a cache folder, built on the first run), then the
 # game played in headless Chromium.
 step "browser build and test" browser_build_and_test

@@ -8,6 +8,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/Keyboard.h"
+#include "Engine/Input/TextEntry.h"
 #include "Engine/Services/ServiceQueue.h"
 #include "Engine/Store/Store.h"
 
@@ -67,6 +68,7 @@ void Engine::Frame(float deltaTime) {
         PhaseTimer t(profile_.input);
         Input::BeginFrame();
         Keyboard::BeginFrame();
+        TextEntry::BeginFrame();
     }
     {
         PhaseTimer t(profile_.fixedSteps);

@@ -28,6 +28,10 @@ struct RunOptions {
     // Called before every frame: the built-in player feeds its input, the application drives a
     // run through its levels; empty for none.
     std::function<void(Engine&)> autoplay;
+    // Waits for the answers of the services' requests in flight. A back end whose frames run
+    // faster than real time calls it before every frame, so that the game meets the same
+    // answers a player would; empty for none.
+    std::function<void()> awaitServices;
     // Where to write the last frame as PNG once the run ends.
     std::optional<std::filesystem::path> screenshotPath;
     // Writes the last frame to the given file, throwing std::runtime_error on failure. A back

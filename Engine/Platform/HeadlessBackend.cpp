@@ -21,6 +21,7 @@ int HeadlessBackend::Run(Engine& engine, const RunOptions& options) {
     while (!options.Finished(engine)) {
         replay.FeedDue(Screen::height());
         if (options.autoplay) options.autoplay(engine);
+        if (options.awaitServices) options.awaitServices();
         engine.Frame(frameDuration);
     }
     if (!options.screenshotPath) return 0;

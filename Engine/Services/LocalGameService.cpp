@@ -70,6 +70,48 @@ std::vector<Leaderboard> LocalGameService::Leaderboards() const {
     return boards;
 }
 
+namespace {
+
+namespace chrono = std::chrono;
+
+// When `span` began, in UTC: today at 00:00, or this week's Monday at 00:00.
+chrono::sys_seconds SpanStart(LeaderboardSpan span, chrono::system_clock::time_point now) {
+    const chrono::sys_days today = chrono::floor<chrono::days>(now);
+    switch (span) {
+        case LeaderboardSpan::Daily:
+            return today;
+        case LeaderboardSpan::Weekly:
+            return today - chrono::days((chrono::weekday(today).c_encoding() + 6) % 7);
+        case LeaderboardSpan::AllTime:
+            break;
+    }
+    return chrono::sys_seconds::min();
+}
+
+}  // namespace
+
+void LocalGameService::LoadBoards(LeaderboardSpan span) {
+    const chrono::sys_seconds start = SpanStart(span, options_.clock());
+    view_.boards.clear();
+    for (const Leaderboard& board : Leaderboards()) {
+        BoardStanding standing;
+        standing.id = board.id;
+        for (const ScoreReport& report : board.reports) {
+            if (report.time >= start)
+                standing.best = std::max(standing.best.value_or(report.score), report.score);
+        }
+        if (standing.best) {
+            standing.players = 1;
+            standing.rank = 1;
+            standing.top.push_back({1, PlayerName(), *standing.best});
+        }
+        view_.boards.push_back(std::move(standing));
+    }
+    view_.span = span;
+    view_.state = BoardsView::State::Ready;
+    ++view_.revision;
+}
+
 Leaderboard LocalGameService::Describe(const std::string& id, const std::string& title) const {
     Leaderboard board{id, title, std::nullopt, {}};
     if (const auto found = history_.find(id); found != history_.end()) {

@@ -33,6 +33,10 @@ public:
     void CloseLeaderboardUI() override { uiShown_ = false; }
     std::vector<Leaderboard> Leaderboards() const override;
 
+    // The local player alone on each board: their best in the span, at rank 1.
+    void LoadBoards(LeaderboardSpan span) override;
+    const BoardsView& Boards() const override { return view_; }
+
 private:
     bool Record(const std::string& leaderboardId, std::int64_t score);
     Leaderboard Describe(const std::string& id, const std::string& title) const;
@@ -44,6 +48,7 @@ private:
     LeaderboardHistory history_;
     bool signedIn_ = false;
     bool uiShown_ = false;
+    BoardsView view_;
     // Guards the notices that call back into this object, should it go before the queue.
     Lifetime lifetime_;
 };

@@ -27,8 +27,14 @@ ServiceQueue::Ticket ServiceQueue::Post(std::function<void()> notice, double del
 
 bool ServiceQueue::Cancel(Ticket ticket) { return notices_.erase(ticket) > 0; }
 
+std::function<void()> ServiceQueue::SetPoller(std::function<void()> poll) {
+    std::swap(poller_, poll);
+    return poll;
+}
+
 void ServiceQueue::Pump(double elapsedSeconds) {
     now_ += std::max(elapsedSeconds, 0.0);
+    if (poller_) Deliver(poller_, "service poll: ");
     const Ticket postedBefore = nextTicket_;
     std::vector<std::pair<double, Ticket>> due;
     for (const auto& [ticket, notice] : notices_) {
@@ -43,11 +49,15 @@ void ServiceQueue::Pump(double elapsedSeconds) {
         if (found == notices_.end()) continue;
         const std::function<void()> deliver = std::move(found->second.deliver);
         notices_.erase(found);
-        try {
-            deliver();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("service notice: ") + e.what());
-        }
+        Deliver(deliver, "service notice: ");
+    }
+}
+
+void ServiceQueue::Deliver(const std::function<void()>& call, const char* what) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error(what + std::string(e.what()));
     }
 }
 

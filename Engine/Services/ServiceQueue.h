@@ -27,6 +27,11 @@ public:
     // A notice that throws is logged as an error; the others are still delivered.
     void Pump(double elapsedSeconds);
 
+    // Called at the start of every Pump, before the due notices are chosen, so that a service
+    // collecting answers from the network (once a frame) has its notices delivered by the same
+    // pump. Empty for none; returns the poller it replaces.
+    std::function<void()> SetPoller(std::function<void()> poll);
+
     double now() const { return now_; }
     std::size_t pending() const { return notices_.size(); }
 
@@ -34,12 +39,16 @@ public:
     static ServiceQueue& Main();
 
 private:
+    // Calls `call`, logging what it throws as an error after `what`.
+    static void Deliver(const std::function<void()>& call, const char* what);
+
     struct Notice {
         double due;
         std::function<void()> deliver;
     };
 
     std::map<Ticket, Notice> notices_;
+    std::function<void()> poller_;
     Ticket nextTicket_ = 1;
     double now_ = 0.0;
 };

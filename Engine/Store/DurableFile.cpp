@@ -55,10 +55,10 @@ void ClearTemporaryName(const std::filesystem::path& temporary) {
     }
 }
 
-void WriteTemporary(const std::filesystem::path& temporary, std::string_view bytes) {
+void WriteTemporary(const std::filesystem::path& temporary, std::string_view bytes, mode_t mode) {
     ClearTemporaryName(temporary);
     FileDescriptor out(
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (out.get() < 0) {
         Fail("cannot create", temporary);
     }
@@ -95,11 +95,11 @@ void WriteInto(const std::filesystem::path& file, std::string_view bytes) {
     }
 }
 
-void Replace(const std::filesystem::path& file, std::string_view bytes) {
+void Replace(const std::filesystem::path& file, std::string_view bytes, mode_t mode) {
     std::filesystem::path temporary = file;
     temporary += ".tmp";
     try {
-        WriteTemporary(temporary, bytes);
+        WriteTemporary(temporary, bytes, mode);
         if (::rename(temporary.c_str(), file.c_str()) != 0) {
             Fail("cannot rename " + temporary.string() + " to", file);
         }
@@ -152,15 +152,15 @@ std::optional<std::string> DurableFile::Read(const std::filesystem::path& file,
     }
 }
 
-void DurableFile::Write(const std::filesystem::path& file, std::string_view bytes,
-                        NamedBy namedBy) {
+void DurableFile::Write(const std::filesystem::path& file, std::string_view bytes, NamedBy namedBy,
+                        Access access) {
     if (namedBy == NamedBy::Player && IsDeviceOrPipe(file)) {
         WriteInto(file, bytes);
         return;
     }
     // The rename would replace whatever stands there; only a regular file is the game's.
     if (namedBy == NamedBy::Game) RequireRegularOrNothing(file);
-    Replace(file, bytes);
+    Replace(file, bytes, access == Access::OwnerOnly ? 0600 : 0644);
 }
 
 }  // namespace zk

@@ -14,6 +14,8 @@ namespace zk {
 class DurableFile {
 public:
     static constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
+    // Who may read a file written anew: everyone, or its owner alone (a file holding a secret).
+    enum class Access { Everyone, OwnerOnly };
 
     // Who chose the name of a file. The game's own files (the data folder's) are only ever
     // regular files it made: a link or anything else at their names is refused, never followed,
@@ -35,7 +37,7 @@ public:
     // is removed first, or moved aside as a damaged file when it cannot be (a folder), so a link
     // there is never followed and a leftover never blocks the write.
     static void Write(const std::filesystem::path& file, std::string_view bytes,
-                      NamedBy namedBy = NamedBy::Game);
+                      NamedBy namedBy = NamedBy::Game, Access access = Access::Everyone);
 };
 
 }  // namespace zk

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The browser build played in a real headless Chromium, through the DevTools protocol.
 
-usage: browser_test.py DIST_FOLDER
+usage: browser_test.py DIST_FOLDER [--server ZELVIK_SERVER]
 
 Serves DIST_FOLDER on 127.0.0.1, then checks, as a player on a phone would see it: the home
 screen draws; a touch on planet 1 opens its level screen and the first touch starts the audio; a
@@ -9,11 +9,15 @@ touch on the play control starts the battle; touches (several fingers) fire bull
 an enemy; the page going hidden pauses the game and its return resumes it; the progress is kept
 across a reload and a browser restart; the game starts offline through its service worker; a
 Japanese browser's first run is in Japanese; an autoplayed level completes; and no console error
-or game warning appears. Exits 1 if any check fails.
+or game warning appears. With --server, it also plays on the page served by that zelvik-server
+(--web): an autoplayed level's score reaches the server, the home screen's board shows it with
+the player's rank, and its rename control opens a real text field over the canvas. Exits 1 if any check fails.
 """
 import asyncio
 import os
 import pathlib
+import re
+import subprocess
 import sys
 import tempfile
 import time
@@ -33,6 +37,8 @@ PLAY = (0.5, 0.759)
 # Phone and window shapes in CSS pixels, drawn at three device pixels to the CSS pixel.
 SHAPES = {"9:21": (360, 840), "9:16": (360, 640), "3:4": (480, 640), "16:9": (640, 360),
           "3:1": (960, 320)}
+# The leaderboard board's rename control.
+RENAME = (0.806, 0.236)
 SCENE_TIMEOUT = 30
 
 
@@ -117,9 +123,11 @@ async def game_started(page, start=0):
 
 def console_errors(page):
     """Console errors, uncaught exceptions and the game's warnings (a clip or sprite that did not
-    load, a feature the browser lacks)."""
+    load, a feature the browser lacks). A static server's 404 for the game service's health is
+    the page learning that no service serves it, not an error."""
     return [text for level, text in page.lines
-            if level in ("error", "browser-error") or text.startswith("warning: ")] + \
+            if (level in ("error", "browser-error") or text.startswith("warning: "))
+            and not (level == "browser-error" and text.endswith("/v1/health)"))] + \
         page.exceptions
 
 
@@ -298,6 +306,137 @@ async def shapes_session(server, results):
             results["errors"] += console_errors(page)
 
 
+class GameServer:
+    """A zelvik-server of the test's own on a port the system picks, with an SQLite database in a
+    temporary folder, also serving the browser build (--web)."""
+
+    def __init__(self, binary, dist):
+        self.folder = tempfile.TemporaryDirectory(ignore_cleanup_errors=True)
+        self.process = subprocess.Popen(
+            [binary, "--listen", "127.0.0.1:0", "--database",
+             "sqlite:" + os.path.join(self.folder.name, "boards.sqlite"), "--web", dist,
+             "--no-access-log"],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        line = self.process.stdout.readline()
+        found = re.search(r"http://127\.0\.0\.1:\d+", line)
+        if not found:
+            self.process.kill()
+            raise RuntimeError(f"zelvik-server did not start: {line!r}")
+        self.url = found.group(0) + "/"
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.process.terminate()
+        self.process.wait(10)
+        self.folder.cleanup()
+
+
+async def bad_service_session(server, results):
+    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as profile:
+        async with session(profile, server.url + "?service=ftp://elsewhere") as page:
+            async def bad_service_address_is_ignored():
+                await game_started(page)
+                arguments = await page.evaluate("Module.arguments.join(' ')")
+                check("--game-service" not in arguments,
+                      f"expected no game service from a bad address, got {arguments}")
+
+            await run_check(bad_service_address_is_ignored, results)
+            results["errors"] += console_errors(page)
+
+
+async def online_session(server, results):
+    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as profile:
+        async with session(profile, server.url + "?autoplay&levels=1") as page:
+            game = Game(page)
+
+            async def text(path):
+                return await page.evaluate(
+                    f"Module.ccall('zelvik_text', 'string', ['string'], ['{path}'])")
+
+            async def served_page_reports_to_its_server():
+                await page.wait_for_line("Reported score successfully", 120)
+
+            async def board_shows_score_and_rank():
+                start = len(page.lines)
+                await page.send("Page.navigate", url=server.url)
+                await game_started(page, start)
+                await page.wait_for_line("Android Authentication successful", 20, start)
+                best = (await game.store()).get("BestGameScore_1")
+                rating = [position for path, _, _, position in await game.scene()
+                          if path == "pfRating"]
+                check(rating, "expected the home screen's leaderboard control")
+                await asyncio.sleep(0.5)
+                await game.touch_world(*rating[0], finger=0)
+                section = "LeaderboardCanvas/Panel/Scores/Content/Section01/"
+                deadline = time.monotonic() + 20
+                while not (await text(section + "Me")).startswith("Your rank:"):
+                    check(time.monotonic() < deadline,
+                          f"expected the player's rank on the board, got "
+                          f"'{await text(section + 'Me')}'")
+                    await asyncio.sleep(0.2)
+                check(await text(section + "Me") == f"Your rank: 1   Best: {best}",
+                      f"expected rank 1 with {best}, got '{await text(section + 'Me')}'")
+                name = await text(section + "Row01/Name")
+                score = await text(section + "Row01/Score")
+                check(re.fullmatch(r"Pilot\d{4}", name) and score == best,
+                      f"expected Pilot and four digits with {best} at the top, got {name} {score}")
+
+            async def rename_opens_a_text_field_over_the_canvas():
+                await game.touch_at(RENAME)
+                field = "document.getElementById('zelvik-text-field')"
+                deadline = time.monotonic() + 5
+                while not await page.evaluate(f"!!{field} && {field}.style.display === 'block'"):
+                    check(time.monotonic() < deadline, "expected a text field over the canvas")
+                    await asyncio.sleep(0.1)
+                check(await page.evaluate(f"document.activeElement === {field}"),
+                      "expected the field to have the keyboard's focus")
+                # Typed as a keyboard types: the old name erased key by key, the new one
+                # entered, then Enter; the game's own key handling must not swallow any of it.
+                async def key(name, code):
+                    for kind in ("rawKeyDown", "keyUp"):
+                        await page.send("Input.dispatchKeyEvent", type=kind, key=name, code=name,
+                                        windowsVirtualKeyCode=code, nativeVirtualKeyCode=code)
+                for _ in range(len(await page.evaluate(f"{field}.value"))):
+                    await key("Backspace", 8)
+                await page.send("Input.insertText", text="Comet")
+                await page.send("Input.dispatchKeyEvent", type="keyDown", key="Enter",
+                                code="Enter", windowsVirtualKeyCode=13, text="\r")
+                await page.send("Input.dispatchKeyEvent", type="keyUp", key="Enter", code="Enter",
+                                windowsVirtualKeyCode=13)
+                player = "LeaderboardCanvas/Panel/tmPlayer"
+                deadline = time.monotonic() + 10
+                while await text(player) != "Player: Comet":
+                    check(time.monotonic() < deadline,
+                          f"expected the new name on the board, got '{await text(player)}'")
+                    await asyncio.sleep(0.2)
+                check(not await page.evaluate(f"{field}.style.display === 'block'"),
+                      "expected the field gone once the name was sent")
+
+            async def offline_start_keeps_its_service():
+                await page.send("Network.enable")
+                await page.send("Network.emulateNetworkConditions", offline=True, latency=0,
+                                downloadThroughput=-1, uploadThroughput=-1)
+                start = len(page.lines)
+                await page.send("Page.navigate", url=server.url)
+                await game_started(page, start)
+                arguments = await page.evaluate("Module.arguments.join(' ')")
+                check(f"--game-service={server.url.rstrip('/')}" in arguments,
+                      f"expected the service found before, got the arguments {arguments}")
+                await page.wait_for_line("Android Authentication failed", 20, start)
+                await page.send("Network.emulateNetworkConditions", offline=False, latency=0,
+                                downloadThroughput=-1, uploadThroughput=-1)
+
+            await run_check(served_page_reports_to_its_server, results)
+            await run_check(board_shows_score_and_rank, results)
+            await run_check(rename_opens_a_text_field_over_the_canvas, results)
+            await run_check(offline_start_keeps_its_service, results)
+            # Offline, the browser reports the requests that found no network.
+            results["errors"] += [e for e in console_errors(page)
+                                  if "ERR_INTERNET_DISCONNECTED" not in e]
+
+
 async def run_check(check_, results):
     name = check_.__name__.replace("_", " ")
     began = time.monotonic()
@@ -313,7 +452,7 @@ async def run_check(check_, results):
         print(f"FAIL {name}:\n{traceback.format_exc()}", flush=True)
 
 
-async def main(dist):
+async def main(dist, server_binary):
     results = {"passed": [], "failed": [], "errors": []}
     with StaticServer(dist) as server, tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as profile:
         print(f"browser test: serving {dist} at {server.url}", flush=True)
@@ -321,6 +460,11 @@ async def main(dist):
         await restart_session(server, profile, results)
         await autoplay_session(server, results)
         await shapes_session(server, results)
+        await bad_service_session(server, results)
+    if server_binary:
+        with GameServer(server_binary, dist) as game_server:
+            print(f"browser test: zelvik-server serving {dist} at {game_server.url}", flush=True)
+            await online_session(game_server, results)
     name = "no console error or warning"
     if results["errors"]:
         results["failed"].append(name)
@@ -335,6 +479,8 @@ async def main(dist):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    sys.exit(asyncio.run(main(sys.argv[1])))
+    if len(sys.argv) == 2:
+        sys.exit(asyncio.run(main(sys.argv[1], None)))
+    if len(sys.argv) == 4 and sys.argv[2] == "--server":
+        sys.exit(asyncio.run(main(sys.argv[1], sys.argv[3])))
+    sys.exit(__doc__)

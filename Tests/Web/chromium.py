@@ -123,7 +123,8 @@ class Page:
             elif event.get("method") == "Log.entryAdded":
                 entry = event["params"]["entry"]
                 if entry["level"] == "error":
-                    self.lines.append(("browser-error", entry.get("text", "")))
+                    where = f" ({entry['url']})" if entry.get("url") else ""
+                    self.lines.append(("browser-error", entry.get("text", "") + where))
                     self.times.append(entry["timestamp"])
 
     async def send(self, method, **params):

@@ -1,0 +1,56 @@
+#include "App/OnlineServices.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string_view>
+
+#include "Engine/Services/ServiceQueue.h"
+#include "Engine/Services/Services.h"
+#include "Script/HelperGeneral.h"
+
+namespace {
+
+zk::OnlineGameServiceOptions Options(const std::string& url) {
+    zk::OnlineGameServiceOptions options;
+    options.url = url;
+    options.playerName = OnlineServices::NewPlayerName();
+    for (int planet = 1; planet <= HelperGeneral::totalLevel; ++planet) {
+        options.boards.push_back(HelperGeneral::leaderB(planet));
+    }
+    return options;
+}
+
+#if !defined(__EMSCRIPTEN__)
+// A user name the service takes as it is: 1 to 24 printable ASCII characters.
+bool Usable(const char* user) {
+    const std::string_view name = user ? user : "";
+    return !name.empty() && name.size() <= 24 &&
+           std::all_of(name.begin(), name.end(), [](char c) { return c > ' ' && c < 127; });
+}
+#endif
+
+}  // namespace
+
+OnlineServices::OnlineServices(const std::string& url, const std::filesystem::path& dataDir)
+    : http_(zk::HttpClient::Make()),
+      gameService_(zk::ServiceQueue::Main(), *http_, dataDir, Options(url)),
+      previousGameService_(zk::Services::SetGameService(&gameService_)),
+      previousPoller_(zk::ServiceQueue::Main().SetPoller([this] { http_->Poll(); })) {}
+
+OnlineServices::~OnlineServices() {
+    zk::ServiceQueue::Main().SetPoller(std::move(previousPoller_));
+    zk::Services::SetGameService(previousGameService_);
+}
+
+std::string OnlineServices::NewPlayerName() {
+    // The browser's environment names no user of its own.
+#if !defined(__EMSCRIPTEN__)
+    if (const char* user = std::getenv("USER"); Usable(user)) return user;
+#endif
+    std::random_device random;
+    char name[16];
+    std::snprintf(name, sizeof name, "Pilot%04u", static_cast<unsigned>(random() % 10000));
+    return name;
+}
