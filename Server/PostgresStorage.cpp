@@ -187,38 +187,48 @@ std::optional<std::string> PostgresStorage::SessionPlayer(const std::string& tok
     return read.Text(0, 0);
 }
 
+// Four statements, each for all three spans at once: a round trip to the database is most of
+// a report's time.
 Standings PostgresStorage::Report(const ScoreReport& report) {
     return Transaction([&](PgConnection& db) {
         // Every server reporting for this player waits here for the one before it.
-        if (db.Exec("SELECT 1 FROM players WHERE id = $1 FOR UPDATE", {report.player}).Rows() == 0)
-            throw UnknownPlayer("the player no longer exists");
-        const PgResult earlier =
-            db.Exec("SELECT board, score, answer FROM plays WHERE player = $1 AND play = $2",
-                    {report.player, report.play});
-        if (earlier.Rows() > 0) {
+        const PgResult earlier = db.Exec(
+            "SELECT pl.board, pl.score, pl.answer FROM players p LEFT JOIN plays pl"
+            " ON pl.player = p.id AND pl.play = $2 WHERE p.id = $1 FOR UPDATE OF p",
+            {report.player, report.play});
+        if (earlier.Rows() == 0) throw UnknownPlayer("the player no longer exists");
+        if (!earlier.IsNull(0, 0)) {
             if (earlier.Text(0, 0) != report.board || earlier.Int(0, 1) != report.score)
                 throw PlayConflict("play \"" + report.play +
                                    "\" was already reported with another board or score");
             return StandingsJson::FromJson(nlohmann::json::parse(earlier.Text(0, 2)));
         }
+        const std::int64_t seconds = report.time / Spans::kMicros;
+        const std::vector<std::string> spanKey{report.board, report.player,
+                                               Number(Spans::PeriodStart(Span::Weekly, seconds)),
+                                               Number(Spans::PeriodStart(Span::Daily, seconds))};
+        std::vector<std::string> raise = spanKey;
+        raise.insert(raise.end(), {Number(report.score), Number(report.time)});
+        const PgResult raised = db.Exec(
+            "INSERT INTO bests(board, span, period, player, score, time)"
+            " VALUES($1, 0, 0, $2, $5, $6), ($1, 1, $3, $2, $5, $6), ($1, 2, $4, $2, $5, $6)"
+            " ON CONFLICT (board, span, period, player) DO UPDATE"
+            " SET score = excluded.score, time = excluded.time WHERE bests.score < excluded.score"
+            " RETURNING span",
+            raise);
         Standings standings;
-        for (Span span : kSpans) {
-            const std::int64_t period = Spans::PeriodStart(span, report.time / Spans::kMicros);
-            const std::optional<Best> old = BestOf(db, report.board, span, period, report.player);
-            Standing& standing = standings[static_cast<std::size_t>(span)];
-            standing.improved = !old || report.score > old->score;
-            if (standing.improved) {
-                std::vector<std::string> parameters = Key(report.board, span, period);
-                parameters.insert(parameters.end(),
-                                  {report.player, Number(report.score), Number(report.time)});
-                db.Exec(
-                    "INSERT INTO bests(board, span, period, player, score, time)"
-                    " VALUES($1, $2, $3, $4, $5, $6) ON CONFLICT (board, span, period, player)"
-                    " DO UPDATE SET score = excluded.score, time = excluded.time",
-                    parameters);
-            }
-            standing.best = standing.improved ? report.score : old->score;
-            standing.rank = RankOf(db, report.board, span, period, *standing.best);
+        for (int i = 0; i < raised.Rows(); ++i)
+            standings[static_cast<std::size_t>(raised.Int(i, 0))].improved = true;
+        const PgResult ranks = db.Exec(
+            "SELECT b.span, b.score, 1 + (SELECT COUNT(*) FROM bests o WHERE o.board = b.board"
+            " AND o.span = b.span AND o.period = b.period AND o.score > b.score)"
+            " FROM bests b WHERE b.board = $1 AND b.player = $2 AND ((b.span = 0 AND b.period = 0)"
+            " OR (b.span = 1 AND b.period = $3) OR (b.span = 2 AND b.period = $4))",
+            spanKey);
+        for (int i = 0; i < ranks.Rows(); ++i) {
+            Standing& standing = standings[static_cast<std::size_t>(ranks.Int(i, 0))];
+            standing.best = ranks.Int(i, 1);
+            standing.rank = ranks.Int(i, 2);
         }
         db.Exec("INSERT INTO plays(player, play, board, score, answer) VALUES($1, $2, $3, $4, $5)",
                 {report.player, report.play, report.board, Number(report.score),

@@ -30,11 +30,12 @@ web=(
     emscripten nodejs dpkg-dev vorbis-tools fonttools python3-fonttools chromium
     python3-websockets
 )
-# The game service (Server/): Boost.Beast/Asio, OpenSSL, SQLite and libpq to build it, PostgreSQL
-# for its tests and larger deployments, and wrk, nginx and curl for its benchmark and scripts.
+# The game service (Server/): Boost.Beast/Asio, OpenSSL, SQLite and libpq to build it; PostgreSQL
+# (with pgbench) for its tests and larger deployments; the openssl tool for the HTTPS test's
+# certificate; Python for the test cluster's free port; wrk, nginx and curl for its benchmark.
 server=(
     libboost-dev libssl-dev libsqlite3-dev libpq-dev nlohmann-json3-dev
-    postgresql postgresql-contrib wrk nginx-light curl
+    postgresql openssl python3 wrk nginx-light curl
 )
 
 groups=("$@")

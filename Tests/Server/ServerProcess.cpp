@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <mutex>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -23,15 +24,29 @@ std::string ReadLine(int fd) {
     return line;
 }
 
+// The folders a test made, removed when its process ends (each test runs in a process of its
+// own under CTest).
+struct TempDirs {
+    std::mutex mutex;
+    std::vector<std::filesystem::path> made;
+    ~TempDirs() {
+        std::error_code ignored;
+        for (const auto& dir : made) std::filesystem::remove_all(dir, ignored);
+    }
+};
+
 }  // namespace
 
 std::filesystem::path ServerProcess::TempDir(const std::string& name) {
+    static TempDirs dirs;
     static std::atomic<int> counter{0};
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("zelvik-server-test-" + std::to_string(getpid()) +
                                                   "-" + std::to_string(counter++) + "-" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    std::lock_guard lock(dirs.mutex);
+    dirs.made.push_back(dir);
     return dir;
 }
 
