@@ -71,11 +71,13 @@ bool LeavesAFriend(const BulletDamage& target) {
     return leftDamage && !leftDamage->isEnemy;
 }
 
+// Inside the play area, the only part of the screen where the world is drawn.
 bool OnScreen(zk::Vec3 world) {
     const zk::Camera& camera = zk::Camera::main();
-    const zk::Vec3 low = camera.ScreenToWorldPoint({0.0f, 0.0f, 0.0f});
-    const zk::Vec3 high = camera.ScreenToWorldPoint(
-        {static_cast<float>(zk::Screen::width()), static_cast<float>(zk::Screen::height()), 0.0f});
+    const zk::PixelRect area = zk::Screen::playArea();
+    const zk::Vec3 low = camera.ScreenToWorldPoint({area.x, area.y, 0.0f});
+    const zk::Vec3 high =
+        camera.ScreenToWorldPoint({area.x + area.width, area.y + area.height, 0.0f});
     return world.x > low.x + kScreenMargin && world.x < high.x - kScreenMargin &&
            world.y > low.y + kScreenMargin && world.y < high.y - kScreenMargin;
 }

@@ -20,9 +20,9 @@ ZK_REGISTER_COMPONENT(BattlePause);
 
 namespace {
 
-// The top bar's boards sit this far below the view's top edge (their half height and a gap).
+// The top bar's boards sit this far below the play area's top edge (their half height and a
+// gap).
 constexpr float kTopBarDrop = 0.6f;
-const zk::Vec3 kOffScreen{30.0f, 0.0f, 0.0f};
 
 bool PauseKey() {
     using zk::Keyboard;
@@ -81,12 +81,11 @@ void BattlePause::OnDestroy() {
     zk::Time::setTimeScale(1.0f);
 }
 
-// In the top bar's middle while there is a battle to pause (or one paused); out of view after.
+// In the top bar's middle while there is a battle to pause (or one paused); switched off after.
 void BattlePause::placePauseControl() {
     const ScreenView view = ScreenView::Main();
-    const bool shown = paused_ || (!leaving && Playing());
-    pfPause->transform().setPosition(
-        shown ? zk::Vec3{0.0f, view.halfHeight - kTopBarDrop, view.centre.z} : kOffScreen);
+    pfPause->transform().setPosition({0.0f, view.halfHeight - kTopBarDrop, view.centre.z});
+    pfPause->SetActive(paused_ || (!leaving && Playing()));
 }
 
 bool BattlePause::Playing() const {
@@ -103,13 +102,14 @@ void BattlePause::Open() {
     Acted();
     zk::Time::setTimeScale(0.0f);
     pfBoard->transform().setPosition({0.0f, 0.0f, 0.0f});
+    pfBoard->SetActive(true);
 }
 
 void BattlePause::Resume() {
     paused_ = false;
     Acted();
     zk::Time::setTimeScale(1.0f);
-    pfBoard->transform().setPosition(kOffScreen);
+    pfBoard->SetActive(false);
 }
 
 // The game-over bookkeeping is the battle controller's, in its next step; the home screen

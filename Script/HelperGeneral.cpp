@@ -20,9 +20,9 @@ int HelperGeneral::GetTotalFriend(int currentLevel) {
     return levelTotalFriend;
 }
 
-void HelperGeneral::posHide(zk::GameObject& object) const {
-    object.transform().setPosition({-50.0f, 0.0f, 0.0f});
-}
+// Switched off rather than moved away: a screen of another shape shows more of the world than
+// the play area, and nothing hidden may turn up at its sides.
+void HelperGeneral::posHide(zk::GameObject& object) const { object.SetActive(false); }
 
 zk::Vec3 HelperGeneral::posGapToCorner() {
     constexpr float kMargin = 0.6f;

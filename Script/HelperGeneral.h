@@ -45,8 +45,10 @@ public:
     // Friends to rescue in the level; any level number outside 1 … 12 and -1 gives the previous
     // answer.
     int GetTotalFriend(int currentLevel);
+    // Hides the object: switches it off, wherever it stands.
     void posHide(zk::GameObject& object) const;
-    // From the screen centre to a point 0.6 world units inside the top-right corner.
+    // From the screen centre to a point 0.6 world units inside the play area's top-right corner,
+    // which is the same on a screen of any shape.
     static zk::Vec3 posGapToCorner();
 
     static WaitingRoutine showAndDestroy(zk::ObjectRef object, float sec);

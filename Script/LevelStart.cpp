@@ -34,8 +34,10 @@ namespace {
 
 constexpr const char* kLevelEndLayer = "LevelEnd";
 
-void MoveTo(const zk::ObjectRef& object, zk::Vec3 position) {
+// Hidden things are switched off, so what the screen shows it switches on where it places it.
+void Show(const zk::ObjectRef& object, zk::Vec3 position) {
     object->transform().setPosition(position);
+    object->SetActive(true);
 }
 
 bool IsPlanet(int levelNumber) {
@@ -129,46 +131,47 @@ void LevelStart::MuteMusicAdIsOn() { GameMusicPlayer::MuteWith(gameObject()); }
 void LevelStart::showEndMenu(const std::string& menuState) {
     setupLifeMenu();
     showLives();
-    MoveTo(pfLevelFriend, {-0.5f, 4.0f, 0.0f});
+    Show(pfLevelFriend, {-0.5f, 4.0f, 0.0f});
     if (menuState == HelperGeneral::stateNewGame) {
         showNewGame();
     } else {
         zk::SetText(*tmGameScore,
                     std::to_string(gameScore) + " / " +
                         std::to_string(HelperGeneral::Instance().GetTotalFriend(levelNumber)));
-        MoveTo(tmGameScore, {0.8f, 4.0f, 0.0f});
+        Show(tmGameScore, {0.8f, 4.0f, 0.0f});
     }
     if (menuState == HelperGeneral::stateGameOver) showGameOver();
     if (menuState == HelperGeneral::stateComplete) showCompleted();
-    MoveTo(pfHome, {-1.6f, -5.0f, 0.0f});
+    Show(pfHome, {-1.6f, -5.0f, 0.0f});
     menuOpened = true;
 }
 
 void LevelStart::setupLifeMenu() {
     const zk::Vec3 gap = HelperGeneral::posGapToCorner();
     const zk::Vec3 place{-gap.x, gap.y - 0.4f - 0.8f, 0.0f};
-    MoveTo(pfLifeTimerBg, place);
-    MoveTo(tmLifeTimer, place);
+    // Switched on and off by the countdown alone: it shows only while a life is to come.
+    pfLifeTimerBg->transform().setPosition(place);
+    Show(tmLifeTimer, place);
     SortingOrder::Set(*tmLifeTimer, kLevelEndLayer, 2);
 }
 
 void LevelStart::showLives() {
     const zk::Vec3 gap = HelperGeneral::posGapToCorner();
     const zk::Vec3 place{-gap.x, gap.y - 0.4f, 0.0f};
-    MoveTo(pfLives, place);
+    Show(pfLives, place);
     SortingOrder::Set(FirstChild(*pfLives), kLevelEndLayer, 1);
-    MoveTo(tmLivesNumber, place);
+    Show(tmLivesNumber, place);
     SortingOrder::Set(*tmLivesNumber, kLevelEndLayer, 3);
     HeartCount::Show(*tmLivesNumber, lifeNumber);
 }
 
 void LevelStart::showNewGame() {
-    if (hasLives()) MoveTo(pfStart, {0.0f, -5.0f, 0.0f});
-    MoveTo(tmGameScore, {0.5f, 4.0f, 0.0f});
+    if (hasLives()) Show(pfStart, {0.0f, -5.0f, 0.0f});
+    Show(tmGameScore, {0.5f, 4.0f, 0.0f});
     zk::SetText(*tmGameScore,
                 "x " + std::to_string(HelperGeneral::Instance().GetTotalFriend(levelNumber)));
-    MoveTo(tmMission, {0.0f, 1.8f, 0.0f});
-    MoveTo(pfEnemy, {0.0f, 1.0f, 0.0f});
+    Show(tmMission, {0.0f, 1.8f, 0.0f});
+    Show(pfEnemy, {0.0f, 1.0f, 0.0f});
     SortingOrder::Set(*pfEnemy, kLevelEndLayer, 4);
     if (CagedFriends::OnPlanet(levelNumber)) MoveTo(tmCagesHint, {0.0f, -0.35f, 0.0f});
 }
@@ -179,8 +182,8 @@ void LevelStart::showNewGame() {
 void LevelStart::showGameOver() {
     const auto sources = gameObject().GetComponents<zk::AudioSource>();
     if (sources.size() >= 2) sources[1]->Play();
-    MoveTo(pfGameOver, {0.0f, 1.0f, 0.0f});
-    if (hasLives()) MoveTo(pfRestart, {0.0f, -5.0f, 0.0f});
+    Show(pfGameOver, {0.0f, 1.0f, 0.0f});
+    if (hasLives()) Show(pfRestart, {0.0f, -5.0f, 0.0f});
     reportScore();
     showLossCause();
 }
@@ -190,8 +193,8 @@ void LevelStart::showGameOver() {
 void LevelStart::showLossCause() {
     const std::string cause = LossCause::Take();
     zk::SetText(*tmLossCause, LossCause::Describe(cause));
-    MoveTo(tmLossCause, {0.0f, 3.15f, 0.0f});
-    if (cause == LossCause::kFriendHit) MoveTo(pfLossFriend, {-2.7f, 1.3f, 0.0f});
+    Show(tmLossCause, {0.0f, 3.15f, 0.0f});
+    if (cause == LossCause::kFriendHit) Show(pfLossFriend, {-2.7f, 1.3f, 0.0f});
 }
 
 // The screen's own sources are muted last to first, however many the scene gives it.
@@ -202,14 +205,14 @@ void LevelStart::showCompleted() {
             (*source)->setMute(true);
         }
     }
-    MoveTo(pfWinner, {0.0f, 1.0f, 0.0f});
+    pfWinner->transform().setPosition({0.0f, 1.0f, 0.0f});
     pfWinner->SetActive(false);
-    MoveTo(pfYouWin, {0.0f, 1.0f, 0.0f});
+    Show(pfYouWin, {0.0f, 1.0f, 0.0f});
     showAndHide(pfYouWin, pfWinner, 1);
     reportScore();
     if (!hasLives()) return;
-    if (levelNumber < HelperGeneral::totalLevel) MoveTo(pfNext, {1.6f, -5.0f, 0.0f});
-    MoveTo(pfRestart, {0.0f, -5.0f, 0.0f});
+    if (levelNumber < HelperGeneral::totalLevel) Show(pfNext, {1.6f, -5.0f, 0.0f});
+    Show(pfRestart, {0.0f, -5.0f, 0.0f});
 }
 
 void LevelStart::reportScore() {

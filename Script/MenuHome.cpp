@@ -51,8 +51,10 @@ constexpr std::array<LanguageButton, 12> kLanguageButtons{{
     {"pflRussian", zk::DeviceLanguage::Russian},
 }};
 
-void MoveTo(const zk::ObjectRef& object, zk::Vec3 position) {
+// Hidden things are switched off, so what a screen shows it switches on where it places it.
+void Show(const zk::ObjectRef& object, zk::Vec3 position) {
     object->transform().setPosition(position);
+    object->SetActive(true);
 }
 
 void Hide(const zk::ObjectRef& object) { HelperGeneral::Instance().posHide(*object); }
@@ -137,22 +139,22 @@ void MenuHome::setupMenu() {
     const float z = centre.z;
     const float row = 0.5f - (view.halfHeight - 0.2f);
 
-    MoveTo(pfTitle, {0.0f, 5.0f, 0.0f});
-    MoveTo(pfLanguage, {centre.x - 0.6f, row, z});
-    MoveTo(pfRating, {centre.x - 0.6f - 1.2f, row, z});
+    Show(pfTitle, {0.0f, 5.0f, 0.0f});
+    Show(pfLanguage, {centre.x - 0.6f, row, z});
+    Show(pfRating, {centre.x - 0.6f - 1.2f, row, z});
     placeMusicButton(centre.x + 0.6f + 1.2f, row, z);
     placeSoundButton(centre.x + 0.6f, row, z);
 }
 
 void MenuHome::placeMusicButton(float x, float row, float z) {
     const bool on = zk::Prefs::GetInt(StoredKeys::Music) != 0;
-    MoveTo(on ? pfMusicOn : pfMusicOff, {x, row, z});
+    Show(on ? pfMusicOn : pfMusicOff, {x, row, z});
     Hide(on ? pfMusicOff : pfMusicOn);
 }
 
 void MenuHome::placeSoundButton(float x, float row, float z) {
     const bool on = zk::Prefs::GetInt(StoredKeys::Sound) != 0;
-    MoveTo(on ? pfSoundOn : pfSoundOff, {x, row, z});
+    Show(on ? pfSoundOn : pfSoundOff, {x, row, z});
     Hide(on ? pfSoundOff : pfSoundOn);
     zk::AudioListener::setPause(!on);
     zk::AudioListener::setVolume(on ? 1.0f : 0.0f);
@@ -161,11 +163,11 @@ void MenuHome::placeSoundButton(float x, float row, float z) {
 void MenuHome::languageMenu() {
     showPlanetList(false);
     zk::Prefs::SetInt(StoredKeys::LevelNumber, 0);
-    MoveTo(pfBoard, {0.0f, -1.0f, 0.0f});
+    Show(pfBoard, {0.0f, -1.0f, 0.0f});
     // Inside the right end of the board's header band, beside the heading.
-    MoveTo(pfClose, {3.0f, 3.1f, 0.0f});
+    Show(pfClose, {3.0f, 3.1f, 0.0f});
     if (menuName == kLanguageMenu) {
-        MoveTo(tmLanguageSelected, {0.0f, 3.1f, 0.0f});
+        Show(tmLanguageSelected, {0.0f, 3.1f, 0.0f});
         placeLanguageButtons();
     }
     menuOpened = true;
@@ -174,18 +176,18 @@ void MenuHome::languageMenu() {
 void MenuHome::placeLanguageButtons() {
     constexpr float kLeft = -1.5f;
     constexpr float kRight = 1.5f;
-    MoveTo(pfEnglish, {kLeft, 2.0f, 0.0f});
-    MoveTo(pfChinese1, {kRight, 2.0f, 0.0f});
-    MoveTo(pfJapanese, {kLeft, 0.6f, 0.0f});
-    MoveTo(pfChinese2, {kRight, 0.6f, 0.0f});
-    MoveTo(pfKorean, {kLeft, -0.8f, 0.0f});
-    MoveTo(pfGerman, {kRight, -0.8f, 0.0f});
-    MoveTo(pfSpanish, {kLeft, -2.2f, 0.0f});
-    MoveTo(pfFrench, {kRight, -2.2f, 0.0f});
-    MoveTo(pfItalian, {kLeft, -3.6f, 0.0f});
-    MoveTo(pfDutch, {kRight, -3.6f, 0.0f});
-    MoveTo(pfPortugese, {kLeft, -5.0f, 0.0f});
-    MoveTo(pfRussian, {kRight, -5.0f, 0.0f});
+    Show(pfEnglish, {kLeft, 2.0f, 0.0f});
+    Show(pfChinese1, {kRight, 2.0f, 0.0f});
+    Show(pfJapanese, {kLeft, 0.6f, 0.0f});
+    Show(pfChinese2, {kRight, 0.6f, 0.0f});
+    Show(pfKorean, {kLeft, -0.8f, 0.0f});
+    Show(pfGerman, {kRight, -0.8f, 0.0f});
+    Show(pfSpanish, {kLeft, -2.2f, 0.0f});
+    Show(pfFrench, {kRight, -2.2f, 0.0f});
+    Show(pfItalian, {kLeft, -3.6f, 0.0f});
+    Show(pfDutch, {kRight, -3.6f, 0.0f});
+    Show(pfPortugese, {kLeft, -5.0f, 0.0f});
+    Show(pfRussian, {kRight, -5.0f, 0.0f});
     markSelectedLanguage();
 }
 

@@ -97,7 +97,8 @@ void MenuTop::SetupMenu() {
     RequiredComponent<zk::SpriteRenderer>(*pfGoal).sortingOrder = kOverBoard;
 }
 
-// Every camera looks at the world origin, so half the visible extent is also the corner.
+// Every camera looks at the world origin, so half the play area is also its corner: the boards
+// keep their places beside the pause control on a screen of any shape.
 void MenuTop::PlaceBoards() {
     constexpr float kCornerGap = 0.2f;
     constexpr float kBoardHalfWidth = 0.8f;

@@ -25,6 +25,12 @@ constexpr const char* kMenuLayer = "LevelEnd";
 constexpr int kOverBoard = 3;
 constexpr int kFirstCheckpoint = 2;
 
+// The menu's pieces are switched off until it shows.
+void Show(zk::GameObject& object, zk::Vec3 position) {
+    object.transform().setPosition(position);
+    object.SetActive(true);
+}
+
 }  // namespace
 
 // The battle controller leaves for the level screen by itself exactly when this offer is not
@@ -55,21 +61,21 @@ void MenuTop::ShowCheckpointMenu(float sec) {
 }
 
 void MenuTop::CheckpointMenu() {
-    LevelEndBg->transform().setPosition({0.0f, 0.0f, 0.0f});
-    pfBoard->transform().setPosition({0.0f, 0.0f, 0.0f});
-    pfClose->transform().setPosition({HelperGeneral::posGapToCorner().x, 2.0f, 0.0f});
-    tmLivesMinus->transform().setPosition({0.0f, 1.5f, 0.0f});
+    Show(*LevelEndBg, {0.0f, 0.0f, 0.0f});
+    Show(*pfBoard, {0.0f, 0.0f, 0.0f});
+    Show(*pfClose, {HelperGeneral::posGapToCorner().x, 2.0f, 0.0f});
+    Show(*tmLivesMinus, {0.0f, 1.5f, 0.0f});
     SortingOrder::Set(*tmLivesMinus, kMenuLayer, kOverBoard);
-    pfLives->transform().setPosition({0.0f, 0.7f, 0.0f});
-    tmLivesNumber->transform().setPosition(pfLives->transform().position());
+    Show(*pfLives, {0.0f, 0.7f, 0.0f});
+    Show(*tmLivesNumber, pfLives->transform().position());
     SortingOrder::Set(*tmLivesNumber, kMenuLayer, kOverBoard);
     HeartCount::Show(*tmLivesNumber, lifeNumber);
-    tmContinue->transform().setPosition({-0.5f, -1.0f, 0.0f});
-    pfCheckpoint->transform().setPosition({1.5f, -1.0f, 0.0f});
-    tmContinueNumber->transform().setPosition({0.0f, -1.5f, 0.0f});
+    Show(*tmContinue, {-0.5f, -1.0f, 0.0f});
+    Show(*pfCheckpoint, {1.5f, -1.0f, 0.0f});
+    Show(*tmContinueNumber, {0.0f, -1.5f, 0.0f});
     zk::SetText(*tmContinueNumber,
                 std::to_string(continueNumber) + "/" + std::to_string(kMostContinues));
-    tmLossCause->transform().setPosition({0.0f, -2.45f, 0.0f});
+    Show(*tmLossCause, {0.0f, -2.45f, 0.0f});
     SortingOrder::Set(*tmLossCause, kMenuLayer, kOverBoard);
     zk::SetText(*tmLossCause, LossCause::Describe(LossCause::Recorded()));
     menuOpened = true;

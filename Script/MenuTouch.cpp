@@ -35,6 +35,7 @@ zk::GameObject* MenuTouch::TouchedControl() {
 }
 
 zk::GameObject* MenuTouch::ControlAt(zk::Vec3 world) {
-    zk::Collider2D* hit = zk::Physics2D::OverlapPoint({world.x, world.y}, zk::LayerMask({kLayer}));
+    zk::Collider2D* hit =
+        zk::Physics2D::OverlapPointWithin({world.x, world.y}, kReach, zk::LayerMask({kLayer}));
     return hit ? &hit->gameObject() : nullptr;
 }

@@ -6,11 +6,11 @@
 ScreenView ScreenView::Main() {
     constexpr float kDepth = 10.0f;
     const zk::Camera& camera = zk::Camera::main();
-    const int width = zk::Screen::width();
-    const int height = zk::Screen::height();
-    const zk::Vec3 centre = camera.ScreenToWorldPoint(
-        {static_cast<float>(width / 2), static_cast<float>(height / 2), kDepth});
+    const zk::PixelRect area = zk::Screen::playArea();
+    const zk::Vec3 centre =
+        camera.ScreenToWorldPoint({static_cast<float>(zk::Screen::width() / 2),
+                                   static_cast<float>(zk::Screen::height() / 2), kDepth});
     const zk::Vec3 corner =
-        camera.ScreenToWorldPoint({static_cast<float>(width), static_cast<float>(height), kDepth});
+        camera.ScreenToWorldPoint({area.x + area.width, area.y + area.height, kDepth});
     return {centre, corner.x - centre.x, corner.y - centre.y};
 }

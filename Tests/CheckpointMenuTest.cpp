@@ -32,8 +32,7 @@ protected:
     }
     // Without a continue the battle has left for the level screen by then.
     bool MenuShown() const {
-        return engine.sceneName() == "TestBattle" &&
-               menuTop().pfBoard->transform().position() == zk::Vec3{0, 0, 0};
+        return engine.sceneName() == "TestBattle" && menuTop().pfBoard->activeInHierarchy();
     }
     static constexpr zk::Vec3 kContinue{-0.5f, -1.0f, 0};
     static constexpr zk::Vec3 kClose{4.8f, 2.0f, 0};

@@ -136,6 +136,7 @@ zk::Vec3 FrontEndScenario::PositionOf(const std::string& path) {
 }
 
 bool FrontEndScenario::InView(const std::string& path) {
+    if (!Object(path).activeInHierarchy()) return false;
     const zk::Vec3 p = PositionOf(path);
     return p.x > -5.4f && p.x < 5.4f && p.y > -9.6f && p.y < 9.6f;
 }

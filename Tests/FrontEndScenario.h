@@ -60,7 +60,7 @@ protected:
     static zk::GameObject& Object(const std::string& path);
     static std::string TextOf(const std::string& path);
     static zk::Vec3 PositionOf(const std::string& path);
-    // Inside the camera's view of the design screen.
+    // Switched on and inside the play area.
     static bool InView(const std::string& path);
     // The frame as the headless screenshot draws it: 1080 x 1920 ARGB pixels, top row first.
     // With a file name, it is also written there as a PNG (to look at when a test fails).

@@ -80,36 +80,39 @@ TEST_F(HelperGeneralTest, ShowAndDestroyRemovesTheObjectAfterItsWait) {
     EXPECT_FALSE(ref) << "removed 0.5 s after the start";
 }
 
-TEST_F(HelperGeneralTest, PosHidePlacesTheObjectInTheWorldWhateverItsParent) {
+// A screen of another shape shows more of the world than the play area: a hidden switch must
+// not be moved somewhere it could turn up, but switched off.
+TEST_F(HelperGeneralTest, PosHideSwitchesTheObjectOffWhereItStands) {
     HelperGeneral& helper = AddHelper("Helper");
     zk::GameObject& parent = engine.world().CreateObject("Menu");
     parent.transform().setPosition({3, 4, 1});
     zk::GameObject& child = engine.world().CreateObject("Switch", &parent.transform());
     helper.posHide(child);
-    const zk::Vec3 at = child.transform().position();
-    EXPECT_NEAR(at.x, -50.0f, 1e-5f);
-    EXPECT_NEAR(at.y, 0.0f, 1e-5f);
-    EXPECT_NEAR(at.z, 0.0f, 1e-5f);
+    EXPECT_FALSE(child.activeSelf());
+    EXPECT_TRUE(parent.activeSelf());
+    EXPECT_EQ(child.transform().position(), (zk::Vec3{3, 4, 1}));
 }
 
-TEST_F(HelperGeneralTest, CornerGapMeasuresFromTheWholePixelCentre) {
+// The corner is the play area's, whatever the screen's shape; the centre is the whole pixel at
+// the screen's middle.
+TEST_F(HelperGeneralTest, CornerGapMeasuresFromTheWholePixelCentreToThePlayAreasCorner) {
     struct Case {
         int width, height;
+        float x, y;
     };
-    for (const Case c : {Case{1080, 1920}, Case{1081, 1921}}) {
+    // 1081 x 1921: the play area is 1080.56 x 1921 pixels from x = 0.22, at 100.05 pixels a
+    // unit, and the centre pixel (540, 960) lies left of and below its middle.
+    const float unit = 1921.0f / 1920.0f * 100.0f;
+    for (const Case c : {Case{1080, 1920, 4.8f, 9.0f},
+                         Case{1081, 1921, 540.78f / unit - 0.6f, 961.0f / unit - 0.6f},
+                         Case{1920, 1080, 4.8f, 9.0f}, Case{1080, 2520, 4.8f, 9.0f},
+                         Case{3240, 1080, 4.8f, 9.0f}}) {
         zk::Screen::SetSize(c.width, c.height);
-        // The default camera shows 19.2 world units of height; the centre is pixel (540, 960)
-        // on both screens.
-        const float unitsPerPixel = 19.2f / static_cast<float>(c.height);
         const zk::Vec3 gap = HelperGeneral::posGapToCorner();
-        EXPECT_NEAR(gap.x, static_cast<float>(c.width - 540) * unitsPerPixel - 0.6f, 1e-4f)
-            << c.width << " x " << c.height;
-        EXPECT_NEAR(gap.y, static_cast<float>(c.height - 960) * unitsPerPixel - 0.6f, 1e-4f)
-            << c.width << " x " << c.height;
+        EXPECT_NEAR(gap.x, c.x, 1e-3f) << c.width << " x " << c.height;
+        EXPECT_NEAR(gap.y, c.y, 1e-3f) << c.width << " x " << c.height;
     }
     zk::Screen::SetSize(1080, 1920);
-    EXPECT_NEAR(HelperGeneral::posGapToCorner().x, 4.8f, 1e-4f);
-    EXPECT_NEAR(HelperGeneral::posGapToCorner().y, 9.0f, 1e-4f);
 }
 
 TEST(LeaderboardIds, EveryPlanetHasItsOwnIdentifierFromTheSettingsAsset) {

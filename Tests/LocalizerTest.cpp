@@ -32,9 +32,12 @@ protected:
         GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
     }
 
-    // A distance-field text as a scene would lay it out, with its localiser.
+    // A distance-field text as a scene would lay it out, with its localiser. Made switched off,
+    // so that the localiser, which translates when its object is first switched on, waits for
+    // the test to set it up.
     zk::TextMeshPro& DistanceFieldText(const std::string& text) {
         zk::GameObject& object = engine_.world().CreateObject("Text");
+        object.SetActive(false);
         auto& tmp = object.AddComponent<zk::TextMeshPro>();
         tmp.text = text;
         tmp.fontSize = 48.0f;
@@ -44,6 +47,7 @@ protected:
     }
     zk::TextMesh& MeshText(const std::string& text, const std::string& material) {
         zk::GameObject& object = engine_.world().CreateObject("Text");
+        object.SetActive(false);
         auto& mesh = object.AddComponent<zk::TextMesh>();
         mesh.text = text;
         mesh.fontSize = 48;
@@ -58,10 +62,12 @@ protected:
     Localizer* localizer_ = nullptr;
 };
 
-TEST_F(LocalizerTest, BeforeTheFirstFrameJapaneseGetsItsFontAndText) {
+// A text a screen switches on in its frame is drawn in that frame: it must not show the English
+// key, in the Latin font, for one frame.
+TEST_F(LocalizerTest, SwitchedOnJapaneseGetsItsFontAndTextAtOnce) {
     Select(DeviceLanguage::Japanese);
     zk::TextMeshPro& text = DistanceFieldText("START");
-    engine_.Frame(1.0f / 60.0f);
+    text.gameObject().SetActive(true);
     EXPECT_EQ(text.font(), "NotoSansCJKjp-RegularSDF");
     EXPECT_EQ(text.fontMaterial.mainTexture(), "NotoSansCJKjp-RegularSDF");
     EXPECT_EQ(text.fontSize, 48.0f);

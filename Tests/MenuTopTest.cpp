@@ -1,6 +1,7 @@
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/TextMesh.h"
 #include "Engine/Store/Prefs.h"
@@ -62,26 +63,31 @@ TEST_F(MenuTopTest, TheCountdownAndTheScoreTakeTheTopCornersOfTheView) {
     EXPECT_EQ(Display(), "03:00");
 }
 
-// The visible height stays, the width follows the window: the corners move with it in the
-// next frame, and a sign that is flashing stays shown.
-TEST_F(MenuTopTest, TheCornersFollowAWindowResizedDuringTheBattle) {
+// The boards keep the play area's top corners on a window of any shape, resized during the
+// battle: beside the pause control and inside the window, never at a wide window's edges or
+// beyond a narrow one's; a sign that is flashing stays shown.
+TEST_F(MenuTopTest, TheCornersStayThePlayAreasOnAWindowResizedDuringTheBattle) {
     struct RestoreScreen {
         ~RestoreScreen() { zk::Screen::SetSize(1080, 1920); }
     } restore;
     const MenuTop& bar = menuTop();
     const struct {
-        int width;
-        float rightX;
-    } cases[] = {{810, 3.05f}, {1440, 6.2f}, {1080, 4.4f}};
+        int width, height;
+    } cases[] = {{810, 1920}, {1440, 1920}, {3240, 1080}, {1080, 2520}, {1080, 1920}};
     for (const auto& c : cases) {
-        zk::Screen::SetSize(c.width, 1920);
+        zk::Screen::SetSize(c.width, c.height);
         menuTop().TimerPlusHit = true;
         Frame();
-        EXPECT_NEAR(bar.pfScoreBoard1->transform().position().x, c.rightX, 1e-4f) << c.width;
-        EXPECT_NEAR(bar.tmDuration->transform().position().x, c.rightX, 1e-4f) << c.width;
-        EXPECT_NEAR(bar.pfScoreBoard2->transform().position().x, -c.rightX, 1e-4f) << c.width;
-        EXPECT_NEAR(bar.tmScore->transform().position().x, -c.rightX + 0.45f, 1e-4f) << c.width;
+        EXPECT_NEAR(bar.pfScoreBoard1->transform().position().x, 4.4f, 1e-4f) << c.width;
+        EXPECT_NEAR(bar.tmDuration->transform().position().x, 4.4f, 1e-4f) << c.width;
+        EXPECT_NEAR(bar.pfScoreBoard2->transform().position().x, -4.4f, 1e-4f) << c.width;
+        EXPECT_NEAR(bar.tmScore->transform().position().x, -4.4f + 0.45f, 1e-4f) << c.width;
         EXPECT_NEAR(bar.pfScoreBoard1->transform().position().y, 9.0f, 1e-4f) << c.width;
+        const zk::Vec3 corner =
+            zk::Camera::main().WorldToScreenPoint(bar.pfScoreBoard1->transform().position());
+        EXPECT_GT(corner.x, 0.0f);
+        EXPECT_LT(corner.x, static_cast<float>(c.width));
+        EXPECT_LT(corner.y, static_cast<float>(c.height));
         EXPECT_TRUE(Shown("MenuBar/ShotTimePlus")) << c.width;
     }
 }

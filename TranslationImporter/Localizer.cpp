@@ -58,7 +58,7 @@ void Localizer::VisitFields(zk::FieldVisitor& visitor) {
     }
 }
 
-void Localizer::Start() { LoadLocalizedText(); }
+void Localizer::Awake() { LoadLocalizedText(); }
 
 void Localizer::LoadLocalizedText() {
     if (IsNumeric || GameLanguage::SelectedLanguage() == DeviceLanguage::Unknown) {

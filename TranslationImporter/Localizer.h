@@ -43,7 +43,9 @@ public:
     int RussianFontSize = -1;
 
     void VisitFields(zk::FieldVisitor& visitor) override;
-    void Start() override;
+    // On creation, or on first being switched on: a text that a screen switches on shows in
+    // the language from its first frame.
+    void Awake() override;
 
     void LoadLocalizedText();
 

@@ -13,4 +13,9 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point, unsigned layerMa
     return PhysicsWorld::Current().OverlapPointAll(point, layerMask);
 }
 
+Collider2D* Physics2D::OverlapPointWithin(Vec2 point, float reach, unsigned layerMask) {
+    const auto hits = PhysicsWorld::Current().OverlapPointAll(point, layerMask, reach);
+    return hits.empty() ? nullptr : hits.front();
+}
+
 }  // namespace zk

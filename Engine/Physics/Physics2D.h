@@ -17,6 +17,11 @@ public:
     // several, the one nearest the camera (lowest world z). Null if there is none.
     static Collider2D* OverlapPoint(Vec2 point, unsigned layerMask = kAllLayers);
     static std::vector<Collider2D*> OverlapPointAll(Vec2 point, unsigned layerMask = kAllLayers);
+    // The collider whose shape comes nearest the point, within `reach` world units, on one of
+    // the mask's layers: touch areas larger than their pictures, where neighbours' areas may
+    // overlap. One containing the point is nearest (then as OverlapPoint). Null if none is
+    // within reach.
+    static Collider2D* OverlapPointWithin(Vec2 point, float reach, unsigned layerMask = kAllLayers);
 };
 
 }  // namespace zk

@@ -1,5 +1,7 @@
 #include "Engine/Physics/PhysicsFixture.h"
 
+#include <box2d/b2_distance.h>
+
 #include "Engine/Core/GameObject.h"
 #include "Engine/Physics/Collider2D.h"
 
@@ -32,6 +34,20 @@ bool PhysicsFixture::Overlaps(const PhysicsFixture& other) const {
 
 bool PhysicsFixture::Contains(b2Vec2 point) const {
     return geometry_.shape().TestPoint(pose_, point);
+}
+
+float PhysicsFixture::DistanceTo(b2Vec2 point) const {
+    b2DistanceInput input;
+    input.proxyA.Set(&geometry_.shape(), 0);
+    input.proxyB.Set(&point, 1, 0.0f);
+    input.transformA = pose_;
+    input.transformB.SetIdentity();
+    input.useRadii = true;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput output;
+    b2Distance(&output, &cache, &input);
+    return output.distance;
 }
 
 }  // namespace zk

@@ -39,6 +39,8 @@ public:
     // Box2D's exact test of the shapes as placed, the one its trigger contacts used.
     bool Overlaps(const PhysicsFixture& other) const;
     bool Contains(b2Vec2 point) const;
+    // From the shape as placed (its skin included) to a point outside it.
+    float DistanceTo(b2Vec2 point) const;
 
 private:
     const PhysicsBody* body_;

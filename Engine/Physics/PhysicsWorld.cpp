@@ -88,10 +88,11 @@ PhysicsBody* PhysicsWorld::BodyOf(const GameObject& object) const {
     return it == index_.end() ? nullptr : bodies_[it->second].get();
 }
 
-std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vec2 point, unsigned layerMask) {
+std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vec2 point, unsigned layerMask,
+                                                       float reach) {
     SyncFromTransforms();
     GatherMoving();
-    PointQuery query(b2Vec2(point.x, point.y), layerMask);
+    PointQuery query(b2Vec2(point.x, point.y), layerMask, reach);
     standing_->Query(query.box(), [&](const PhysicsFixture& fixture) { query.Consider(fixture); });
     for (const PhysicsFixture* fixture : moving_) query.Consider(*fixture);
     return query.Sorted();

@@ -50,7 +50,8 @@ public:
 
     // Colliders containing the point on the layers of the mask, nearest the camera (lowest
     // world z) first. Transforms moved since the last step are taken over first.
-    std::vector<Collider2D*> OverlapPointAll(Vec2 point, unsigned layerMask);
+    // The colliders within `reach` of the point (0: containing it), nearest first.
+    std::vector<Collider2D*> OverlapPointAll(Vec2 point, unsigned layerMask, float reach = 0.0f);
 
     const PhysicsProfile& profile() const { return profile_; }
 

@@ -14,18 +14,26 @@ bool InMask(int layer, unsigned mask) { return layer >= 0 && layer < 32 && (mask
 }  // namespace
 
 void PointQuery::Consider(const PhysicsFixture& fixture) {
-    if (InMask(fixture.layer(), layerMask_) && fixture.Contains(point_)) {
-        hits_.push_back(&fixture.collider());
+    if (!InMask(fixture.layer(), layerMask_)) return;
+    if (fixture.Contains(point_)) {
+        hits_.push_back({&fixture.collider(), 0.0f});
+    } else if (reach_ > 0.0f) {
+        const float distance = fixture.DistanceTo(point_);
+        if (distance <= reach_) hits_.push_back({&fixture.collider(), distance});
     }
 }
 
 std::vector<Collider2D*> PointQuery::Sorted() {
-    const auto key = [](const Collider2D* c) {
-        return std::tuple(c->transform().position().z, c->gameObject().id());
+    const auto key = [](const Hit& h) {
+        return std::tuple(h.distance, h.collider->transform().position().z,
+                          h.collider->gameObject().id());
     };
     std::stable_sort(hits_.begin(), hits_.end(),
-                     [&](const Collider2D* a, const Collider2D* b) { return key(a) < key(b); });
-    return hits_;
+                     [&](const Hit& a, const Hit& b) { return key(a) < key(b); });
+    std::vector<Collider2D*> colliders;
+    colliders.reserve(hits_.size());
+    for (const Hit& hit : hits_) colliders.push_back(hit.collider);
+    return colliders;
 }
 
 }  // namespace zk

@@ -164,7 +164,8 @@ private:
         }
     }
 
-    // The largest rectangle of the game's aspect inside the element "screen".
+    // The canvas fills the element "screen": the play area inside it is the engine's to fit,
+    // as in a window, and the background art covers the rest.
     void FitCanvas() {
         fit_ = false;
         double width = 0.0;
@@ -174,10 +175,8 @@ private:
             width < 1.0 || height < 1.0) {
             return;
         }
-        const double aspect =
-            double(WindowedBackend::kWindowWidth) / double(WindowedBackend::kWindowHeight);
-        const double fittedWidth = std::floor(std::min(width, height * aspect));
-        const double fittedHeight = std::floor(fittedWidth / aspect);
+        const double fittedWidth = std::floor(width);
+        const double fittedHeight = std::floor(height);
         SDL_SetWindowSize(window_, int(fittedWidth), int(fittedHeight));
         emscripten_set_element_css_size(kCanvas, fittedWidth, fittedHeight);
         int w = 0;

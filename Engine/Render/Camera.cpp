@@ -19,7 +19,8 @@ const Camera& Camera::main() {
 Vec3 Camera::position() const { return standalone_ ? Vec3{0, 0, -10} : transform().position(); }
 
 float Camera::pixelsPerUnit() const {
-    return static_cast<float>(Screen::height()) / (2.0f * orthographicSize);
+    return Screen::playScale() * static_cast<float>(Screen::kDesignHeight) /
+           (2.0f * orthographicSize);
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {

@@ -5,8 +5,10 @@
 
 namespace zk {
 
-// Orthographic camera looking along +z at the world. The visible height is fixed at twice
-// `orthographicSize`; the visible width follows the screen's aspect.
+// Orthographic camera looking along +z at the world. Twice `orthographicSize` is the height of
+// the play area (Screen::playArea), which is always wholly visible at the largest scale the
+// screen allows; a screen of another shape shows more of the world at its sides, or above and
+// below.
 class Camera : public Component {
     ZK_COMPONENT(Camera)
 public:

@@ -88,6 +88,8 @@ SDL_FRect Fit(SDL_FRect box, float aspect) {
 
 void ItemPainter::Clip(const SDL_Rect* rect) { quads_.Clip(rect); }
 
+const SDL_Rect* ItemPainter::playArea() const { return quads_.playArea(); }
+
 void ItemPainter::Sprite(const SpriteRenderer& r) {
     if (r.sprite.empty()) return;
     const Transform& t = r.transform();
@@ -100,6 +102,7 @@ void ItemPainter::Sprite(const SpriteRenderer& r) {
     } else {
         h = w / aspect;
     }
+    if (r.fillView) return FillView(r, w, h);
     SDL_FPoint corners[4];
     quads_.Corners(t.position(), t.rotation(), scale, {-w / 2, -h / 2, w / 2, h / 2}, corners);
     if (!quads_.Visible(corners)) return;
@@ -108,6 +111,39 @@ void ItemPainter::Sprite(const SpriteRenderer& r) {
         sprites_.Get(r.sprite, std::abs(w * scale.x) * ppu, std::abs(h * scale.y) * ppu);
     if (!picture.texture) return;
     quads_.Draw(picture, corners, r.color, r.flipX);
+}
+
+// Background art: enlarged, keeping its aspect, just enough to reach the view's top and bottom
+// edges from its object's place, and repeated side by side until the view's width is covered.
+// Every other copy is mirrored, so that each meets its neighbours edge to edge whatever the art.
+// Turns are not followed.
+void ItemPainter::FillView(const SpriteRenderer& r, float width, float height) {
+    const Transform& t = r.transform();
+    const Vec3 scale = t.lossyScale();
+    const Vec3 at = t.position();
+    const Vec3 eye = quads_.eye();
+    const Vec2 half = quads_.viewHalfExtent();
+    const auto farthest = [](float centre, float halfSpan, float from) {
+        return std::max(std::abs(centre + halfSpan - from), std::abs(centre - halfSpan - from));
+    };
+    const float drawnHeight = std::abs(height * scale.y);
+    if (drawnHeight <= 0.0f || width <= 0.0f) return;
+    const float enlarge = std::max(1.0f, 2.0f * farthest(eye.y, half.y, at.y) / drawnHeight);
+    const float w = width * enlarge;
+    const float h = height * enlarge;
+    const float step = std::abs(w * scale.x);
+    const float ppu = quads_.pixelsPerUnit();
+    const TexturePicture picture = sprites_.Get(r.sprite, step * ppu, drawnHeight * enlarge * ppu);
+    if (!picture.texture) return;
+    const int copies = static_cast<int>(
+        std::ceil(std::max(0.0f, farthest(eye.x, half.x, at.x) - step / 2) / step));
+    for (int i = -copies; i <= copies; ++i) {
+        SDL_FPoint corners[4];
+        quads_.Corners(at + Vec3{step * static_cast<float>(i), 0, 0}, Quat::Identity(), scale,
+                       {-w / 2, -h / 2, w / 2, h / 2}, corners);
+        if (quads_.Visible(corners))
+            quads_.Draw(picture, corners, r.color, r.flipX != (i % 2 != 0));
+    }
 }
 
 void ItemPainter::Mesh(const TextMesh& text) {

@@ -23,6 +23,7 @@ public:
 
     // Items that follow are clipped to this rectangle in SDL pixels; null: not clipped.
     void Clip(const SDL_Rect* rect);
+    const SDL_Rect* playArea() const;
 
     void Sprite(const SpriteRenderer& renderer);
     void Mesh(const TextMesh& text);
@@ -34,6 +35,8 @@ public:
     void UIText(const TextMeshPro& text, SDL_FRect box, float scale);
 
 private:
+    void FillView(const SpriteRenderer& renderer, float width, float height);
+
     QuadPainter& quads_;
     SpriteTextures& sprites_;
     TextTextures& texts_;

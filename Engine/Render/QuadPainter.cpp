@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/DrawList.h"
@@ -25,7 +26,16 @@ QuadPainter::QuadPainter(DrawList& list, int width, int height)
       halfHeight_(height * 0.5f),
       visible_{0, 0, float(width), float(height)},
       ppu_(Camera::main().pixelsPerUnit()),
-      eye_(Camera::main().position()) {}
+      eye_(Camera::main().position()) {
+    const PixelRect area = Screen::playArea();
+    const int left = static_cast<int>(std::floor(area.x));
+    const int top = static_cast<int>(std::floor(static_cast<float>(height) - area.y - area.height));
+    const int right = static_cast<int>(std::ceil(area.x + area.width));
+    const int bottom = static_cast<int>(std::ceil(static_cast<float>(height) - area.y));
+    play_ = {std::max(left, 0), std::max(top, 0), std::min(right, width) - std::max(left, 0),
+             std::min(bottom, height) - std::max(top, 0)};
+    playWhole_ = play_.x == 0 && play_.y == 0 && play_.w == width && play_.h == height;
+}
 
 SDL_FPoint QuadPainter::ToScreen(Vec3 world) const {
     return {(world.x - eye_.x) * ppu_ + halfWidth_,

@@ -21,6 +21,9 @@ public:
     QuadPainter(DrawList& list, int width, int height);
 
     float pixelsPerUnit() const { return ppu_; }
+    Vec3 eye() const { return eye_; }
+    // Half the target's width and height in world units.
+    Vec2 viewHalfExtent() const { return {halfWidth_ / ppu_, halfHeight_ / ppu_}; }
     SDL_FPoint ToScreen(Vec3 world) const;
 
     // The rectangle carried by a world pose (position, rotation, scale), projected.
@@ -43,6 +46,9 @@ public:
     // screen would otherwise be rasterised, and their fonts opened, for nothing.
     bool Visible(const SDL_FPoint corners[4]) const;
     bool Visible(SDL_FRect box) const;
+    // The play area (Screen::playArea) in the target's pixels, rounded outwards; null when it
+    // is the whole target.
+    const SDL_Rect* playArea() const { return playWhole_ ? nullptr : &play_; }
 
 private:
     DrawList& list_;
@@ -53,6 +59,8 @@ private:
     SDL_FRect visible_;
     float ppu_;
     Vec3 eye_;
+    SDL_Rect play_{};
+    bool playWhole_ = true;
 };
 
 // 0 to 255, as vertex colours take them.

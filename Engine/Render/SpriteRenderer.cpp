@@ -11,6 +11,7 @@ void SpriteRenderer::VisitFields(FieldVisitor& v) {
     v.Field("color", color);
     v.Field("size", size);
     v.Field("flipX", flipX);
+    v.Field("fillView", fillView);
     v.Field("sortingLayerName", sortingLayerName);
     v.Field("sortingOrder", sortingOrder);
 }

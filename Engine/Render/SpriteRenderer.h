@@ -22,6 +22,9 @@ public:
     Color color;  // multiplies the picture's colours and alpha
     Vec3 size{1.0f, 1.0f, 0.0f};
     bool flipX = false;
+    // Background art that covers the camera's whole view on a screen of any shape: see
+    // ItemPainter::FillView.
+    bool fillView = false;
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
 

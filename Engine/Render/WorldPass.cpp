@@ -63,6 +63,11 @@ void Collect(const GameObject& object, std::vector<Item>& items) {
     }
 }
 
+bool FillsView(const Item& item) {
+    return item.kind == Kind::Sprite &&
+           static_cast<const SpriteRenderer*>(item.component)->fillView;
+}
+
 void Paint(const Item& item, ItemPainter& painter) {
     switch (item.kind) {
         case Kind::Sprite:
@@ -90,7 +95,14 @@ void DrawWorld(const World& world, ItemPainter& painter) {
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         return std::tie(a.layer, a.order, b.depth) < std::tie(b.layer, b.order, a.depth);
     });
-    for (const Item& item : items) Paint(item, painter);
+    // Beyond the play area only background art shows: a screen of another shape shows the same
+    // game, never a UFO before it has flown in.
+    const SDL_Rect* play = painter.playArea();
+    for (const Item& item : items) {
+        painter.Clip(FillsView(item) ? nullptr : play);
+        Paint(item, painter);
+    }
+    painter.Clip(nullptr);
 }
 
 }  // namespace zk

@@ -1,6 +1,7 @@
 #include "Engine/UI/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "Engine/Core/ComponentRegistry.h"
@@ -37,15 +38,44 @@ bool Catches(const GameObject& object, Vec2 screen) {
            rect->screenRect().Contains(screen);
 }
 
+bool IsWithin(const GameObject* object, const GameObject* ancestor);
+
+// From a point to a rectangle, 0 inside it.
+float Distance(UIBox box, Vec2 p) {
+    const float dx = std::max({box.x - p.x, 0.0f, p.x - (box.x + box.width)});
+    const float dy = std::max({box.y - p.y, 0.0f, p.y - (box.y + box.height)});
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// What one canvas holds at a point: the topmost object that catches it, and the nearest button
+// within reach that nothing drawn later covers there.
+struct Pick {
+    GameObject* hit = nullptr;
+    GameObject* button = nullptr;
+    float distance = 0.0f;
+};
+
 // Depth-first in drawing order; the last object that catches the point is the topmost. A
 // scroll view's children catch only inside it, as they are drawn only there.
-void Search(GameObject& object, Vec2 screen, GameObject*& hit) {
+void Search(GameObject& object, Vec2 screen, float reach, Pick& pick) {
     if (!object.activeSelf()) return;
-    if (Catches(object, screen)) hit = &object;
-    const auto* scroll = object.GetComponent<ScrollRect>();
     const auto* rect = object.GetComponent<UIRect>();
+    if (Catches(object, screen)) {
+        pick.hit = &object;
+        if (pick.button && !IsWithin(&object, pick.button)) pick.button = nullptr;
+    }
+    const auto* button = object.GetComponent<Button>();
+    if (button && rect && button->isActiveAndEnabled()) {
+        const float distance = Distance(rect->screenRect(), screen);
+        if (distance <= reach && (!pick.button || distance <= pick.distance)) {
+            pick.button = &object;
+            pick.distance = distance;
+        }
+    }
+    const auto* scroll = object.GetComponent<ScrollRect>();
     if (scroll && rect && scroll->enabled() && !rect->screenRect().Contains(screen)) return;
-    for (Transform* child : object.transform().children()) Search(child->gameObject(), screen, hit);
+    for (Transform* child : object.transform().children())
+        Search(child->gameObject(), screen, reach, pick);
 }
 
 bool IsWithin(const GameObject* object, const GameObject* ancestor) {
@@ -57,7 +87,10 @@ bool IsWithin(const GameObject* object, const GameObject* ancestor) {
 
 }  // namespace
 
-void EventSystem::VisitFields(FieldVisitor& v) { v.Field("dragThreshold", dragThreshold); }
+void EventSystem::VisitFields(FieldVisitor& v) {
+    v.Field("dragThreshold", dragThreshold);
+    v.Field("touchReach", touchReach);
+}
 
 EventSystem* EventSystem::current() {
     for (GameObject* object : World::Current().liveObjects()) {
@@ -67,7 +100,7 @@ EventSystem* EventSystem::current() {
     return nullptr;
 }
 
-GameObject* EventSystem::Raycast(Vec2 screen) {
+GameObject* EventSystem::Raycast(Vec2 screen, float reach) {
     std::vector<Canvas*> canvases;
     for (GameObject* object : World::Current().liveObjects()) {
         auto* canvas = object->GetComponent<Canvas>();
@@ -77,9 +110,10 @@ GameObject* EventSystem::Raycast(Vec2 screen) {
         return a->sortingOrder > b->sortingOrder;
     });
     for (Canvas* canvas : canvases) {
-        GameObject* hit = nullptr;
-        Search(canvas->gameObject(), screen, hit);
-        if (hit) return hit;
+        Pick pick;
+        Search(canvas->gameObject(), screen, reach * canvas->scaleFactor(), pick);
+        if (pick.button) return pick.button;
+        if (pick.hit) return pick.hit;
     }
     return nullptr;
 }
@@ -125,7 +159,7 @@ ScrollRect* EventSystem::DraggedScroll() const {
 }
 
 void EventSystem::Began(Vec2 screen) {
-    GameObject* hit = Raycast(screen);
+    GameObject* hit = Raycast(screen, touchReach);
     Button* button = InAncestors<Button>(hit);
     ScrollRect* scroll = InAncestors<ScrollRect>(hit);
     start_ = screen;
@@ -155,7 +189,7 @@ void EventSystem::Ended(Vec2 screen) {
     Button* button = dragging_ ? nullptr : PressedButton();
     if (button) {
         button->SetPressed(false);
-        if (IsWithin(Raycast(screen), &button->gameObject())) button->Click();
+        if (IsWithin(Raycast(screen, touchReach), &button->gameObject())) button->Click();
     }
     Release();
 }

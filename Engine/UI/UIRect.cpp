@@ -30,6 +30,7 @@ void UIRect::VisitFields(FieldVisitor& v) {
     v.Field("pivot", pivot);
     v.Field("anchoredPosition", anchoredPosition);
     v.Field("sizeDelta", sizeDelta);
+    v.Field("fillScreen", fillScreen);
 }
 
 Canvas* UIRect::canvas() const {
@@ -41,6 +42,11 @@ Canvas* UIRect::canvas() const {
 
 UIBox UIRect::designRect() const {
     if (gameObject().GetComponent<Canvas>()) return BoxFor(gameObject());
+    if (const Canvas* c = fillScreen ? canvas() : nullptr) {
+        const Vec2 origin = c->screenDesignOrigin();
+        const Vec2 size = c->screenDesignSize();
+        return {origin.x, origin.y, size.x, size.y};
+    }
     const Transform* parent = transform().parent();
     const UIBox p = parent ? BoxFor(parent->gameObject()) : UIBox{};
     const float ax0 = p.x + p.width * anchorMin.x;
@@ -57,8 +63,9 @@ UIBox UIRect::designRect() const {
 UIBox UIRect::screenRect() const {
     const Canvas* c = canvas();
     const float s = c ? c->scaleFactor() : 1.0f;
+    const Vec2 origin = c ? c->screenOrigin() : Vec2{};
     const UIBox d = designRect();
-    return {d.x * s, d.y * s, d.width * s, d.height * s};
+    return {origin.x + d.x * s, origin.y + d.y * s, d.width * s, d.height * s};
 }
 
 }  // namespace zk

@@ -23,7 +23,9 @@ struct UIBox {
 // anchor box; the object's size is that box's size plus sizeDelta, so equal anchors give a
 // fixed size and anchors (0,0)-(1,1) with sizeDelta 0 fill the parent. The pivot (0..1 of
 // the object) sits at the anchor box's point at the same fractions, moved by
-// anchoredPosition. z of each vector is unused.
+// anchoredPosition. z of each vector is unused. An object that fills the screen (a backdrop
+// that dims or catches everything) covers the whole screen whatever its anchors, beyond the
+// canvas's play area.
 class UIRect : public Component {
     ZK_COMPONENT(UIRect)
 public:
@@ -32,6 +34,7 @@ public:
     Vec3 pivot{0.5f, 0.5f, 0.0f};
     Vec3 anchoredPosition;
     Vec3 sizeDelta{100.0f, 100.0f, 0.0f};
+    bool fillScreen = false;
 
     void VisitFields(FieldVisitor& v) override;
 

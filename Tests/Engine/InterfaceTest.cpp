@@ -88,14 +88,34 @@ TEST_F(InterfaceTest, LayoutPlacesRectanglesByAnchorsPivotAndSize) {
     EXPECT_EQ(item.width, 400);
 }
 
-TEST_F(InterfaceTest, CanvasScalesDesignPixelsToTheScreenHeight) {
-    zk::Screen::SetSize(540, 960);
+// The canvas is the play area on a screen of any shape: its layout keeps its size against the
+// design screen and stays whole; only a backdrop that fills the screen reaches beyond it.
+TEST_F(InterfaceTest, TheCanvasIsThePlayAreaOnAScreenOfAnyShape) {
     const zk::Canvas& canvas = *canvas_.GetComponent<zk::Canvas>();
-    EXPECT_FLOAT_EQ(canvas.scaleFactor(), 0.5f);
-    EXPECT_FLOAT_EQ(canvas.designSize().x, 1080);
-    EXPECT_FLOAT_EQ(ItemBox().y, 400);
-    zk::Screen::SetSize(1200, 960);
-    EXPECT_FLOAT_EQ(canvas.designSize().x, 2400) << "the width follows the aspect";
+    zk::GameObject& backdrop = Child(canvas_, "Backdrop", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
+    backdrop.GetComponent<zk::UIRect>()->fillScreen = true;
+    const struct {
+        int width, height;
+        float scale, x, y;
+    } cases[] = {{540, 960, 0.5f, 0, 0},             // 9:16, smaller
+                 {1920, 1080, 0.5625f, 656.25f, 0},  // 16:9: bands of world at the sides
+                 {1080, 2520, 1.0f, 0, 300}};        // 9:21: above and below
+    for (const auto& c : cases) {
+        zk::Screen::SetSize(c.width, c.height);
+        EXPECT_FLOAT_EQ(canvas.scaleFactor(), c.scale) << c.width;
+        EXPECT_FLOAT_EQ(canvas.designSize().x, 1080) << c.width;
+        EXPECT_FLOAT_EQ(canvas.designSize().y, 1920) << c.width;
+        const zk::UIBox list = scroll_->GetComponent<zk::UIRect>()->screenRect();
+        EXPECT_FLOAT_EQ(list.x, c.x) << "anchored to the play area's bottom-left, " << c.width;
+        EXPECT_FLOAT_EQ(list.y, c.y) << c.width;
+        EXPECT_FLOAT_EQ(list.width, 600 * c.scale) << c.width;
+        const zk::UIBox whole = backdrop.GetComponent<zk::UIRect>()->screenRect();
+        EXPECT_NEAR(whole.x, 0, 1e-3f) << c.width;
+        EXPECT_NEAR(whole.y, 0, 1e-3f) << c.width;
+        EXPECT_NEAR(whole.width, c.width, 1e-3f) << c.width;
+        EXPECT_NEAR(whole.height, c.height, 1e-3f) << c.width;
+    }
+    zk::Screen::SetSize(1080, 1920);
 }
 
 TEST_F(InterfaceTest, TapOnAButtonCallsEachListenerOnce) {
@@ -110,6 +130,35 @@ TEST_F(InterfaceTest, TapOnAButtonCallsEachListenerOnce) {
     Tap({300, 900});
     EXPECT_EQ(clicks_, 1);
     EXPECT_EQ(button_->onClick.listenerCount(), 0);
+}
+
+// A button's touch area reaches touchReach design pixels beyond it (here one design pixel is a
+// screen pixel); of two buttons within reach, the nearer takes the touch.
+TEST_F(InterfaceTest, ATouchWithinReachOfAButtonClicksTheNearest) {
+    auto& events = *events_.GetComponent<zk::EventSystem>();
+    events.touchReach = 30;
+    zk::GameObject& content = scroll_->content->gameObject();
+    zk::GameObject& other = Child(content, "Other", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {400, 200});
+    other.GetComponent<zk::UIRect>()->anchoredPosition = {0, -240, 0};  // y 560 .. 760
+    other.AddComponent<zk::Image>();
+    int others = 0;
+    other.AddComponent<zk::Button>().onClick.AddListener([&] { ++others; });
+    const struct {
+        zk::Vec2 at;
+        int clicks, others;
+    } cases[] = {
+        {{300, 790}, 1, 0},  // 10 below the first button, 30 above the other
+        {{300, 770}, 0, 1},  // 30 below the first, 10 above the other
+        {{530, 900}, 1, 0},  // 30 right of the first
+        {{540, 900}, 0, 0},  // beyond the reach
+    };
+    for (const auto& c : cases) {
+        clicks_ = 0;
+        Tap(c.at);
+        EXPECT_EQ(clicks_, c.clicks) << c.at.x << ", " << c.at.y;
+        EXPECT_EQ(others, c.others) << c.at.x << ", " << c.at.y;
+        others = 0;
+    }
 }
 
 TEST_F(InterfaceTest, PressShowsOnTheButtonAndReleasingElsewhereDoesNotClick) {

@@ -7,8 +7,8 @@
 
 namespace {
 
-// The view is 10.8 units wide and 19.2 high at 100 pixels per unit; the game parks what it
-// does not show at (30, 0, 0).
+// The view is 10.8 units wide and 19.2 high at 100 pixels per unit; a level designer's scene
+// may leave pictures well outside it.
 using OffScreenTest = RenderFixture;
 
 TEST_F(OffScreenTest, ASpriteWhollyOutOfViewIsNotRasterised) {

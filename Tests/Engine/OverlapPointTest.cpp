@@ -95,4 +95,30 @@ TEST_F(OverlapPointTest, SwitchedOffControlsAreNotFound) {
     EXPECT_EQ(NameAt({0, 0}, menu), "nothing");
 }
 
+// Touch areas larger than their pictures: a point within reach of a collider finds it, and of
+// neighbours whose areas overlap the nearest wins; one containing the point wins over any other
+// within reach, and beyond the reach there is nothing. Turned shapes count as placed.
+TEST_F(OverlapPointTest, WithinAReachTheNearestColliderIsFound) {
+    Button("left", {-1.2f, 0, 0});  // x -2.2 .. -0.2
+    Button("right", {1.2f, 0, 0});  // x 0.2 .. 2.2
+    zk::GameObject& turned = Button("turned", {0, 4, 0});
+    turned.transform().setLocalRotation(zk::Quat::Euler({0, 0, 90}));  // y 3 .. 5, x -0.5 .. 0.5
+    const struct {
+        zk::Vec2 point;
+        const char* expected;
+    } cases[] = {
+        {{-0.1f, 0}, "left"},        {{0.05f, 0}, "right"}, {{-1.2f, 0.8f}, "left"},
+        {{-1.2f, 0.95f}, "nothing"}, {{2.5f, 0}, "right"},  {{0.8f, 4}, "turned"},
+        {{0.95f, 4}, "nothing"},     {{0, 2.7f}, "turned"}, {{-1.2f, -0.2f}, "left"},
+    };
+    for (const auto& c : cases) {
+        const zk::Collider2D* hit = zk::Physics2D::OverlapPointWithin(c.point, 0.4f, menu);
+        EXPECT_EQ(hit ? hit->gameObject().name() : "nothing", c.expected)
+            << "at (" << c.point.x << ", " << c.point.y << ")";
+    }
+    EXPECT_EQ(zk::Physics2D::OverlapPointWithin({2.5f, 0}, 0.4f, zk::LayerMask({"Target"})),
+              nullptr)
+        << "other layers are not looked at";
+}
+
 }  // namespace

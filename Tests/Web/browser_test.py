@@ -38,12 +38,17 @@ import brotli
 import png
 from chromium import StaticServer, session
 
-# The game's camera shows 2 x 9.6 world units from top to bottom of the canvas, centred on 0,0.
+# The canvas fills the window; the game's 9:16 play area is the largest that fits in it, centred,
+# and shows 2 x 9.6 world units from top to bottom, centred on 0,0.
 VIEW_HEIGHT_UNITS = 19.2
-# Where the home screen and the level screen have their controls, in canvas fractions from the
-# top-left corner (the canvas keeps the game's aspect whatever the window).
+PLAY_ASPECT = 1080 / 1920
+# Where the home screen and the level screen have their controls, in play area fractions from
+# its top-left corner.
 PLANET_1 = (0.5, 0.838)
 PLAY = (0.5, 0.759)
+# Phone and window shapes in CSS pixels, drawn at three device pixels to the CSS pixel.
+SHAPES = {"9:21": (360, 840), "9:16": (360, 640), "3:4": (480, 640), "16:9": (640, 360),
+          "3:1": (960, 320)}
 # The leaderboard board's rename control.
 RENAME = (0.806, 0.236)
 SCENE_TIMEOUT = 30
@@ -81,12 +86,19 @@ class Game:
             "(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
             " return [r.left, r.top, r.width, r.height]; })()")
 
-    async def touch_at(self, fraction, finger=0):
+    async def play_area(self):
         left, top, width, height = await self.canvas()
+        play_width = min(width, height * PLAY_ASPECT)
+        play_height = play_width / PLAY_ASPECT
+        return [left + (width - play_width) / 2, top + (height - play_height) / 2,
+                play_width, play_height]
+
+    async def touch_at(self, fraction, finger=0):
+        left, top, width, height = await self.play_area()
         await self.page.touch(left + fraction[0] * width, top + fraction[1] * height, finger)
 
     async def touch_world(self, x, y, finger):
-        left, top, width, height = await self.canvas()
+        left, top, width, height = await self.play_area()
         scale = height / VIEW_HEIGHT_UNITS
         await self.page.touch(left + width / 2 + x * scale, top + height / 2 - y * scale, finger,
                               hold=0.05)
@@ -153,11 +165,9 @@ async def play_session(server, profile, results):
                        for x in range(left + 2, left + width - 2, 7)}
             check(len(colours) > 200,
                   f"expected a drawn home screen (over 200 colours), got {len(colours)} colours")
-            if left >= 2:
-                check(png.pixel(image, 0, image[1] // 2) == (0, 0, 0),
-                      f"expected black beside the canvas, got {png.pixel(image, 0, image[1] // 2)}")
-            aspect = width / height
-            check(abs(aspect - 540 / 960) < 0.01, f"expected the canvas at 9:16, got {aspect:.3f}")
+            check((left, top, width, height) == (0, 0, image[0], image[1]),
+                  f"expected the canvas to fill the {image[0]} x {image[1]} window, got "
+                  f"{width} x {height} at {left}, {top}")
 
         async def touch_on_planet_opens_level_screen():
             before = await game.audio_state()
@@ -495,6 +505,41 @@ async def phone_session(server, results):
             results["errors"] += console_errors(page)
 
 
+async def shapes_session(server, results):
+    """The home screen on phones and windows of every shape, at three device pixels to the CSS
+    pixel: the canvas fills the screen and its background art leaves no black band. Set
+    ZELVIK_WEB_SHOTS to a folder to look at each screen."""
+    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as profile:
+        async with session(profile, server.url) as page:
+            game = Game(page)
+
+            async def every_shape_is_filled_without_black_bands():
+                await game_started(page)
+                folder = os.environ.get("ZELVIK_WEB_SHOTS")
+                for name, (width, height) in SHAPES.items():
+                    await page.send("Emulation.setDeviceMetricsOverride", width=width,
+                                    height=height, deviceScaleFactor=3, mobile=True)
+                    await asyncio.sleep(1.0)
+                    shot = await page.screenshot()
+                    if folder:
+                        pathlib.Path(folder, f"web-{name.replace(':', 'x')}.png").write_bytes(shot)
+                    image = png.read(shot)
+                    check((image[0], image[1]) == (width * 3, height * 3),
+                          f"{name}: expected a {width * 3} x {height * 3} screen, got "
+                          f"{image[0]} x {image[1]}")
+                    canvas = [round(v) for v in await game.canvas()]
+                    check(canvas == [0, 0, width, height],
+                          f"{name}: expected the canvas to fill the screen, got {canvas}")
+                    black = sum(png.pixel(image, x, y) == (0, 0, 0)
+                                for y in range(1, image[1] - 1, 9)
+                                for x in range(1, image[0] - 1, 9))
+                    check(black == 0, f"{name}: expected no black pixels, got {black} sampled")
+                await page.send("Emulation.clearDeviceMetricsOverride")
+
+            await run_check(every_shape_is_filled_without_black_bands, results)
+            results["errors"] += console_errors(page)
+
+
 class GameServer:
     """A zelvik-server of the test's own on a port the system picks, with an SQLite database in a
     temporary folder, also serving the browser build (--web)."""
@@ -651,6 +696,7 @@ async def main(dist, server_binary):
         await precompressed_session(server, dist, results)
         await loading_session(server, results)
         await phone_session(server, results)
+        await shapes_session(server, results)
         await bad_service_session(server, results)
     if server_binary:
         with GameServer(server_binary, dist) as game_server:

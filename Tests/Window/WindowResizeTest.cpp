@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ using window_test::WindowShowingTest;
 constexpr Uint32 kWhite = 0xFFFFFFFF;
 
 // What the window shows at one size: three squares down its middle, seen where the default
-// camera puts them (the visible height is 19.2 units at any size).
+// camera puts them (the play area, 10.8 x 19.2 units, as large as the window allows).
 struct Seen {
     int width = 0;
     int height = 0;
@@ -26,7 +27,8 @@ struct Seen {
 };
 
 Seen Look(int width, int height) {
-    const float perUnit = static_cast<float>(height) / 19.2f;
+    const float perUnit =
+        std::min(static_cast<float>(width) / 10.8f, static_cast<float>(height) / 19.2f);
     const auto row = [&](float y) { return static_cast<int>(height * 0.5f - y * perUnit); };
     const int column = width / 2;
     return {width,
@@ -56,6 +58,7 @@ TEST_P(WindowShowingTest, ResizedAndFullScreenTheWindowShowsThePictureForItsSize
         int width, height;
     };
     const Step steps[] = {{"windowsize %d 660 984", 660, 984},
+                          {"windowsize %d 400 900", 400, 900},
                           {"windowsize %d 400 600", 400, 600},
                           {"key --window %d F11", display.w, display.h},
                           {"key --window %d F11", 400, 600}};
