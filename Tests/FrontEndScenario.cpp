@@ -46,7 +46,6 @@ FrontEndScenario::FrontEndScenario()
     : advertising(zk::ServiceQueue::Main(), AdvertSettings()),
       utcTicks_(zk::UtcTicksFromSystemClock(kStart)) {
     zk::Log::SetEcho(false);
-    zk::Store::SetActive(&store);
     engine.SetStore(&store);
     InstallGameService(false);
     zk::Services::SetAdvertising(&advertising);
@@ -66,7 +65,6 @@ FrontEndScenario::~FrontEndScenario() {
     zk::Device::ResetClock();
     zk::Device::SetNetworkReachable(true);
     zk::Input::Reset();
-    zk::Store::SetActive(nullptr);
     zk::Log::SetEcho(true);
 }
 

@@ -49,7 +49,16 @@ Engine::Engine() : previous_(gCurrent) {
     Keyboard::Reset();
 }
 
-Engine::~Engine() { gCurrent = previous_; }
+Engine::~Engine() {
+    if (previousStore_) Store::SetActive(*previousStore_);
+    gCurrent = previous_;
+}
+
+void Engine::SetStore(Store* store) {
+    if (!previousStore_) previousStore_ = Store::Active();
+    store_ = store;
+    Store::SetActive(store);
+}
 
 Engine& Engine::Current() {
     if (!gCurrent) throw std::logic_error("no engine is running");
