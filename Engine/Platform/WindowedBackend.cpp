@@ -127,13 +127,10 @@ private:
     void PumpEvents() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
-            if (events_.Handle(event) || input_.Handle(event, window_)) continue;
-            if (event.type == SDL_QUIT) {
-                engine_.Quit();
-            } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 &&
-                       !event.key.repeat) {
-                fullScreen_.Toggle();
-            }
+            if (events_.Handle(event)) continue;
+            const WindowInput::Use use = input_.Handle(event, window_);
+            if (use == WindowInput::Use::FullScreenToggle) fullScreen_.Toggle();
+            if (event.type == SDL_QUIT) engine_.Quit();
         }
     }
 
