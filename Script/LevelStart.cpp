@@ -173,7 +173,7 @@ void LevelStart::showNewGame() {
     Show(tmMission, {0.0f, 1.8f, 0.0f});
     Show(pfEnemy, {0.0f, 1.0f, 0.0f});
     SortingOrder::Set(*pfEnemy, kLevelEndLayer, 4);
-    if (CagedFriends::OnPlanet(levelNumber)) MoveTo(tmCagesHint, {0.0f, -0.35f, 0.0f});
+    if (CagedFriends::OnPlanet(levelNumber)) Show(tmCagesHint, {0.0f, -0.35f, 0.0f});
 }
 
 // The game-over face is the one state with a sound of the screen's own: its second source. A
