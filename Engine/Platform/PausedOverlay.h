@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Engine/Platform/PausedOverlayTexts.h"
-#include "Engine/Render/TextTextures.h"
+#include "Engine/Render/Text/TextTextures.h"
 
 namespace zk {
 

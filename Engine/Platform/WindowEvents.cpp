@@ -4,7 +4,7 @@
 #include "Engine/Loop/Engine.h"
 #include "Engine/Platform/Backend.h"
 #include "Engine/Platform/FramePresenter.h"
-#include "Engine/Render/SceneRenderer.h"
+#include "Engine/Render/Pipeline/SceneRenderer.h"
 
 namespace zk {
 
