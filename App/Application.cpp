@@ -14,6 +14,7 @@
 #include "App/LevelRound.h"
 #include "App/LocalServices.h"
 #include "App/OnlineServices.h"
+#include "App/PausedOverlayWords.h"
 #include "App/StateDump.h"
 #include "App/TranslationImportCommand.h"
 #include "Engine/Core/Assets.h"
@@ -123,6 +124,7 @@ std::optional<int> PrepareRun(const CommandLineOptions& options, const Applicati
     run.seconds = options.seconds;
     run.fixedDt = options.fixedDt;
     run.screenshotPath = options.screenshot;
+    run.pausedTexts = PausedOverlayWords;
     // The picture the browser page shows as its icon.
     run.windowIcon = "Sprites/Item/Planet01.svg";
     // The windowed back end reads back its own renderer; this serves the headless one.

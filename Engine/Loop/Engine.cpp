@@ -3,6 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "Engine/Audio/AudioListener.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneLoader.h"
 #include "Engine/Core/Time.h"
@@ -47,6 +48,9 @@ Engine::Engine() : previous_(gCurrent) {
     Input::Reset();
     ForgetWarnings();
     Keyboard::Reset();
+    // Every run starts hearing its sounds, whatever the last one left the listener at.
+    AudioListener::setPause(false);
+    AudioListener::setVolume(1.0f);
 }
 
 Engine::~Engine() {

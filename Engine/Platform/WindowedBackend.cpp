@@ -85,7 +85,7 @@ public:
           renderer_(renderer),
           presenter_(MakeFramePresenter(window, renderer)),
           scene_(renderer),
-          events_(engine, window, scene_, *presenter_) {
+          events_(engine, options, window, scene_, *presenter_) {
         scene_.SetTargetKeepsPicture(presenter_->KeepsPicture());
     }
 
