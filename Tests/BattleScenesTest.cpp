@@ -33,8 +33,8 @@
 #include "Script/StoredKeys.h"
 #include "Script/Tags.h"
 #include "Script/WaveOrbit.h"
-#include "Tests/Engine/WaveTemplateFacts.h"
 #include "Tests/FrontEndScenario.h"
+#include "Tests/Levels/WaveTemplateFacts.h"
 #include "TranslationImporter/GameLanguage.h"
 #include "TranslationImporter/Localizer.h"
 

@@ -1,4 +1,4 @@
-#include "Tests/Engine/WaveTemplateFacts.h"
+#include "Tests/Levels/WaveTemplateFacts.h"
 
 #include <array>
 

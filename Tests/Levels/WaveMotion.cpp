@@ -1,4 +1,4 @@
-#include "Tests/Engine/WaveMotion.h"
+#include "Tests/Levels/WaveMotion.h"
 
 #include <cmath>
 #include <numbers>

@@ -3,27 +3,24 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "Tests/Engine/SceneWaveCount.h"
-#include "Tests/Engine/WaveLineReader.h"
-#include "Tests/Engine/WaveMotion.h"
-#include "Tests/Engine/WaveTemplateFacts.h"
+#include "Tests/Levels/LevelWaves.h"
+#include "Tests/Levels/WaveMotion.h"
+#include "Tests/Levels/WaveTemplateFacts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// One playable level: its wave file, its battle scene, the friends the planet list promises
-// and the wave count the scene's LevelSettings must give.
+// One playable level: its wave file, the friends the planet list promises and its wave count
+// (which BattleScenesTest holds the battle scene's LevelSettings to).
 struct Level {
     int number;
     const char* file;
-    const char* scene;
     int friends;
     int waves;
 };
@@ -32,13 +29,11 @@ void PrintTo(const Level& level, std::ostream* out) { *out << level.file; }
 
 // In the order a player meets them: the extra level -1 first, then planets 1 to 12.
 constexpr Level kLevels[] = {
-    {-1, "Level_1.txt", "Scene_1", 7, 3},  {1, "Level01.txt", "Scene1", 15, 3},
-    {2, "Level02.txt", "Scene2", 18, 4},   {3, "Level03.txt", "Scene3", 16, 4},
-    {4, "Level04.txt", "Scene4", 21, 4},   {5, "Level05.txt", "Scene5", 20, 5},
-    {6, "Level06.txt", "Scene6", 24, 5},   {7, "Level07.txt", "Scene7", 24, 5},
-    {8, "Level08.txt", "Scene8", 26, 6},   {9, "Level09.txt", "Scene9", 25, 6},
-    {10, "Level10.txt", "Scene10", 20, 6}, {11, "Level11.txt", "Scene11", 10, 6},
-    {12, "Level12.txt", "Scene12", 15, 6},
+    {-1, "Level_1.txt", 7, 3},  {1, "Level01.txt", 15, 3},  {2, "Level02.txt", 18, 4},
+    {3, "Level03.txt", 16, 4},  {4, "Level04.txt", 21, 4},  {5, "Level05.txt", 20, 5},
+    {6, "Level06.txt", 24, 5},  {7, "Level07.txt", 24, 5},  {8, "Level08.txt", 26, 6},
+    {9, "Level09.txt", 25, 6},  {10, "Level10.txt", 20, 6}, {11, "Level11.txt", 10, 6},
+    {12, "Level12.txt", 15, 6},
 };
 
 constexpr int kMostWaves = 6;
@@ -69,12 +64,7 @@ const WaveTemplateFacts& Facts(const WaveLine& line) {
 }
 
 std::vector<WaveLine> ReadLevel(const Level& level) {
-    const fs::path file = fs::path(ZELVIK_SOURCE_DIR) / "Assets" / "Waves" / level.file;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open " + file.string());
-    std::stringstream text;
-    text << in.rdbuf();
-    return ReadWaveLines(text.str());
+    return ReadLevelWaves(fs::path(ZELVIK_SOURCE_DIR) / "Assets" / "Waves" / level.file);
 }
 
 std::map<int, std::vector<WaveLine>> ByWave(const std::vector<WaveLine>& lines) {
@@ -102,7 +92,7 @@ protected:
         try {
             lines = ReadLevel(GetParam());
         } catch (const std::exception& e) {
-            FAIL() << GetParam().file << ": " << e.what();
+            FAIL() << e.what();
         }
     }
 
@@ -298,14 +288,6 @@ TEST_P(WaveFileTest, FitsTheCountdownAtTwoTapsASecond) {
     }
     EXPECT_LE(seconds, kCountdown - kReserve)
         << "expected at most " << kCountdown - kReserve << " s of required play, got " << seconds;
-}
-
-TEST_P(WaveFileTest, BattleSceneSetsTheFilesWaveCount) {
-    const fs::path assets = fs::path(ZELVIK_SOURCE_DIR) / "Assets";
-    const std::optional<int> waves = SceneWaveCount(assets, GetParam().scene);
-    if (!waves) GTEST_SKIP() << "no battle scene " << GetParam().scene << ".json yet";
-    EXPECT_EQ(*waves, GetParam().waves) << GetParam().scene << " sets levelTotalWave " << *waves
-                                        << ", its wave file has " << GetParam().waves;
 }
 
 std::string LevelName(const ::testing::TestParamInfo<Level>& info) {

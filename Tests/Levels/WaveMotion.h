@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Tests/Engine/WaveLineReader.h"
+#include "Tests/Levels/LevelWaves.h"
 
 struct Spot {
     double x = 0;
