@@ -17,8 +17,8 @@
 #include "App/StateDump.h"
 #include "App/TranslationImportCommand.h"
 #include "Engine/Core/Assets.h"
+#include "Engine/Core/Files/RotatingFile.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/RotatingFile.h"
 #include "Engine/Loop/Engine.h"
 #include "Engine/Platform/Autoplay.h"
 #include "Engine/Platform/DataFolderLock.h"
@@ -29,7 +29,7 @@
 #include "Engine/Platform/WebBackend.h"
 #endif
 #include "Engine/Core/Screen.h"
-#include "Engine/Render/SoftwareScreenshot.h"
+#include "Engine/Render/Pipeline/SoftwareScreenshot.h"
 #include "Engine/Services/GameServiceSettings.h"
 #include "Engine/Store/Store.h"
 

@@ -165,6 +165,7 @@ void BM_HeavyFrame(benchmark::State& state) {
         benchmark::Counter(physicsMs * 1000.0, benchmark::Counter::kAvgIterations);
     state.counters["bullets"] = static_cast<double>(kBulletsInFlight);
     state.counters["ufos"] = static_cast<double>(sky.ufos());
+    if (sky.ufos() != 72) state.SkipWithError("UFOs were shot down during the run");
 }
 BENCHMARK(BM_HeavyFrame)->Unit(benchmark::kMicrosecond);
 

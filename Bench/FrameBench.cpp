@@ -172,6 +172,9 @@ void BM_BattleSceneFrame(benchmark::State& state) {
     for (int i = 0; i < kBullets; ++i) spawner.Fire(life(spawner.random()));
     RunFrames(state, engine);
     BulletLife::spawner = nullptr;
+    // A scene that lost its targets or bullets would time an empty world.
+    if (state.counters["bodies"] < kTargets + kBullets / 2 || state.counters["contacts"] <= 0)
+        state.SkipWithError("the battle scene lost its bodies or its contacts");
 }
 BENCHMARK(BM_BattleSceneFrame)->UseRealTime();
 

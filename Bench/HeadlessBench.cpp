@@ -31,7 +31,7 @@ void BM_HeadlessFramesEmptyScene(benchmark::State& state) {
     for (auto _ : state) {
         zk::Engine engine;
         options.seconds = 10.0;  // 500 frames
-        benchmark::DoNotOptimize(backend.Run(engine, options));
+        if (backend.Run(engine, options) != 0) return state.SkipWithError("the run failed");
     }
     state.SetItemsProcessed(state.iterations() * 500);
 }
@@ -46,7 +46,8 @@ void BM_HeadlessFramesDemoScene(benchmark::State& state) {
     for (auto _ : state) {
         zk::Engine engine;
         engine.LoadSceneNow("Demo");
-        benchmark::DoNotOptimize(backend.Run(engine, options));
+        if (backend.Run(engine, options) != 0 || engine.sceneName() != "Demo")
+            return state.SkipWithError("the demonstration scene did not run its ten seconds");
     }
     state.SetItemsProcessed(state.iterations() * 600);
 }

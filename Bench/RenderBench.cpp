@@ -32,11 +32,11 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Loop/Engine.h"
 #include "Engine/Render/Camera.h"
-#include "Engine/Render/SceneRenderer.h"
-#include "Engine/Render/SoftwareCanvas.h"
+#include "Engine/Render/Pipeline/SceneRenderer.h"
+#include "Engine/Render/Software/SoftwareCanvas.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/Text/TextTextures.h"
 #include "Engine/Render/TextMeshPro.h"
-#include "Engine/Render/TextTextures.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include <cmath>
 
-#include "Engine/Render/CopyDrawer.h"
-#include "Engine/Render/SoftwareCanvas.h"
-#include "Engine/Render/TexturePicture.h"
+#include "Engine/Render/Pictures/TexturePicture.h"
+#include "Engine/Render/Software/CopyDrawer.h"
+#include "Engine/Render/Software/SoftwareCanvas.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <random>
@@ -22,11 +23,30 @@ using namespace zk::server;
 constexpr int kPlayers = 1000000;
 constexpr const char* kBoard = "zelvik_leaderboard_planet_08_placeholder";
 
+constexpr const char* kSuffixes[] = {"", "-wal", "-shm"};
+
+// The database's files, named after the process so that runs side by side (the test suite's
+// and a measurement) fill boards of their own; removed when the program ends.
+struct BenchDatabase {
+    BenchDatabase()
+        : path((std::filesystem::temp_directory_path() /
+                ("zelvik-rank-bench-" + std::to_string(getpid()) + ".sqlite"))
+                   .string()) {
+        Remove();
+    }
+    ~BenchDatabase() { Remove(); }
+    BenchDatabase(const BenchDatabase&) = delete;
+    BenchDatabase& operator=(const BenchDatabase&) = delete;
+    void Remove() const {
+        for (const char* suffix : kSuffixes) std::filesystem::remove(path + suffix);
+    }
+    std::string path;
+};
+
 std::string FilledDatabase() {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / "zelvik-rank-bench.sqlite";
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + suffix);
-    { SqliteStorage create(path.string()); }
+    static const BenchDatabase database;
+    const std::string& path = database.path;
+    { SqliteStorage create(path); }
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
     sqlite3_exec(db,
@@ -40,7 +60,7 @@ std::string FilledDatabase() {
                  "COMMIT;",
                  nullptr, nullptr, nullptr);
     sqlite3_close(db);
-    return path.string();
+    return path;
 }
 
 void BM_RankOfAPlayerAmongAMillion(benchmark::State& state) {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Engine/Core/Calendar/Moment.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Services/Device.h"
-#include "Engine/Store/Moment.h"
 #include "Engine/Store/Prefs.h"
 #include "Script/HelperGeneral.h"
 #include "Script/StoredKeys.h"

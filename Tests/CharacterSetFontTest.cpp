@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "Engine/Render/FontLibrary.h"
+#include "Engine/Render/Text/FontLibrary.h"
 #include "Engine/Store/Store.h"
 #include "Tests/Engine/TempFolder.h"
 #include "TranslationImporter/GameLanguage.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "Engine/Core/Calendar/Moment.h"
 #include "Engine/Services/Device.h"
-#include "Engine/Store/Moment.h"
 #include "Engine/Store/Prefs.h"
 #include "Script/StoredKeys.h"
 #include "Tests/FrontEndScenario.h"

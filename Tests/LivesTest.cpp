@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Core/Calendar/Moment.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Services/Device.h"
-#include "Engine/Store/Moment.h"
 #include "Engine/Store/Prefs.h"
 #include "Script/LifeClock.h"
 #include "Script/StoredKeys.h"

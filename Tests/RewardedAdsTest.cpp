@@ -4,11 +4,11 @@
 #include <functional>
 #include <numeric>
 
+#include "Engine/Core/Calendar/Moment.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/ObjectRef.h"
 #include "Engine/Core/World.h"
 #include "Engine/Services/Device.h"
-#include "Engine/Store/Moment.h"
 #include "Engine/Store/Prefs.h"
 #include "Engine/UI/Canvas.h"
 #include "Script/RewardedAdsButton.h"

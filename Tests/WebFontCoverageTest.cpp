@@ -15,7 +15,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneLoader.h"
 #include "Engine/Loop/Engine.h"
-#include "Engine/Render/FontLibrary.h"
+#include "Engine/Render/Text/FontLibrary.h"
 #include "Engine/Render/TextMesh.h"
 #include "Engine/Render/TextMeshPro.h"
 #include "Engine/Store/Store.h"

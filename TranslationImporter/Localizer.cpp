@@ -6,8 +6,8 @@
 
 #include "Engine/Core/ComponentRegistry.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Render/FontLibrary.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/Text/FontLibrary.h"
 #include "Engine/Render/TextMesh.h"
 #include "Engine/Render/TextMeshPro.h"
 #include "TranslationImporter/GameLanguage.h"

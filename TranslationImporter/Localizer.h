@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Render/FontMaterial.h"
+#include "Engine/Render/Text/FontMaterial.h"
 #include "Engine/Services/DeviceLanguage.h"
 
 namespace zk {

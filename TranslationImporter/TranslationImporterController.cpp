@@ -8,9 +8,9 @@
 
 #include "Engine/Core/ComponentRegistry.h"
 #include "Engine/Core/FieldLines.h"
+#include "Engine/Core/Files/DurableFile.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Utf8.h"
-#include "Engine/Store/DurableFile.h"
 #include "TranslationImporter/CharacterSet.h"
 #include "TranslationImporter/GameLanguage.h"
 #include "TranslationImporter/GeneratedDictionarySource.h"

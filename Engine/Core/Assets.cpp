@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "Engine/Store/DurableFile.h"
+#include "Engine/Core/Files/DurableFile.h"
 
 namespace zk {
 

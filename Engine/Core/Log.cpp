@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "Engine/Core/RotatingFile.h"
+#include "Engine/Core/Files/RotatingFile.h"
 
 namespace zk {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/RotatingFile.h"
+#include "Engine/Core/Files/RotatingFile.h"
 
 namespace zk {
 

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "Engine/Core/Files/DurableFile.h"
 #include "Engine/Core/FloatChars.h"
 #include "Engine/Core/Utf8.h"
-#include "Engine/Store/DurableFile.h"
 
 namespace zk {
 

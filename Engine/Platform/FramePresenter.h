@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Engine/Render/DamageRegion.h"
+#include "Engine/Render/Pipeline/DamageRegion.h"
 
 struct SDL_Renderer;
 struct SDL_Window;

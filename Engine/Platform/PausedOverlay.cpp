@@ -5,7 +5,7 @@
 
 #include "Engine/Core/WarnOnce.h"
 #include "Engine/Platform/PausedOverlayTexts.h"
-#include "Engine/Render/FontLibrary.h"
+#include "Engine/Render/Text/FontLibrary.h"
 
 namespace zk {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Engine/Render/TextTextures.h"
+#include "Engine/Render/Text/TextTextures.h"
 
 namespace zk {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Engine/Core/WarnOnce.h"
-#include "Engine/Render/SoftwareRendering.h"
+#include "Engine/Render/Pictures/SoftwareRendering.h"
 
 namespace zk {
 

@@ -17,7 +17,7 @@
 #include "Engine/Platform/WebUprightCard.h"
 #include "Engine/Platform/WindowInput.h"
 #include "Engine/Platform/WindowedBackend.h"
-#include "Engine/Render/SceneRenderer.h"
+#include "Engine/Render/Pipeline/SceneRenderer.h"
 
 namespace zk {
 

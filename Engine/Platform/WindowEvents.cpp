@@ -3,7 +3,7 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Loop/Engine.h"
 #include "Engine/Platform/FramePresenter.h"
-#include "Engine/Render/SceneRenderer.h"
+#include "Engine/Render/Pipeline/SceneRenderer.h"
 
 namespace zk {
 

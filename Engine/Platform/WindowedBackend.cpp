@@ -24,7 +24,7 @@
 #include "Engine/Platform/WindowEvents.h"
 #include "Engine/Platform/WindowIcon.h"
 #include "Engine/Platform/WindowInput.h"
-#include "Engine/Render/SceneRenderer.h"
+#include "Engine/Render/Pipeline/SceneRenderer.h"
 
 namespace zk {
 

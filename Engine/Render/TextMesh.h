@@ -4,7 +4,7 @@
 
 #include "Engine/Core/Color.h"
 #include "Engine/Core/Component.h"
-#include "Engine/Render/TextAlignment.h"
+#include "Engine/Render/Text/TextAlignment.h"
 
 namespace zk {
 

@@ -5,9 +5,9 @@
 #include "Engine/Core/Color.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Vec3.h"
-#include "Engine/Render/FontAsset.h"
-#include "Engine/Render/FontMaterial.h"
-#include "Engine/Render/TextAlignment.h"
+#include "Engine/Render/Text/FontAsset.h"
+#include "Engine/Render/Text/FontMaterial.h"
+#include "Engine/Render/Text/TextAlignment.h"
 
 namespace zk {
 

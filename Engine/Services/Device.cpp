@@ -4,10 +4,10 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "Engine/Core/Calendar/Moment.h"
+#include "Engine/Core/Calendar/SystemTimeZone.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Services/UrlOpener.h"
-#include "Engine/Store/Moment.h"
-#include "Engine/Store/SystemTimeZone.h"
 
 namespace zk {
 

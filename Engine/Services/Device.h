@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "Engine/Store/TimeZone.h"
+#include "Engine/Core/Calendar/TimeZone.h"
 
 namespace zk {
 
@@ -21,8 +21,8 @@ public:
     static bool NetworkReachable();
     static void SetNetworkReachable(bool reachable);
 
-    // The wall clock in 100-ns ticks since 0001-01-01 (see Engine/Store/Moment.h): on the UTC
-    // time line, and on the device zone's local clock.
+    // The wall clock in 100-ns ticks since 0001-01-01 (see Engine/Core/Calendar/Moment.h): on the
+    // UTC time line, and on the device zone's local clock.
     static std::int64_t NowUtcTicks();
     static std::int64_t NowLocalTicks();
     // The system's zone (honouring TZ) unless a test set another.

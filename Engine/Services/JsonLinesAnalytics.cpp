@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/Calendar/Moment.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Services/Device.h"
-#include "Engine/Store/Moment.h"
 
 namespace zk {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "Engine/Core/RotatingFile.h"
+#include "Engine/Core/Files/RotatingFile.h"
 #include "Engine/Services/AnalyticsSink.h"
 
 namespace zk {

@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "Engine/Core/Files/DurableFile.h"
 #include "Engine/Core/JsonText.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Store/DurableFile.h"
 
 namespace zk {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Files/WriteGuard.h"
 #include "Engine/Services/ScoreReport.h"
-#include "Engine/Store/WriteGuard.h"
 
 namespace zk {
 

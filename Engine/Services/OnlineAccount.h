@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "Engine/Services/DataFile.h"
+#include "Engine/Core/Files/DataFile.h"
 
 namespace zk {
 

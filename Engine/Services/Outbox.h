@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "Engine/Services/DataFile.h"
+#include "Engine/Core/Files/DataFile.h"
 
 namespace zk {
 

@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "Engine/Core/Files/DurableFile.h"
 #include "Engine/Core/JsonText.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Utf8.h"
-#include "Engine/Store/DurableFile.h"
 
 namespace zk {
 

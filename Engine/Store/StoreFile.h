@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "Engine/Core/Files/WriteGuard.h"
 #include "Engine/Store/StoreValue.h"
-#include "Engine/Store/WriteGuard.h"
 
 namespace zk {
 

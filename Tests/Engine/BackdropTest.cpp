@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "Engine/Render/Backdrop.h"
-#include "Engine/Render/CopyDrawer.h"
-#include "Engine/Render/DrawList.h"
-#include "Engine/Render/SoftwareCanvas.h"
-#include "Engine/Render/TexturePicture.h"
+#include "Engine/Render/Pictures/TexturePicture.h"
+#include "Engine/Render/Pipeline/Backdrop.h"
+#include "Engine/Render/Pipeline/DrawList.h"
+#include "Engine/Render/Software/CopyDrawer.h"
+#include "Engine/Render/Software/SoftwareCanvas.h"
 
 namespace {
 

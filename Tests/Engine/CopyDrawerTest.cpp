@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "Engine/Core/Quat.h"
-#include "Engine/Render/CopyDrawer.h"
-#include "Engine/Render/DrawList.h"
-#include "Engine/Render/GeometryDrawer.h"
-#include "Engine/Render/QuadPainter.h"
-#include "Engine/Render/TexturePicture.h"
+#include "Engine/Render/Pictures/TexturePicture.h"
+#include "Engine/Render/Pipeline/DrawList.h"
+#include "Engine/Render/Pipeline/QuadPainter.h"
+#include "Engine/Render/Software/CopyDrawer.h"
+#include "Engine/Render/Software/GeometryDrawer.h"
 #include "Tests/Engine/RenderFixture.h"
 
 namespace {

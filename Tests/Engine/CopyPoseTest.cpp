@@ -2,9 +2,9 @@
 #include <optional>
 
 #include "Engine/Core/Quat.h"
-#include "Engine/Render/CopyPose.h"
-#include "Engine/Render/DrawList.h"
-#include "Engine/Render/QuadPainter.h"
+#include "Engine/Render/Pipeline/DrawList.h"
+#include "Engine/Render/Pipeline/QuadPainter.h"
+#include "Engine/Render/Software/CopyPose.h"
 #include "Tests/Engine/RenderFixture.h"
 
 namespace {

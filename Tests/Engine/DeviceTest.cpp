@@ -4,11 +4,11 @@
 #include <chrono>
 #include <thread>
 
+#include "Engine/Core/Calendar/FixedTimeZone.h"
+#include "Engine/Core/Calendar/Moment.h"
+#include "Engine/Core/Calendar/SystemTimeZone.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Services/Device.h"
-#include "Engine/Store/FixedTimeZone.h"
-#include "Engine/Store/Moment.h"
-#include "Engine/Store/SystemTimeZone.h"
 #include "Tests/Engine/ScopedLocale.h"
 #include "Tests/Engine/TempFolder.h"
 

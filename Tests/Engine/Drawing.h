@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "Engine/Render/CopyDrawer.h"
-#include "Engine/Render/GeometryDrawer.h"
+#include "Engine/Render/Software/CopyDrawer.h"
+#include "Engine/Render/Software/GeometryDrawer.h"
 
 // The two ways a software renderer's target can be given its quads, for comparing them.
 enum class Drawing { kGeometry, kCopies };

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "Engine/Render/FontFaces.h"
+#include "Engine/Render/Text/FontFaces.h"
 
 namespace {
 

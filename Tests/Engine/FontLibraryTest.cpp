@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Engine/Render/FontLibrary.h"
+#include "Engine/Render/Text/FontLibrary.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "Engine/Store/FixedTimeZone.h"
-#include "Engine/Store/Moment.h"
-#include "Engine/Store/SystemTimeZone.h"
+#include "Engine/Core/Calendar/FixedTimeZone.h"
+#include "Engine/Core/Calendar/Moment.h"
+#include "Engine/Core/Calendar/SystemTimeZone.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "Engine/Render/FontFaces.h"
-#include "Engine/Render/SpriteTextures.h"
-#include "Engine/Render/TextLayout.h"
+#include "Engine/Render/Pictures/SpriteTextures.h"
+#include "Engine/Render/Text/FontFaces.h"
+#include "Engine/Render/Text/TextLayout.h"
+#include "Engine/Render/Text/TextTextures.h"
 #include "Engine/Render/TextMeshPro.h"
-#include "Engine/Render/TextTextures.h"
 #include "Tests/Engine/RenderFixture.h"
 
 namespace {

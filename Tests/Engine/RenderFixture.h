@@ -12,8 +12,8 @@
 #include "Engine/Core/World.h"
 #include "Engine/Loop/Engine.h"
 #include "Engine/Render/Camera.h"
-#include "Engine/Render/SceneRenderer.h"
-#include "Engine/Render/SoftwareCanvas.h"
+#include "Engine/Render/Pipeline/SceneRenderer.h"
+#include "Engine/Render/Software/SoftwareCanvas.h"
 #include "Engine/Render/SpriteRenderer.h"
 
 // A 1080 x 1920 software-rendered frame of a world built in code, with the test sprites of

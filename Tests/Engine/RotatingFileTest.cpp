@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "Engine/Core/RotatingFile.h"
+#include "Engine/Core/Files/RotatingFile.h"
 #include "Tests/Engine/ChildProcess.h"
 #include "Tests/Engine/TempFolder.h"
 

@@ -8,8 +8,8 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Quat.h"
-#include "Engine/Render/SoftwareScreenshot.h"
-#include "Engine/Render/SpriteTextures.h"
+#include "Engine/Render/Pictures/SpriteTextures.h"
+#include "Engine/Render/Pipeline/SoftwareScreenshot.h"
 #include "Tests/Engine/RenderFixture.h"
 #include "Tests/Engine/TempFolder.h"
 

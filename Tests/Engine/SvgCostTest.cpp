@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "Engine/Render/SvgCost.h"
+#include "Engine/Render/Pictures/SvgCost.h"
 
 namespace {
 

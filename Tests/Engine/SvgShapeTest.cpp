@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Engine/Render/SvgShape.h"
+#include "Engine/Render/Pictures/SvgShape.h"
 
 namespace {
 

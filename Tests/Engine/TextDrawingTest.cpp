@@ -1,12 +1,12 @@
 #include "Engine/Core/Log.h"
-#include "Engine/Render/FontFaces.h"
-#include "Engine/Render/FontLibrary.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/Text.h"
-#include "Engine/Render/TextLayout.h"
+#include "Engine/Render/Text/FontFaces.h"
+#include "Engine/Render/Text/FontLibrary.h"
+#include "Engine/Render/Text/TextLayout.h"
+#include "Engine/Render/Text/TextTextures.h"
 #include "Engine/Render/TextMesh.h"
 #include "Engine/Render/TextMeshPro.h"
-#include "Engine/Render/TextTextures.h"
 #include "Tests/Engine/RenderFixture.h"
 
 namespace {

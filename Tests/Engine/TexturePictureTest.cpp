@@ -5,10 +5,10 @@
 #include <cmath>
 #include <utility>
 
-#include "Engine/Render/DrawList.h"
-#include "Engine/Render/QuadPainter.h"
-#include "Engine/Render/SoftwareCanvas.h"
-#include "Engine/Render/TexturePicture.h"
+#include "Engine/Render/Pictures/TexturePicture.h"
+#include "Engine/Render/Pipeline/DrawList.h"
+#include "Engine/Render/Pipeline/QuadPainter.h"
+#include "Engine/Render/Software/SoftwareCanvas.h"
 #include "Tests/Engine/Drawing.h"
 #include "Tests/Engine/RenderFixture.h"
 

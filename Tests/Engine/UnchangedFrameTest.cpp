@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "Engine/Core/Quat.h"
-#include "Engine/Render/DrawList.h"
+#include "Engine/Render/Pipeline/DrawList.h"
 #include "Tests/Engine/RenderFixture.h"
 
 namespace {

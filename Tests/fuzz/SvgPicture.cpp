@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "Engine/Render/SvgCost.h"
-#include "Engine/Render/SvgShape.h"
+#include "Engine/Render/Pictures/SvgCost.h"
+#include "Engine/Render/Pictures/SvgShape.h"
 #include "Tests/fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -18,7 +18,7 @@
 #include <string_view>
 
 #include "Engine/Core/FloatChars.h"
-#include "Engine/Render/PngEncoding.h"
+#include "Engine/Render/Pictures/PngEncoding.h"
 
 namespace {
 
