@@ -14,13 +14,13 @@
 #include "App/LevelRound.h"
 #include "App/LocalServices.h"
 #include "App/OnlineServices.h"
+#include "App/PausedOverlayWords.h"
 #include "App/StateDump.h"
 #include "App/TranslationImportCommand.h"
 #include "Engine/Core/Assets.h"
 #include "Engine/Core/Files/RotatingFile.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Loop/Engine.h"
-#include "Engine/Platform/Autoplay.h"
 #include "Engine/Platform/DataFolderLock.h"
 #include "Engine/Platform/HeadlessBackend.h"
 #include "Engine/Platform/StopSignals.h"
@@ -32,6 +32,7 @@
 #include "Engine/Render/Pipeline/SoftwareScreenshot.h"
 #include "Engine/Services/GameServiceSettings.h"
 #include "Engine/Store/Store.h"
+#include "Script/Autoplayer.h"
 
 namespace {
 
@@ -92,8 +93,8 @@ void ApplySettings(zk::Store& store, const std::vector<zk::StoreEntry>& settings
 
 // Turns the options into what the back end needs, reading the replay. Nothing is written, so a
 // refused run leaves the data folder as it was. Returns the exit status of a refusal.
-std::optional<int> PrepareRun(const CommandLineOptions& options, zk::RunOptions& run,
-                              std::ostream& err) {
+std::optional<int> PrepareRun(const CommandLineOptions& options, const Application::Player& player,
+                              zk::RunOptions& run, std::ostream& err) {
     std::error_code error;
     if (options.assetsDir && !fs::is_directory(*options.assetsDir, error)) {
         err << "zelvik: --assets: no such folder '" << options.assetsDir->string() << "'\n";
@@ -108,11 +109,11 @@ std::optional<int> PrepareRun(const CommandLineOptions& options, zk::RunOptions&
         }
     }
     if (options.autoplay) {
-        if (!zk::Autoplay::registered()) {
+        if (!player) {
             err << "autoplay: this program has no built-in player; run without --autoplay\n";
             return 1;
         }
-        run.autoplay = zk::Autoplay::registered();
+        run.autoplay = player;
     }
     if (!options.levels.empty()) {
         run.autoplay = [round = std::make_shared<LevelRound>(options.levels),
@@ -123,6 +124,7 @@ std::optional<int> PrepareRun(const CommandLineOptions& options, zk::RunOptions&
     run.seconds = options.seconds;
     run.fixedDt = options.fixedDt;
     run.screenshotPath = options.screenshot;
+    run.pausedTexts = PausedOverlayWords;
     // The picture the browser page shows as its icon.
     run.windowIcon = "Sprites/Item/Planet01.svg";
     // The windowed back end reads back its own renderer; this serves the headless one.
@@ -157,7 +159,6 @@ public:
         zk::Log::OpenFile(options.dataDir / kLogFileName);
         if (options.assetsDir) zk::Assets::SetOverrideDir(*options.assetsDir);
         store_.emplace(storeFile_);
-        zk::Store::SetActive(&*store_);
         ApplySettings(*store_, options.settings);
         services_.emplace(options.dataDir);
         if (const std::string url = GameServiceUrl(options); !url.empty()) {
@@ -267,6 +268,11 @@ void StartSession(const std::shared_ptr<LiveRun>& live, std::ostream& out, std::
 
 int Application::Run(const std::vector<std::string>& arguments, std::ostream& out,
                      std::ostream& err) {
+    return Run(arguments, out, err, Autoplayer::RunStep());
+}
+
+int Application::Run(const std::vector<std::string>& arguments, std::ostream& out,
+                     std::ostream& err, const Player& player) {
 #ifdef SIGXFSZ
     // Past a file-size limit a write then fails with EFBIG, and goes the way of every failed
     // write (logged, retried), instead of the signal ending the game.
@@ -291,7 +297,7 @@ int Application::Run(const std::vector<std::string>& arguments, std::ostream& ou
         return Delivered(out, err, 0);
     }
     auto live = std::make_shared<LiveRun>();
-    if (const auto refused = PrepareRun(options, live->run, err)) return *refused;
+    if (const auto refused = PrepareRun(options, player, live->run, err)) return *refused;
     live->backend = ChooseBackend(options);
     live->options = std::move(options);
     // A back end that loops by itself has ended the run when Start returns; one driven by the

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+namespace zk {
+class Engine;
+}
 
 // The `zelvik` program: reads the command line, sets up the data folder's log, store and
 // platform services, loads the first scene, runs it on the chosen back end and prints what was
@@ -15,6 +20,13 @@
 // back when it returns, so tests can run it in their own process.
 class Application {
 public:
-    // `arguments` as main receives them, the program name first.
+    // The player behind --autoplay, called before every frame; empty where there is none.
+    using Player = std::function<void(zk::Engine&)>;
+
+    // `arguments` as main receives them, the program name first; --autoplay plays with the
+    // game's built-in player.
     static int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+    // The same with another player.
+    static int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                   const Player& player);
 };

@@ -4,8 +4,8 @@
 // BM_AutoplayedBattle: one iteration is a whole battle of Waves/Combat6.txt (six waves, 29 UFOs
 // of every kind but the blocking trap, 11 friends) played by the built-in autoplayer from the
 // first frame until the scene "Level" is requested: the waves, the level-complete ceremony and
-// the autoplayer's touch on "Finish". Each frame is the autoplayer's step (the one registered
-// for --autoplay) followed by Engine::Frame, as in the headless back end. The scene load before
+// the autoplayer's touch on "Finish". Each frame is the autoplayer's step (the one the game
+// hands --autoplay) followed by Engine::Frame, as in the headless back end. The scene load before
 // each battle is not timed. Reported as simulated seconds per wall-clock second
 // (sim_s_per_wall_s); the goal is at least 500, a battle 500 times faster than real time.
 //
@@ -28,10 +28,10 @@
 #include "Engine/Core/Assets.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Loop/Engine.h"
-#include "Engine/Platform/Autoplay.h"
 #include "Engine/Services/Analytics.h"
 #include "Engine/Services/AnalyticsSink.h"
 #include "Engine/Store/Store.h"
+#include "Script/Autoplayer.h"
 #include "Script/BulletDamage.h"
 #include "Script/BulletShot.h"
 #include "Script/LaunchBullet.h"
@@ -82,7 +82,7 @@ private:
 };
 
 void BM_AutoplayedBattle(benchmark::State& state) {
-    const zk::Autoplay::Step& autoplay = zk::Autoplay::registered();
+    const auto autoplay = Autoplayer::RunStep();
     double simulated = 0.0;
     for (auto _ : state) {
         state.PauseTiming();

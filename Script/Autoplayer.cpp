@@ -11,7 +11,6 @@
 #include "Engine/Core/World.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Physics/Collider2D.h"
-#include "Engine/Platform/Autoplay.h"
 #include "Engine/Render/Camera.h"
 #include "Script/BulletDamage.h"
 #include "Script/BulletShot.h"
@@ -40,14 +39,6 @@ constexpr float kMeetingSlack = 0.1f;
 constexpr float kReleaseWait = 0.25f;
 // Movement below this in a frame is standing still.
 constexpr float kStillStep = 1e-4f;
-
-const zk::Autoplay::Step kStep = [player = std::make_shared<Autoplayer>()](zk::Engine&) {
-    player->Step();
-};
-struct AutoplayerRegistrar {
-    AutoplayerRegistrar() { zk::Autoplay::Register(kStep); }
-};
-const AutoplayerRegistrar kRegistrar;
 
 float RadiusOf(const zk::GameObject& object) {
     const auto* collider = object.GetComponent<zk::Collider2D>();
@@ -91,6 +82,10 @@ const LaunchShoot* FindLauncher() {
 }
 
 }  // namespace
+
+std::function<void(zk::Engine&)> Autoplayer::RunStep() {
+    return [player = std::make_shared<Autoplayer>()](zk::Engine&) { player->Step(); };
+}
 
 void Autoplayer::Step() {
     const long long frame = zk::Time::frameCount();

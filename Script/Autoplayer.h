@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -13,8 +14,9 @@ class LaunchShoot;
 class ShotPath;
 
 namespace zk {
+class Engine;
 class GameObject;
-}
+}  // namespace zk
 
 // The built-in player behind --autoplay, for demonstrations, level tests, benchmarks and the
 // soak. Before every frame it looks at the scene and touches the screen as a person would,
@@ -27,6 +29,9 @@ class GameObject;
 // to be foreseen from their motion.
 class Autoplayer {
 public:
+    // A step for one run's back end, with a player of its own.
+    static std::function<void(zk::Engine&)> RunStep();
+
     // Feeds this frame's touch, if any. Runs once before every frame of a run; a step that does
     // not follow the frame after the previous one starts afresh (another run or engine).
     void Step();

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "Engine/Core/ComponentRef.h"
 #include "Engine/Core/ComponentRegistry.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Keyboard.h"
 #include "Engine/Loop/Engine.h"
 #include "Engine/Store/Prefs.h"
-#include "Script/HelperGeneral.h"
 #include "Script/MenuTouch.h"
 #include "Script/OrbitController.h"
 #include "Script/RequiredComponent.h"
@@ -50,10 +50,7 @@ void BattlePause::VisitFields(zk::FieldVisitor& v) {
 
 void BattlePause::Update() {
     placePauseControl();
-    if (leaving) {
-        if (zk::Prefs::GetString(StoredKeys::GameState) == HelperGeneral::stateGameOver) GoHome();
-        return;
-    }
+    if (leaving) return;
     // Once the battle is over its controls are the menus', and a touch on them is theirs to
     // read (and to click for).
     if (!paused_ && !Playing()) return;
@@ -118,8 +115,9 @@ void BattlePause::Resume() {
 void BattlePause::LeaveForHome() {
     leaving = true;
     Acted();
-    zk::Prefs::SetString(StoredKeys::GameState, "");
-    Battle().GiveUp();
+    Battle().GiveUp([pause = zk::ComponentRef<BattlePause>(this)] {
+        if (BattlePause* stillHere = pause.get()) stillHere->GoHome();
+    });
 }
 
 // The outcome is spent here: the home screen, not the level screen, follows this loss.

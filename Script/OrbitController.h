@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -106,8 +107,10 @@ public:
     void FriendShot();
     // The countdown is used up: the battle is lost, with that cause unless already lost.
     void TimeUp();
-    // The player leaves the battle: lost, without a cause.
-    void GiveUp();
+    // The player leaves the battle: lost, without a cause. `afterBookkeeping` runs once the
+    // battle has stored that loss (a life spent, a continue counted), at once when it already
+    // has.
+    void GiveUp(std::function<void()> afterBookkeeping);
 
     // The template that a wave file's name stands for, exactly as spelled; pfEnemy for any other.
     zk::ObjectRef TemplateNamed(const std::string& name) const;
@@ -185,6 +188,8 @@ private:
     int checkPointNumber = 0;
     // The game-over bookkeeping has run; it runs once.
     bool showCheckpointMenu = false;
+    // What GiveUp's caller does once the bookkeeping has run.
+    std::function<void()> afterGiveUp;
     int levelNumber = 0;
     int lifeNumber = 0;
     int continueNumber = 0;

@@ -3,6 +3,7 @@
 // over and completion.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "Engine/Loop/Engine.h"
 #include "Engine/Render/Text.h"
@@ -99,6 +100,7 @@ void OrbitController::GameOverBookkeeping() {
                                                           {kCheckpointNumber, checkPointNumber},
                                                           {kGameScore, gameScore},
                                                           {kBestScore, bestGameScore}});
+    if (afterGiveUp) std::exchange(afterGiveUp, {})();
 }
 
 void OrbitController::GameOverWaitTime(float sec) {

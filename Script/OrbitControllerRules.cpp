@@ -3,6 +3,7 @@
 // handling, the top bar and the pause board call these instead of changing the battle's state
 // themselves, so each rule lives here alone.
 #include <algorithm>
+#include <utility>
 
 #include "Engine/Core/GameObject.h"
 #include "Script/LossCause.h"
@@ -57,7 +58,11 @@ void OrbitController::TimeUp() {
     isGameOverState = true;
 }
 
-void OrbitController::GiveUp() { isGameOverState = true; }
+void OrbitController::GiveUp(std::function<void()> afterBookkeeping) {
+    isGameOverState = true;
+    if (showCheckpointMenu) return afterBookkeeping();
+    afterGiveUp = std::move(afterBookkeeping);
+}
 
 // A bonus raises the countdown to its full start value at most, a penalty lowers it to 0 at
 // least.

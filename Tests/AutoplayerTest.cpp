@@ -1,4 +1,3 @@
-#include "Engine/Platform/Autoplay.h"
 #include "Script/Autoplayer.h"
 #include "Script/ShotPath.h"
 #include "Script/TargetMotion.h"
@@ -58,8 +57,6 @@ TEST(TargetMotionTest, AWaitingPatternIsFollowedAroundItsAxis) {
     EXPECT_NEAR(swing.x, -1.0f, 1e-5f) << "half a turn about x = 1";
     EXPECT_NEAR(swing.y, 6.0f, 1e-5f);
 }
-
-TEST_F(AutoplayerTest, TheGameRegistersIt) { EXPECT_TRUE(zk::Autoplay::registered()); }
 
 TEST_F(AutoplayerTest, ItLeadsAMovingEnemySoThatItsFirstBulletMeetsIt) {
     const struct {

@@ -27,13 +27,10 @@ protected:
 
     BattleFixture() {
         zk::Assets::SetOverrideDir(ZELVIK_SOURCE_DIR "/Tests/data/Assets");
-        zk::Store::SetActive(&store);
+        engine.SetStore(&store);
         store.SetInt("LifeNumber", 5);
     }
-    ~BattleFixture() override {
-        zk::Store::SetActive(nullptr);
-        zk::Assets::ClearOverrideDir();
-    }
+    ~BattleFixture() override { zk::Assets::ClearOverrideDir(); }
 
     void LoadBattle(const std::string& waveFile, int totalWaves) {
         TestBattleScene::Load(engine, waveFile, totalWaves);

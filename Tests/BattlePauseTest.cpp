@@ -104,6 +104,21 @@ TEST_F(BattlePauseTest, HomeCountsAsALostBattleAndOpensTheHomeScreen) {
     EXPECT_EQ(Scene(), "Scene0") << "the checkpoint menu and the level screen never came";
 }
 
+// A battle lost under the board (a friend hit in the frame it opened) has stored its loss before
+// Home is touched: Home still goes home, and costs no second life.
+TEST_F(BattlePauseTest, HomeAfterALossUnderTheBoardStillOpensTheHomeScreen) {
+    Tap("pfPause");
+    Object("GameController").GetComponent<OrbitController>()->FriendShot();
+    Step(2);
+    ASSERT_EQ(Prefs::GetInt(StoredKeys::LifeNumber), 3);
+    Tap("PauseBoard/pfPauseHome");
+    Step(2);
+    EXPECT_EQ(Prefs::GetInt(StoredKeys::LifeNumber), 3);
+    EXPECT_EQ(Prefs::GetInt(StoredKeys::LevelNumber), 0);
+    Wait(0.5f);
+    EXPECT_EQ(Scene(), "Scene0");
+}
+
 TEST_F(BattlePauseTest, NothingPausesOnceTheBattleIsOver) {
     Object("GameController").GetComponent<OrbitController>()->isGameOverState = true;
     Step();

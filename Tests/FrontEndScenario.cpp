@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "Engine/Audio/AudioListener.h"
 #include "Engine/Core/Calendar/FixedTimeZone.h"
 #include "Engine/Core/Calendar/Moment.h"
 #include "Engine/Core/GameObject.h"
@@ -46,16 +45,12 @@ FrontEndScenario::FrontEndScenario()
     : advertising(zk::ServiceQueue::Main(), AdvertSettings()),
       utcTicks_(zk::UtcTicksFromSystemClock(kStart)) {
     zk::Log::SetEcho(false);
-    zk::Store::SetActive(&store);
     engine.SetStore(&store);
     InstallGameService(false);
     zk::Services::SetAdvertising(&advertising);
     zk::Device::SetClock([this] { return utcTicks_; });
     zk::Device::SetTimeZone(std::make_shared<zk::FixedTimeZone>(std::chrono::hours(2)));
     zk::Device::SetNetworkReachable(true);
-    zk::Input::Reset();
-    zk::AudioListener::setPause(false);
-    zk::AudioListener::setVolume(1.0f);
     GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
     GameLanguage::SelectedLanguage(zk::DeviceLanguage::English);
 }
@@ -65,8 +60,6 @@ FrontEndScenario::~FrontEndScenario() {
     zk::Services::SetAdvertising(nullptr);
     zk::Device::ResetClock();
     zk::Device::SetNetworkReachable(true);
-    zk::Input::Reset();
-    zk::Store::SetActive(nullptr);
     zk::Log::SetEcho(true);
 }
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "App/PausedOverlayWords.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Platform/PausedOverlayTexts.h"
 #include "Engine/Store/Prefs.h"
 #include "Engine/Store/Store.h"
 #include "Tests/Engine/ScopedLocale.h"
@@ -197,7 +197,7 @@ TEST_F(GameLanguageTest, ThePausedOverlayFollowsTheChosenLanguage) {
          "NotoSans-RegularSDF"},
     };
     auto expectOverlay = [](const auto& c, const char* how) {
-        const zk::PausedOverlayTexts& shown = zk::PausedOverlayTexts::Current();
+        const zk::PausedOverlayTexts shown = PausedOverlayWords();
         const std::string language(zk::DeviceLanguageName(c.language));
         EXPECT_EQ(shown.title, c.title) << language << how;
         EXPECT_EQ(shown.hint, c.hint) << language << how;
@@ -216,8 +216,8 @@ TEST_F(GameLanguageTest, ThePausedOverlayFollowsTheChosenLanguage) {
     }
 
     GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
-    EXPECT_EQ(zk::PausedOverlayTexts::Current().title, "PAUSED") << "after a new run";
-    EXPECT_EQ(zk::PausedOverlayTexts::Current().font, "NotoSans-RegularSDF") << "after a new run";
+    EXPECT_EQ(PausedOverlayWords().title, "PAUSED") << "after a new run";
+    EXPECT_EQ(PausedOverlayWords().font, "NotoSans-RegularSDF") << "after a new run";
 }
 
 TEST_F(GameLanguageTest, WithoutAGeneratedDictionaryOnlyTheDefaultsTranslate) {

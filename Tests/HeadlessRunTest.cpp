@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,7 +14,6 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Loop/Engine.h"
-#include "Engine/Platform/Autoplay.h"
 #include "Engine/Platform/HeadlessBackend.h"
 #include "Engine/Services/Advertising.h"
 #include "Engine/Services/Analytics.h"
@@ -95,14 +95,17 @@ protected:
         TouchRecorder::seen.clear();
     }
 
-    Outcome Run(const std::vector<std::string>& args) {
+    // A run of the game, with its built-in player unless the test hands another (or none).
+    Outcome Run(const std::vector<std::string>& args,
+                const std::optional<Application::Player>& player = std::nullopt) {
         std::vector<std::string> full{"zelvik",     "--headless",
                                       "--data-dir", data.string(),
                                       "--assets",   ZELVIK_SOURCE_DIR "/Tests/data/Assets"};
         full.insert(full.end(), args.begin(), args.end());
         std::ostringstream out;
         std::ostringstream err;
-        const int status = Application::Run(full, out, err);
+        const int status =
+            player ? Application::Run(full, out, err, *player) : Application::Run(full, out, err);
         return {status, out.str(), err.str()};
     }
 
@@ -259,34 +262,19 @@ TEST(HeadlessBackendTest, ScreenshotWithoutAWriterIsRefusedBeforeAnyFrame) {
     EXPECT_EQ(zk::Time::frameCount(), 0) << "expected no frame, got " << zk::Time::frameCount();
 }
 
-// Swaps the registered autoplayer for the test's and puts the build's own back.
-class ScopedAutoplay {
-public:
-    explicit ScopedAutoplay(zk::Autoplay::Step step) : saved_(zk::Autoplay::registered()) {
-        zk::Autoplay::Register(std::move(step));
-    }
-    ~ScopedAutoplay() { zk::Autoplay::Register(saved_); }
-    ScopedAutoplay(const ScopedAutoplay&) = delete;
-    ScopedAutoplay& operator=(const ScopedAutoplay&) = delete;
-
-private:
-    zk::Autoplay::Step saved_;
-};
-
 TEST_F(HeadlessRunTest, AutoplayerStepsBeforeEveryFrame) {
     int steps = 0;
-    const ScopedAutoplay autoplay([&](zk::Engine&) {
+    const auto autoplay = [&](zk::Engine&) {
         EXPECT_EQ(steps, FrameCounter::frames) << "the autoplayer ran after its frame";
         ++steps;
-    });
-    const Outcome o = Run({"--scene", "CliFrames", "--seconds", "1", "--autoplay"});
+    };
+    const Outcome o = Run({"--scene", "CliFrames", "--seconds", "1", "--autoplay"}, autoplay);
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(steps, 60) << "expected 60 autoplayer steps, got " << steps;
 }
 
 TEST_F(HeadlessRunTest, AutoplayWithoutAnAutoplayerIsRefused) {
-    const ScopedAutoplay none(nullptr);
-    const Outcome o = Run({"--scene", "CliFrames", "--seconds", "1", "--autoplay"});
+    const Outcome o = Run({"--scene", "CliFrames", "--seconds", "1", "--autoplay"}, nullptr);
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.err, "autoplay: this program has no built-in player; run without --autoplay\n");
     EXPECT_EQ(FrameCounter::frames, 0);

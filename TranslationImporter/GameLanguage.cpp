@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Platform/PausedOverlayTexts.h"
 #include "Engine/Services/LocaleLanguage.h"
 #include "Engine/Store/Prefs.h"
 #include "TranslationImporter/GeneratedLanguageDictionary.h"
@@ -70,7 +69,6 @@ DeviceLanguage GameLanguage::SelectedLanguage() {
             return s.selectedLanguage;
         }
         s.selectedLanguage = *named;
-        TellPausedOverlay(*named);
     }
     return s.selectedLanguage;
 }
@@ -78,7 +76,6 @@ DeviceLanguage GameLanguage::SelectedLanguage() {
 void GameLanguage::SelectedLanguage(DeviceLanguage value) {
     state().selectedLanguage = value;
     zk::Prefs::SetString(kStoredLanguageKey, zk::DeviceLanguageName(value));
-    TellPausedOverlay(value);
 }
 
 void GameLanguage::Initialise() { SelectedLanguage(GameLanguageFor(zk::LanguageOfEnvironment())); }
@@ -124,20 +121,9 @@ void GameLanguage::StartRun(const TextTable* generatedDictionary) {
     State& s = state();
     s = State{};
     s.generatedDictionary = generatedDictionary;
-    zk::PausedOverlayTexts::SetCurrent({});
 }
 
-// The window's paused overlay belongs to the engine, which cannot read these tables: it is told
-// its words and font in each language chosen.
-void GameLanguage::TellPausedOverlay(DeviceLanguage language) {
-    zk::PausedOverlayTexts texts;
-    texts.title = LocalizedTextIn(language, texts.title);
-    texts.hint = LocalizedTextIn(language, texts.hint);
-    texts.turnUpright = LocalizedTextIn(language, texts.turnUpright);
-    std::string font;
-    if (TryGetFontIn(language, texts.font, font)) texts.font = font;
-    zk::PausedOverlayTexts::SetCurrent(std::move(texts));
-}
+DeviceLanguage GameLanguage::ChosenLanguage() { return state().selectedLanguage; }
 
 TextTable& GameLanguage::localizedTexts() {
     State& s = state();

@@ -15,19 +15,26 @@ public:
 
     // On a fresh installation the first read chooses from the device language and stores it.
     static zk::DeviceLanguage SelectedLanguage();
-    // Stores the member name at once. Texts already shown keep their language; the window's
-    // paused overlay (PausedOverlayTexts) takes the new one at once, like every choice.
+    // Stores the member name at once. Texts already shown keep their language.
     static void SelectedLanguage(zk::DeviceLanguage value);
     static void Initialise();
 
     // The text to show for an English text: English itself, or its translation when the active
     // table has one (even an empty one). Placeholders such as "{0}" are left for the caller.
     static std::string LocalizedText(std::string_view englishValue);
-    // The built-in table; after the first lookup, which choosing a language other than English
-    // makes for the paused overlay, it holds the generated dictionary merged in.
+    // The built-in table; after the first lookup it holds the generated dictionary merged in.
     static const TextTable& GetDefaultLocalizedTexts();
     // The replacement for a font in the selected language; false and "" when there is none.
     static bool TryGetFont(std::string_view currentFontName, std::string& fontName);
+
+    // The language chosen or read from the store in this run, Unknown before; asking never
+    // chooses one (the paused overlay asks at any time).
+    static zk::DeviceLanguage ChosenLanguage();
+    // The text for an English text in `language`, and the replacement for a font in it; as
+    // LocalizedText and TryGetFont do in the selected language.
+    static std::string LocalizedTextIn(zk::DeviceLanguage language, std::string_view englishValue);
+    static bool TryGetFontIn(zk::DeviceLanguage language, std::string_view currentFontName,
+                             std::string& fontName);
 
     // Returns to the state of a program that has just started, with this generated dictionary
     // (null for none). The game never calls it: tests use it to play several runs.
@@ -47,10 +54,6 @@ private:
     static constexpr std::string_view font_NotoSansKoreanSDF = "NotoSansCJKkr-RegularSDF";
 
     static State& state();
-    static std::string LocalizedTextIn(zk::DeviceLanguage language, std::string_view englishValue);
-    static bool TryGetFontIn(zk::DeviceLanguage language, std::string_view currentFontName,
-                             std::string& fontName);
-    static void TellPausedOverlay(zk::DeviceLanguage language);
     static TextTable& localizedTexts();
     static TextTable BuiltInDefaultTexts();
     static TextTable BuiltInFonts();

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "Engine/Audio/AudioListener.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneLoader.h"
 #include "Engine/Core/Time.h"
@@ -47,9 +48,21 @@ Engine::Engine() : previous_(gCurrent) {
     Input::Reset();
     ForgetWarnings();
     Keyboard::Reset();
+    // Every run starts hearing its sounds, whatever the last one left the listener at.
+    AudioListener::setPause(false);
+    AudioListener::setVolume(1.0f);
 }
 
-Engine::~Engine() { gCurrent = previous_; }
+Engine::~Engine() {
+    if (previousStore_) Store::SetActive(*previousStore_);
+    gCurrent = previous_;
+}
+
+void Engine::SetStore(Store* store) {
+    if (!previousStore_) previousStore_ = Store::Active();
+    store_ = store;
+    Store::SetActive(store);
+}
 
 Engine& Engine::Current() {
     if (!gCurrent) throw std::logic_error("no engine is running");

@@ -29,8 +29,10 @@ public:
     World& world() { return world_; }
     PhysicsWorld& physics() { return physics_; }
 
-    // The store flushed on scene loads, pause and quit, and ticked each frame. Not owned.
-    void SetStore(Store* store) { store_ = store; }
+    // The run's store: flushed on scene loads, pause and quit, ticked each frame, and the one
+    // Prefs reads and writes until the engine ends (then the store active before it is back).
+    // Not owned.
+    void SetStore(Store* store);
     // Called in the render phase; back ends draw the scene here.
     void SetRenderer(std::function<void()> render) { render_ = std::move(render); }
 
@@ -70,6 +72,8 @@ private:
     World world_;
     PhysicsWorld physics_;
     Store* store_ = nullptr;
+    // The store active before this engine's first SetStore, put back when it ends.
+    std::optional<Store*> previousStore_;
     std::function<void()> render_;
     std::optional<std::string> requestedScene_;
     std::string sceneName_;

@@ -9,6 +9,10 @@
 
 namespace zk {
 
+PausedOverlayTexts RunOptions::PausedTexts() const {
+    return pausedTexts ? pausedTexts() : PausedOverlayTexts{};
+}
+
 float RunOptions::FrameDuration(double measuredSeconds) const {
     if (fixedDt) return *fixedDt;
     return static_cast<float>(std::clamp(measuredSeconds, 0.0, double{kMaxFrameDuration}));

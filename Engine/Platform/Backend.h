@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Input/ReplayFile.h"
+#include "Engine/Platform/PausedOverlayTexts.h"
 
 namespace zk {
 
@@ -29,6 +30,9 @@ struct RunOptions {
     // Called before every frame: the built-in player feeds its input, the application drives a
     // run through its levels; empty for none.
     std::function<void(Engine&)> autoplay;
+    // What the paused overlay and the upright card say, asked each time they show, so that
+    // they follow the game's language; empty: English.
+    std::function<PausedOverlayTexts()> pausedTexts;
     // The window's icon, an asset path ("Sprites/Item/Planet01.svg"); empty for the system's.
     std::string windowIcon;
     // Waits for the answers of the services' requests in flight. A back end whose frames run
@@ -41,6 +45,8 @@ struct RunOptions {
     // end without a way to draw leaves it empty, and a run asking for a screenshot then fails.
     std::function<void(const std::filesystem::path&)> screenshot;
 
+    // The texts of pausedTexts, or the English ones.
+    PausedOverlayTexts PausedTexts() const;
     // The fixed duration when one is set, else the measured one within [0, kMaxFrameDuration].
     float FrameDuration(double measuredSeconds) const;
     // True once the game asked to quit, a signal asked the program to stop (StopSignals) or the

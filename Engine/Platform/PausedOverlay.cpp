@@ -24,7 +24,7 @@ constexpr float kLineWidthShare = 0.9f;
 
 }  // namespace
 
-void PausedOverlay::Draw() {
+void PausedOverlay::Draw(const PausedOverlayTexts& texts) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -37,7 +37,6 @@ void PausedOverlay::Draw() {
                         static_cast<int>(height * (kBandBottom - kBandTop))};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, kBandDimming);
     SDL_RenderFillRect(renderer_, &band);
-    const PausedOverlayTexts& texts = PausedOverlayTexts::Current();
     Line(texts.title, texts.font, static_cast<int>(height * kTitleShare),
          static_cast<int>(height * kTitleRow), width);
     Line(texts.hint, texts.font, static_cast<int>(height * kHintShare),

@@ -4,12 +4,13 @@
 
 #include <string>
 
+#include "Engine/Platform/PausedOverlayTexts.h"
 #include "Engine/Render/Text/TextTextures.h"
 
 namespace zk {
 
 // What a paused window shows over its last frame: the frame dimmed, with a title and a hint to
-// resume across its middle, in the words and font of PausedOverlayTexts at the time it draws.
+// resume across its middle, in the words and font it is given.
 // Drawn by the back end over whatever the target holds, so no scene has to know about it.
 // Back-end private.
 class PausedOverlay {
@@ -20,7 +21,7 @@ public:
     explicit PausedOverlay(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer) {}
 
     // Draws over the whole target.
-    void Draw();
+    void Draw(const PausedOverlayTexts& texts);
 
 private:
     // One line centred on a target `targetWidth` pixels wide, keeping its sides free, its

@@ -6,18 +6,14 @@ namespace zk {
 
 // What the window's paused overlay says, and the font of Assets/Fonts/fonts.json it says it in,
 // and what the browser's card over a game paused for a screen held sideways asks (the page draws
-// that in its own fonts). The engine cannot translate: the game sets these whenever its language
-// is chosen, and until it does (tests, tools) they are English and the font the Latin one. Main
-// thread only.
+// that in its own fonts). The engine cannot translate: a run's texts are the application's
+// (RunOptions::pausedTexts); without them (tests, tools) they are English and the font the Latin
+// one.
 struct PausedOverlayTexts {
     std::string title = "PAUSED";
     std::string hint = "Click or tap to resume";
     std::string font = "NotoSans-RegularSDF";
     std::string turnUpright = "Turn your device upright";
-
-    // The texts the overlay draws next.
-    static const PausedOverlayTexts& Current();
-    static void SetCurrent(PausedOverlayTexts texts);
 };
 
 }  // namespace zk

@@ -130,7 +130,7 @@ private:
         // From the first frame on, when the game has chosen its language for the card.
         if (lookAtShape_ && shownOnPage_) {
             lookAtShape_ = false;
-            if (upright_.Update()) Turned();
+            if (upright_.Update(options_)) Turned();
         }
         if (upright_.shown() || engine_.paused()) return;
         if (fit_) FitCanvas();

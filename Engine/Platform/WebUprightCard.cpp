@@ -3,7 +3,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include "Engine/Platform/PausedOverlayTexts.h"
+#include "Engine/Platform/Backend.h"
 #include "Engine/Platform/UprightRule.h"
 #include "Engine/Platform/WindowedBackend.h"
 
@@ -30,7 +30,7 @@ EM_JS(void, ShowCard, (const char* text), {
 
 }  // namespace
 
-bool WebUprightCard::Update() {
+bool WebUprightCard::Update(const RunOptions& options) {
     double width = 0.0;
     double height = 0.0;
     if (emscripten_get_element_css_size("#screen", &width, &height) != EMSCRIPTEN_RESULT_SUCCESS)
@@ -40,7 +40,7 @@ bool WebUprightCard::Update() {
     const bool asks = UprightRule::AsksToTurn(HasTouchScreen() != 0, width, height, aspect);
     if (asks == shown_) return false;
     shown_ = asks;
-    ShowCard(asks ? PausedOverlayTexts::Current().turnUpright.c_str() : nullptr);
+    ShowCard(asks ? options.PausedTexts().turnUpright.c_str() : nullptr);
     return true;
 }
 

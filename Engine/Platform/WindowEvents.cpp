@@ -2,14 +2,16 @@
 
 #include "Engine/Core/Screen.h"
 #include "Engine/Loop/Engine.h"
+#include "Engine/Platform/Backend.h"
 #include "Engine/Platform/FramePresenter.h"
 #include "Engine/Render/Pipeline/SceneRenderer.h"
 
 namespace zk {
 
-WindowEvents::WindowEvents(Engine& engine, SDL_Window* window, SceneRenderer& scene,
-                           FramePresenter& presenter)
+WindowEvents::WindowEvents(Engine& engine, const RunOptions& options, SDL_Window* window,
+                           SceneRenderer& scene, FramePresenter& presenter)
     : engine_(engine),
+      options_(options),
       window_(window),
       scene_(scene),
       presenter_(presenter),
@@ -106,7 +108,7 @@ bool WindowEvents::DrawPaused() {
     FollowSize();
     // The world stands still, so drawing it again gives the last frame.
     scene_.Render(engine_.world());
-    if (!engine_.pauseShownByGame()) overlay_.Draw();
+    if (!engine_.pauseShownByGame()) overlay_.Draw(options_.PausedTexts());
     return presenter_.Present(DamageRegion::Whole(Screen::width(), Screen::height()));
 }
 

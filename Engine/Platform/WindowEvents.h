@@ -9,6 +9,7 @@ namespace zk {
 class Engine;
 class FramePresenter;
 class SceneRenderer;
+struct RunOptions;
 
 // The window's own events during a run. Closing quits. Focus lost and gained are the game's
 // pause and resume; while paused, the window shows the last frame dimmed under the paused
@@ -19,8 +20,8 @@ class SceneRenderer;
 // keep of the old one, and the next frame is drawn and shown whole. Back-end private.
 class WindowEvents {
 public:
-    WindowEvents(Engine& engine, SDL_Window* window, SceneRenderer& scene,
-                 FramePresenter& presenter);
+    WindowEvents(Engine& engine, const RunOptions& options, SDL_Window* window,
+                 SceneRenderer& scene, FramePresenter& presenter);
 
     // Returns true when the event was taken: one of this window's events, or the press that
     // resumes a paused game, which the game itself sees only under a pause of its own.
@@ -39,6 +40,7 @@ private:
     bool DrawPaused();
 
     Engine& engine_;
+    const RunOptions& options_;
     SDL_Window* window_;
     SceneRenderer& scene_;
     FramePresenter& presenter_;

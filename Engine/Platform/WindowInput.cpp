@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Input/Input.h"
+#include "Engine/Input/Keyboard.h"
 
 namespace zk {
 
@@ -27,23 +28,41 @@ Drawable SizeOf(SDL_Window* window) {
 
 }  // namespace
 
-bool WindowInput::Handle(const SDL_Event& event, SDL_Window* window) {
+WindowInput::Use WindowInput::Handle(const SDL_Event& event, SDL_Window* window) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION:
             Mouse(event, window);
-            return true;
+            return Use::Pointer;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION:
             Finger(event.tfinger, window);
-            return true;
+            return Use::Pointer;
         case SDL_MOUSEWHEEL:
             Wheel(event.wheel, window);
-            return true;
+            return Use::Pointer;
+        case SDL_KEYDOWN:
+            return Key(event.key);
         default:
-            return false;
+            return Use::None;
+    }
+}
+
+WindowInput::Use WindowInput::Key(const SDL_KeyboardEvent& event) {
+    if (event.repeat) return Use::None;
+    switch (event.keysym.sym) {
+        case SDLK_ESCAPE:
+            Keyboard::KeyDown(Keyboard::Key::Escape);
+            return Use::Key;
+        case SDLK_p:
+            Keyboard::KeyDown(Keyboard::Key::P);
+            return Use::Key;
+        case SDLK_F11:
+            return Use::FullScreenToggle;
+        default:
+            return Use::None;
     }
 }
 

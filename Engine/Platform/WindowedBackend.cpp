@@ -85,7 +85,7 @@ public:
           renderer_(renderer),
           presenter_(MakeFramePresenter(window, renderer)),
           scene_(renderer),
-          events_(engine, window, scene_, *presenter_) {
+          events_(engine, options, window, scene_, *presenter_) {
         scene_.SetTargetKeepsPicture(presenter_->KeepsPicture());
     }
 
@@ -127,13 +127,10 @@ private:
     void PumpEvents() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
-            if (events_.Handle(event) || input_.Handle(event, window_)) continue;
-            if (event.type == SDL_QUIT) {
-                engine_.Quit();
-            } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 &&
-                       !event.key.repeat) {
-                fullScreen_.Toggle();
-            }
+            if (events_.Handle(event)) continue;
+            const WindowInput::Use use = input_.Handle(event, window_);
+            if (use == WindowInput::Use::FullScreenToggle) fullScreen_.Toggle();
+            if (event.type == SDL_QUIT) engine_.Quit();
         }
     }
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "Engine/Audio/AudioListener.h"
 #include "Engine/Core/ComponentRegistry.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Input/Keyboard.h"
 #include "Engine/Loop/Engine.h"
 #include "Tests/Engine/RecordingComponent.h"
 
@@ -215,6 +217,24 @@ TEST_F(EngineFrameTest, ATimeScaleOfZeroHoldsGameTimeStillButNotTheRunsClock) {
     EXPECT_FALSE(woke);
     engine.Advance(0.25f, 0.25f);
     EXPECT_TRUE(woke) << "due at 0.75 s of game time";
+}
+
+// What one run leaves behind is not the next one's: a new engine starts its clock, input and
+// listener afresh.
+TEST_F(EngineFrameTest, ANewRunStartsFromWhatTheLastLeftAtItsDefaults) {
+    engine.Advance(1.0f);
+    zk::Time::setTimeScale(0.5f);
+    zk::Keyboard::KeyDown(zk::Keyboard::Key::P);
+    zk::AudioListener::setPause(true);
+    zk::AudioListener::setVolume(0.25f);
+    const zk::Engine next;
+    EXPECT_EQ(zk::Time::frameCount(), 0);
+    EXPECT_EQ(zk::Time::timeExact(), 0.0);
+    EXPECT_EQ(zk::Time::timeScale(), 1.0f);
+    zk::Keyboard::BeginFrame();
+    EXPECT_FALSE(zk::Keyboard::GetKeyDown(zk::Keyboard::Key::P));
+    EXPECT_FALSE(zk::AudioListener::pause());
+    EXPECT_EQ(zk::AudioListener::volume(), 1.0f);
 }
 
 TEST_F(EngineFrameTest, PauseResumeAndQuitReachEveryActiveComponentOnce) {

@@ -2,17 +2,21 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Input/Keyboard.h"
+#include "Engine/Platform/WindowInput.h"
 
 namespace {
 
 using Key = zk::Keyboard::Key;
 
-void Press(SDL_Keycode code, bool repeat = false) {
+using Use = zk::WindowInput::Use;
+
+// A window's key press as its back end hands it to the input.
+Use Press(zk::WindowInput& input, SDL_Keycode code, bool repeat = false) {
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
     event.key.keysym.sym = code;
     event.key.repeat = repeat ? 1 : 0;
-    SDL_PushEvent(&event);
+    return input.Handle(event, nullptr);
 }
 
 TEST(KeyboardTest, AKeyIsDownForTheOneFrameAfterItWasPressed) {
@@ -26,20 +30,18 @@ TEST(KeyboardTest, AKeyIsDownForTheOneFrameAfterItWasPressed) {
     EXPECT_FALSE(zk::Keyboard::GetKeyDown(Key::P));
 }
 
-// The window's presses come through SDL's events, without the back end passing them on.
-TEST(KeyboardTest, PressesPumpedBySdlArriveAndRepeatsDoNot) {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+// The window's presses come with its pointers, through the back end's one input.
+TEST(KeyboardTest, AWindowsPressesArriveAndRepeatsDoNot) {
+    zk::WindowInput input;
     zk::Keyboard::Reset();
-    zk::Keyboard::BeginFrame();
-    Press(SDLK_ESCAPE);
-    Press(SDLK_p, true);
-    Press(SDLK_a);
+    EXPECT_EQ(Press(input, SDLK_ESCAPE), Use::Key);
+    EXPECT_EQ(Press(input, SDLK_p, true), Use::None);
+    EXPECT_EQ(Press(input, SDLK_a), Use::None);
+    EXPECT_EQ(Press(input, SDLK_F11), Use::FullScreenToggle) << "the back end's to act on";
+    EXPECT_EQ(Press(input, SDLK_F11, true), Use::None);
     zk::Keyboard::BeginFrame();
     EXPECT_TRUE(zk::Keyboard::GetKeyDown(Key::Escape));
     EXPECT_FALSE(zk::Keyboard::GetKeyDown(Key::P)) << "a held key's repeat";
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    SDL_QuitSubSystem(SDL_INIT_EVENTS);
-    zk::Keyboard::BeginFrame();
     zk::Keyboard::Reset();
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Engine/Loop/Engine.h"
 #include "Engine/Store/Prefs.h"
 #include "Engine/Store/Store.h"
 
@@ -86,6 +87,20 @@ TEST(StoreTest, PrefsForwardToTheActiveStore) {
     EXPECT_EQ(zk::Prefs::GetString("Localizer_defLang"), "French");
     EXPECT_TRUE(zk::Prefs::HasKey("Localizer_defLang"));
     EXPECT_EQ(zk::Prefs::GetInt("absent"), 0);
+    zk::Store::SetActive(nullptr);
+}
+
+TEST(StoreTest, TheRunsStoreIsThePrefsStoreUntilItsEngineEnds) {
+    zk::Store outside;
+    zk::Store::SetActive(&outside);
+    zk::Store runs;
+    {
+        zk::Engine engine;
+        engine.SetStore(&runs);
+        zk::Prefs::SetInt("LevelNumber", 3);
+    }
+    EXPECT_EQ(runs.GetInt("LevelNumber"), 3) << "one SetStore makes the run's store Prefs' own";
+    EXPECT_EQ(zk::Store::Active(), &outside) << "the store active before the run is back";
     zk::Store::SetActive(nullptr);
 }
 

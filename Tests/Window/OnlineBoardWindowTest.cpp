@@ -63,7 +63,6 @@ TEST_F(OnlineBoardWindowTest, TheBoardSignsInLoadsAndTakesATypedName) {
     OnlineServer server;
     ::setenv("USER", "pilot", 1);
     zk::Store store(folder_ / "prefs.json");
-    zk::Store::SetActive(&store);
     engine_.SetStore(&store);
     GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
     GameLanguage::SelectedLanguage(zk::DeviceLanguage::English);
@@ -98,7 +97,7 @@ TEST_F(OnlineBoardWindowTest, TheBoardSignsInLoadsAndTakesATypedName) {
     EXPECT_EQ(zk::Services::gameService().PlayerName(), "piloZed")
         << "one letter erased, three typed, sent with Enter";
     engine_.Quit();
-    zk::Store::SetActive(nullptr);
+    engine_.SetStore(nullptr);
 }
 
 }  // namespace

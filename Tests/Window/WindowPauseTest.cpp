@@ -101,11 +101,6 @@ void PushFocusLost() {
 // The overlay says what the game set, in the font it set: Japanese in a CJK face draws both
 // lines, wider than the English ones, and no character falls back to an empty box.
 TEST_F(WindowedBackendTest, APausedWindowShowsTheTextsTheGameSet) {
-    struct RestoreTexts {
-        ~RestoreTexts() { zk::PausedOverlayTexts::SetCurrent({}); }
-    } restore;
-    zk::PausedOverlayTexts::SetCurrent(
-        {"一時停止中", "クリックまたはタップで再開", "NotoSansCJKjp-RegularSDF"});
     // The title's line is centred on row 422 and the hint's on row 518.
     const SDL_Rect title{20, 380, 500, 90};
     const SDL_Rect hint{20, 495, 500, 46};
@@ -117,6 +112,10 @@ TEST_F(WindowedBackendTest, APausedWindowShowsTheTextsTheGameSet) {
     std::thread later;
     zk::LogCapture log;
     zk::RunOptions options;
+    options.pausedTexts = [] {
+        return zk::PausedOverlayTexts{"一時停止中", "クリックまたはタップで再開",
+                                      "NotoSansCJKjp-RegularSDF"};
+    };
     options.seconds = 10;
     options.autoplay = [&](zk::Engine&) {
         if (zk::Time::frameCount() != 3) return;
