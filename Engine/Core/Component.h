@@ -12,7 +12,7 @@ class GameObject;
 class Transform;
 
 // Behaviour attached to a game object. The engine calls the life calls in the frame order
-// documented in docs/ARCHITECTURE.md; every call is guarded, so an error thrown by one ends
+// documented in docs/architecture/Loop.md; every call is guarded, so an error thrown by one ends
 // that step only and is written to the error log.
 class Component {
 public:

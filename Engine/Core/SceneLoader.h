@@ -10,7 +10,7 @@ class World;
 
 // Scene and template files: JSON under Assets/Scenes/<name>.json and
 // Assets/Templates/<name>.json, written the way a scene editor saves them. The format is
-// described in docs/ARCHITECTURE.md ("Scene files").
+// described in docs/architecture/Core.md ("Scene files").
 class SceneLoader {
 public:
     // Builds the scene beside the current one and, only once it is whole, removes the old
