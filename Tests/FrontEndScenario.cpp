@@ -143,6 +143,20 @@ zk::Vec2 FrontEndScenario::ScreenPointOf(const zk::GameObject& object) {
     return {screen.x, screen.y};
 }
 
+std::vector<std::uint32_t> FrontEndScenario::BackgroundPicture() {
+    std::vector<zk::GameObject*> off;
+    for (zk::GameObject* object : zk::World::Current().liveObjects()) {
+        const std::string& name = object->name();
+        if (object->transform().parent() || !object->activeSelf()) continue;
+        if (name == "Main Camera" || name == "Background") continue;
+        object->SetActive(false);
+        off.push_back(object);
+    }
+    std::vector<std::uint32_t> background = Picture();
+    for (zk::GameObject* object : off) object->SetActive(true);
+    return background;
+}
+
 std::vector<std::uint32_t> FrontEndScenario::Picture(const std::string& png) {
     const int width = zk::Screen::width();
     const int height = zk::Screen::height();

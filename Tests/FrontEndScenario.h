@@ -65,6 +65,9 @@ protected:
     // The frame as the headless screenshot draws it: 1080 x 1920 ARGB pixels, top row first.
     // With a file name, it is also written there as a PNG (to look at when a test fails).
     std::vector<std::uint32_t> Picture(const std::string& png = "");
+    // The frame with every root object but the camera and the background switched off, which
+    // are switched on again afterwards.
+    std::vector<std::uint32_t> BackgroundPicture();
 
     // Declared first, so it runs last: notices the scenario left waiting in the main service
     // queue are let go once their listeners have gone, and the next test starts with none.

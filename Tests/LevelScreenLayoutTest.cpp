@@ -14,6 +14,7 @@
 #include "Script/RewardedAdsButton.h"
 #include "Script/StoredKeys.h"
 #include "Tests/FrontEndScenario.h"
+#include "Tests/TableLanguages.h"
 #include "TranslationImporter/GameLanguage.h"
 
 namespace {
@@ -36,21 +37,6 @@ protected:
         Open("Level");
         Step(2);
     }
-    // What shows with every root object but the camera and the background switched off, and
-    // back on again.
-    Pixels BackgroundAlone() {
-        std::vector<zk::GameObject*> off;
-        for (zk::GameObject* object : zk::World::Current().liveObjects()) {
-            const std::string& name = object->name();
-            if (object->transform().parent() || !object->activeSelf()) continue;
-            if (name == "Main Camera" || name == "Background") continue;
-            object->SetActive(false);
-            off.push_back(object);
-        }
-        Pixels background = Picture();
-        for (zk::GameObject* object : off) object->SetActive(true);
-        return background;
-    }
     // Pixels that `with` draws beyond `without` and where `without` shows anything but the
     // background: the new item covering something.
     static int Covering(const Pixels& with, const Pixels& without, const Pixels& background) {
@@ -63,24 +49,12 @@ protected:
 };
 
 TEST_F(LevelScreenLayoutTest, TheAdvertMessagesCoverNothingInAnyLanguage) {
-    constexpr std::array kLanguages{DeviceLanguage::English,
-                                    DeviceLanguage::Spanish,
-                                    DeviceLanguage::ChineseSimplified,
-                                    DeviceLanguage::ChineseTraditional,
-                                    DeviceLanguage::French,
-                                    DeviceLanguage::Japanese,
-                                    DeviceLanguage::German,
-                                    DeviceLanguage::Dutch,
-                                    DeviceLanguage::Portuguese,
-                                    DeviceLanguage::Italian,
-                                    DeviceLanguage::Korean,
-                                    DeviceLanguage::Russian};
     zk::Device::SetNetworkReachable(false);
-    for (const DeviceLanguage language : kLanguages) {
+    for (const DeviceLanguage language : kTableLanguages) {
         SCOPED_TRACE(zk::DeviceLanguageName(language));
         GameLanguage::SelectedLanguage(language);
         OpenLevelWith(4);
-        const Pixels background = BackgroundAlone();
+        const Pixels background = BackgroundPicture();
         const Pixels unavailable = Picture();
         Object(kMessage).SetActive(false);
         const Pixels screen = Picture();
@@ -97,7 +71,7 @@ TEST_F(LevelScreenLayoutTest, ALongCountOfLivesStaysInsideItsHeart) {
     for (const int lives : {7, 17, 123}) {
         SCOPED_TRACE(std::to_string(lives) + " lives");
         OpenLevelWith(lives);
-        const Pixels background = BackgroundAlone();
+        const Pixels background = BackgroundPicture();
         const Pixels shown = Picture();
         Object("tmLivesNumber").SetActive(false);
         const Pixels heart = Picture();

@@ -67,20 +67,6 @@ protected:
         // A battle's first wave is on its way in, part of it still beyond the play area.
         Wait(face.level > 0 && std::string(face.scene) != "Level" ? 0.5f : 0.1f);
     }
-    // What shows with every root object but the camera and the background switched off.
-    Pixels BackgroundAlone() {
-        std::vector<zk::GameObject*> off;
-        for (zk::GameObject* object : zk::World::Current().liveObjects()) {
-            const std::string& name = object->name();
-            if (object->transform().parent() || !object->activeSelf()) continue;
-            if (name == "Main Camera" || name == "Background") continue;
-            object->SetActive(false);
-            off.push_back(object);
-        }
-        Pixels background = Picture();
-        for (zk::GameObject* object : off) object->SetActive(true);
-        return background;
-    }
     // Pixels wholly outside the play area that show anything but the background.
     static int BeyondThePlayArea(const Pixels& shown, const Pixels& background) {
         const zk::PixelRect area = zk::Screen::playArea();
@@ -167,7 +153,7 @@ protected:
     // screen lays out lies inside it.
     void ExpectOneScreenRule(const Face& face, const Shape& shape) {
         const Pixels shown = Picture(ShotName(face, shape));
-        const Pixels background = BackgroundAlone();
+        const Pixels background = BackgroundPicture();
         const zk::PixelRect area = zk::Screen::playArea();
         EXPECT_TRUE(std::abs(area.width - shape.width) < 1 ||
                     std::abs(area.height - shape.height) < 1)

@@ -20,6 +20,7 @@
 #include "Engine/Render/TextMeshPro.h"
 #include "Engine/Store/Store.h"
 #include "Tests/Engine/TempFolder.h"
+#include "Tests/TableLanguages.h"
 #include "TranslationImporter/GameLanguage.h"
 #include "TranslationImporter/GeneratedLanguageDictionary.h"
 #include "TranslationImporter/Localizer.h"
@@ -33,20 +34,6 @@ using zk::DeviceLanguage;
 
 const fs::path kSource = ZELVIK_SOURCE_DIR;
 constexpr const char* kDefaultFont = "NotoSans-RegularSDF";
-
-// The languages of the translation table, each of which the language menu can choose.
-constexpr std::array kLanguages = {DeviceLanguage::English,
-                                   DeviceLanguage::Spanish,
-                                   DeviceLanguage::ChineseSimplified,
-                                   DeviceLanguage::ChineseTraditional,
-                                   DeviceLanguage::French,
-                                   DeviceLanguage::Japanese,
-                                   DeviceLanguage::German,
-                                   DeviceLanguage::Dutch,
-                                   DeviceLanguage::Portuguese,
-                                   DeviceLanguage::Italian,
-                                   DeviceLanguage::Korean,
-                                   DeviceLanguage::Russian};
 
 // Runs the browser build's font cutter into `output`; its exit status.
 int CutFonts(const fs::path& output) {
@@ -160,7 +147,7 @@ protected:
 TEST_F(WebFontCoverageTest, EveryTextOfEverySceneAndTemplateHasItsGlyphsInEveryLanguage) {
     const std::vector<std::string> scenes = AssetNames("Scenes");
     const std::vector<std::string> templates = AssetNames("Templates");
-    for (DeviceLanguage language : kLanguages) {
+    for (DeviceLanguage language : kTableLanguages) {
         GameLanguage::SelectedLanguage(language);
         const std::string name(zk::DeviceLanguageName(language));
         for (const std::string& scene : scenes) {
