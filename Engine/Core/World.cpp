@@ -3,13 +3,21 @@
 #include <algorithm>
 #include <stdexcept>
 #include <unordered_set>
+#include <utility>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/RunState.h"
 
 namespace zk {
 
 namespace {
-World* gCurrent = nullptr;
+
+// The run's world, through which object references resolve.
+struct CurrentWorld {
+    World* world = nullptr;
+};
+
+World*& CurrentSlot() { return RunState::Current().part<CurrentWorld>().world; }
 
 template <class Visit>
 void ForSubtree(GameObject& root, const Visit& visit) {
@@ -19,21 +27,25 @@ void ForSubtree(GameObject& root, const Visit& visit) {
 }
 }  // namespace
 
-World::World() : previous_(gCurrent) { gCurrent = this; }
+World::World() : previous_(std::exchange(CurrentSlot(), this)) {}
 
 World::~World() {
     routines_.Clear();
     live_.clear();
     objects_.clear();
-    gCurrent = previous_;
+    CurrentSlot() = previous_;
 }
 
 World& World::Current() {
-    if (!gCurrent) throw std::logic_error("no world is running");
-    return *gCurrent;
+    World* world = CurrentOrNull();
+    if (!world) throw std::logic_error("no world is running");
+    return *world;
 }
 
-World* World::CurrentOrNull() { return gCurrent; }
+World* World::CurrentOrNull() {
+    RunState* run = RunState::CurrentOrNull();
+    return run ? run->part<CurrentWorld>().world : nullptr;
+}
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {
     return Create(std::move(name), parent, false);
