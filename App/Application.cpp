@@ -31,6 +31,7 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Render/Pipeline/SoftwareScreenshot.h"
 #include "Engine/Services/GameServiceSettings.h"
+#include "Engine/Services/ServiceQueue.h"
 #include "Engine/Store/Store.h"
 #include "Script/Autoplayer.h"
 
@@ -151,36 +152,56 @@ std::unique_ptr<zk::Backend> ChooseBackend(const CommandLineOptions& options) {
 }
 
 // What a run holds while its frames go on, made in this order and undone in the reverse; the
-// data folder's lock, taken first, is let go last.
+// data folder's lock, taken first, is let go last. The engine, made last, is handed the store
+// and services with the rest of the run's options (see HandSystems), and goes before them.
 class Session {
 public:
-    Session(const CommandLineOptions& options, std::unique_ptr<const zk::DataFolderLock> lock)
-        : lock_(std::move(lock)), storeFile_(options.dataDir / "prefs.json") {
+    Session(const CommandLineOptions& options, std::unique_ptr<const zk::DataFolderLock> lock,
+            zk::RunOptions run)
+        : lock_(std::move(lock)), storeFile_(options.dataDir / "prefs.json"), run_(std::move(run)) {
         zk::Log::OpenFile(options.dataDir / kLogFileName);
         if (options.assetsDir) zk::Assets::SetOverrideDir(*options.assetsDir);
         store_.emplace(storeFile_);
         ApplySettings(*store_, options.settings);
-        services_.emplace(options.dataDir);
+        services_.emplace(queue_, options.dataDir);
         if (const std::string url = GameServiceUrl(options); !url.empty()) {
-            online_.emplace(url, options.dataDir);
+            online_.emplace(queue_, url, options.dataDir);
         }
-        engine_.emplace();
-        engine_->SetStore(&*store_);
+        HandSystems();
+        engine_.emplace(run_.systems);
     }
 
     zk::Engine& engine() { return *engine_; }
+    const zk::RunOptions& run() const { return run_; }
     zk::Store& store() { return *store_; }
     const fs::path& storeFile() const { return storeFile_; }
-    // The online game service, when the run plays with one.
-    OnlineServices* online() { return online_ ? &*online_ : nullptr; }
 
 private:
+    // The store and the services the run's engine is made with; an online game service stands
+    // in for the local one.
+    void HandSystems() {
+        run_.systems = {.store = &*store_,
+                        .gameService = &services_->gameService(),
+                        .advertising = &services_->advertising(),
+                        .analytics = &services_->analytics(),
+                        .queue = &queue_};
+        if (online_) {
+            run_.systems.gameService = &online_->gameService();
+            run_.awaitServices = [online = &*online_] { online->WaitForOutstanding(); };
+        }
+    }
+
     const std::unique_ptr<const zk::DataFolderLock> lock_;
     const fs::path storeFile_;
     const RunScope scope_;
+    // Before the services, which post to it, and gone after them; a run's notices left in it
+    // go with it.
+    zk::ServiceQueue queue_;
     std::optional<zk::Store> store_;
     std::optional<LocalServices> services_;
     std::optional<OnlineServices> online_;
+    // Points at the store and services above, and goes before them.
+    zk::RunOptions run_;
     std::optional<zk::Engine> engine_;
 };
 
@@ -190,7 +211,6 @@ struct LiveRun {
     // Set first, so that a stop asked for at any moment of the run ends it with a save.
     zk::StopSignals stopSignals;
     CommandLineOptions options;
-    zk::RunOptions run;
     std::unique_ptr<zk::Backend> backend;
     std::unique_ptr<Session> session;
 };
@@ -216,8 +236,8 @@ void RefuseStart(const fs::path& dataDir, const std::string& problem, std::ostre
     zk::RotatingFile(dataDir / kLogFileName).Append("error: " + problem + '\n');
 }
 
-void StartSession(const std::shared_ptr<LiveRun>& live, std::ostream& out, std::ostream& err,
-                  const std::function<void(int)>& done) {
+void StartSession(const std::shared_ptr<LiveRun>& live, zk::RunOptions run, std::ostream& out,
+                  std::ostream& err, const std::function<void(int)>& done) {
     const CommandLineOptions& options = live->options;
     std::error_code error;
     fs::create_directories(options.dataDir, error);
@@ -231,11 +251,8 @@ void StartSession(const std::shared_ptr<LiveRun>& live, std::ostream& out, std::
         RefuseStart(options.dataDir, lock->problem(), err);
         return done(1);
     }
-    live->session = std::make_unique<Session>(options, std::move(lock));
+    live->session = std::make_unique<Session>(options, std::move(lock), std::move(run));
     zk::Engine& engine = live->session->engine();
-    if (OnlineServices* online = live->session->online()) {
-        live->run.awaitServices = [online] { online->WaitForOutstanding(); };
-    }
     try {
         engine.LoadSceneNow(options.scene);
     } catch (const std::exception& e) {
@@ -243,7 +260,7 @@ void StartSession(const std::shared_ptr<LiveRun>& live, std::ostream& out, std::
         live->session.reset();
         return done(1);
     }
-    live->backend->Start(engine, live->run, [live, &out, &err, done](int status) {
+    live->backend->Start(engine, live->session->run(), [live, &out, &err, done](int status) {
         Session& session = *live->session;
         if (const int signal = zk::StopSignals::received()) {
             zk::Log::Info("stopped by signal " + std::to_string(signal) + " (" +
@@ -297,7 +314,8 @@ int Application::Run(const std::vector<std::string>& arguments, std::ostream& ou
         return Delivered(out, err, 0);
     }
     auto live = std::make_shared<LiveRun>();
-    if (const auto refused = PrepareRun(options, player, live->run, err)) return *refused;
+    zk::RunOptions run;
+    if (const auto refused = PrepareRun(options, player, run, err)) return *refused;
     live->backend = ChooseBackend(options);
     live->options = std::move(options);
     // A back end that loops by itself has ended the run when Start returns; one driven by the
@@ -305,7 +323,7 @@ int Application::Run(const std::vector<std::string>& arguments, std::ostream& ou
     const auto status = std::make_shared<int>(0);
     // Whatever escapes the engine's own guards ends the run with a message, never a crash.
     try {
-        StartSession(live, out, err, [status](int ended) { *status = ended; });
+        StartSession(live, std::move(run), out, err, [status](int ended) { *status = ended; });
     } catch (const std::exception& e) {
         err << "zelvik: " << e.what() << '\n';
         return 1;

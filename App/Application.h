@@ -16,8 +16,9 @@ class Engine;
 // Usage errors are written to `err` with the usage (exit 2), as are refusals before the run
 // (exit 1); failures of the run itself (a scene that does not load, a screenshot that cannot be
 // written, store changes still unwritten after the flush at quit) go to the engine log (exit 1).
-// Everything process-wide that a run sets (active store, log file, services, asset override) is put
-// back when it returns, so tests can run it in their own process.
+// The store and services are the run's own, handed to its engine, and go with it; the log file
+// and the asset override, which are the process's, are put back when it returns, so tests can
+// run it in their own process.
 class Application {
 public:
     // The player behind --autoplay, called before every frame; empty where there is none.

@@ -2,10 +2,6 @@
 
 #include <cstdlib>
 
-#include "Engine/Services/Analytics.h"
-#include "Engine/Services/ServiceQueue.h"
-#include "Engine/Services/Services.h"
-
 namespace {
 
 // The desktop's player is the user logged in, as a phone's is the account signed in.
@@ -18,19 +14,7 @@ zk::LocalGameServiceOptions GameServiceOptions() {
 
 }  // namespace
 
-LocalServices::LocalServices(const std::filesystem::path& dataDir)
+LocalServices::LocalServices(zk::ServiceQueue& queue, const std::filesystem::path& dataDir)
     : analytics_(dataDir / "analytics.jsonl"),
-      gameService_(zk::ServiceQueue::Main(), dataDir / "leaderboards.json", GameServiceOptions()),
-      advertising_(zk::ServiceQueue::Main(),
-                   zk::AdvertisingSettings::FromAsset("Settings/Advertising.json")),
-      previousAnalytics_(zk::Analytics::sink()),
-      previousGameService_(zk::Services::SetGameService(&gameService_)),
-      previousAdvertising_(zk::Services::SetAdvertising(&advertising_)) {
-    zk::Analytics::SetSink(&analytics_);
-}
-
-LocalServices::~LocalServices() {
-    zk::Analytics::SetSink(previousAnalytics_);
-    zk::Services::SetGameService(previousGameService_);
-    zk::Services::SetAdvertising(previousAdvertising_);
-}
+      gameService_(queue, dataDir / "leaderboards.json", GameServiceOptions()),
+      advertising_(queue, zk::AdvertisingSettings::FromAsset("Settings/Advertising.json")) {}

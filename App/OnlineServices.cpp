@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "Engine/Services/ServiceQueue.h"
-#include "Engine/Services/Services.h"
 #include "Script/HelperGeneral.h"
 
 namespace {
@@ -33,16 +32,16 @@ bool Usable(const char* user) {
 
 }  // namespace
 
-OnlineServices::OnlineServices(const std::string& url, const std::filesystem::path& dataDir)
-    : http_(zk::HttpClient::Make()),
-      gameService_(zk::ServiceQueue::Main(), *http_, dataDir, Options(url)),
-      previousGameService_(zk::Services::SetGameService(&gameService_)),
-      previousPoller_(zk::ServiceQueue::Main().SetPoller([this] { http_->Poll(); })) {}
-
-OnlineServices::~OnlineServices() {
-    zk::ServiceQueue::Main().SetPoller(std::move(previousPoller_));
-    zk::Services::SetGameService(previousGameService_);
+OnlineServices::OnlineServices(zk::ServiceQueue& queue, const std::string& url,
+                               const std::filesystem::path& dataDir)
+    : queue_(queue),
+      http_(zk::HttpClient::Make()),
+      gameService_(queue, *http_, dataDir, Options(url)) {
+    queue_.SetPoller([this] { http_->Poll(); });
 }
+
+// The queue outlives this, and must not poll a client that has gone.
+OnlineServices::~OnlineServices() { queue_.SetPoller({}); }
 
 std::string OnlineServices::NewPlayerName() {
     // The browser's environment names no user of its own.

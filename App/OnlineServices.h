@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,20 +8,22 @@
 #include "Engine/Services/OnlineGameService.h"
 
 namespace zk {
-class GameService;
+class ServiceQueue;
 }
 
 // The game service of a run that plays online: the zelvik-server at `url`, reached through the
-// platform's HTTP client, whose answers are collected once a frame when the main service queue
-// is pumped. Installed while this lives, over whatever game service was installed before, which
-// is put back after.
+// platform's HTTP client, whose answers are collected once a frame when `queue` is pumped. The
+// queue outlives this.
 class OnlineServices {
 public:
-    OnlineServices(const std::string& url, const std::filesystem::path& dataDir);
+    OnlineServices(zk::ServiceQueue& queue, const std::string& url,
+                   const std::filesystem::path& dataDir);
     ~OnlineServices();
     OnlineServices(const OnlineServices&) = delete;
     OnlineServices& operator=(const OnlineServices&) = delete;
 
+    // What the run is handed, in place of any other game service.
+    zk::GameService& gameService() { return gameService_; }
     // Waits for every request in flight to be answered or to time out.
     void WaitForOutstanding() { http_->WaitForOutstanding(); }
 
@@ -31,8 +32,7 @@ public:
     static std::string NewPlayerName();
 
 private:
+    zk::ServiceQueue& queue_;
     std::unique_ptr<zk::HttpClient> http_;
     zk::OnlineGameService gameService_;
-    zk::GameService* previousGameService_;
-    std::function<void()> previousPoller_;
 };

@@ -27,7 +27,6 @@
 #include "Engine/Core/Assets.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Loop/Engine.h"
-#include "Engine/Services/Analytics.h"
 #include "Engine/Services/AnalyticsSink.h"
 #include "Engine/Store/Store.h"
 #include "Script/MenuTop.h"
@@ -51,8 +50,6 @@ class FullSky {
 public:
     FullSky() {
         zk::Assets::SetOverrideDir(ZELVIK_SOURCE_DIR "/Tests/data/Assets");
-        zk::Analytics::SetSink(&sink_);
-        zk::Store::SetActive(&store_);
         store_.SetInt("LifeNumber", 5);
         TestBattleScene::Load(engine_, "Bench72.txt", 6);
         engine_.Frame(kFrame);
@@ -60,11 +57,7 @@ public:
             controller().SpawnSpaceship(WaveOrbit::OrbitWaves[wave]);
         engine_.Advance(3.0f, kFrame);
     }
-    ~FullSky() {
-        zk::Store::SetActive(nullptr);
-        zk::Analytics::SetSink(nullptr);
-        zk::Assets::ClearOverrideDir();
-    }
+    ~FullSky() { zk::Assets::ClearOverrideDir(); }
 
     zk::Engine& engine() { return engine_; }
     OrbitController& controller() {
@@ -75,7 +68,7 @@ public:
 private:
     QuietAnalytics sink_;
     zk::Store store_;
-    zk::Engine engine_;
+    zk::Engine engine_{{.store = &store_, .analytics = &sink_}};
 };
 
 void BM_BattleFrame(benchmark::State& state) {

@@ -28,7 +28,6 @@
 #include "Engine/Core/Assets.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Loop/Engine.h"
-#include "Engine/Services/Analytics.h"
 #include "Engine/Services/AnalyticsSink.h"
 #include "Engine/Store/Store.h"
 #include "Script/Autoplayer.h"
@@ -55,17 +54,11 @@ class Battle {
 public:
     explicit Battle(const std::string& waveFile, int waves) {
         zk::Assets::SetOverrideDir(ZELVIK_SOURCE_DIR "/Tests/data/Assets");
-        zk::Analytics::SetSink(&sink_);
-        zk::Store::SetActive(&store_);
         store_.SetInt("LifeNumber", 5);
         store_.SetInt("LevelNumber", 3);
         TestBattleScene::Load(engine_, waveFile, waves);
     }
-    ~Battle() {
-        zk::Store::SetActive(nullptr);
-        zk::Analytics::SetSink(nullptr);
-        zk::Assets::ClearOverrideDir();
-    }
+    ~Battle() { zk::Assets::ClearOverrideDir(); }
     Battle(const Battle&) = delete;
     Battle& operator=(const Battle&) = delete;
 
@@ -78,7 +71,7 @@ public:
 private:
     QuietAnalytics sink_;
     zk::Store store_;
-    zk::Engine engine_;
+    zk::Engine engine_{{.store = &store_, .analytics = &sink_}};
 };
 
 void BM_AutoplayedBattle(benchmark::State& state) {

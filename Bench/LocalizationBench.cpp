@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/RunState.h"
 #include "Engine/Store/Store.h"
 #include "TranslationImporter/GameLanguage.h"
 #include "TranslationImporter/TranslationImportPermit.h"
@@ -20,6 +21,7 @@ namespace fs = std::filesystem;
 void BM_LocalizedText(benchmark::State& state) {
     zk::Log::SetEcho(false);
     zk::Store store;
+    const zk::RunState run;
     zk::Store::SetActive(&store);
     GameLanguage::SelectedLanguage(zk::DeviceLanguage::French);
     for (auto _ : state) {

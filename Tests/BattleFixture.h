@@ -25,9 +25,8 @@ class BattleFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    BattleFixture() {
+    BattleFixture() : engine({.store = &store, .analytics = &analytics}) {
         zk::Assets::SetOverrideDir(ZELVIK_SOURCE_DIR "/Tests/data/Assets");
-        engine.SetStore(&store);
         store.SetInt("LifeNumber", 5);
     }
     ~BattleFixture() override { zk::Assets::ClearOverrideDir(); }
@@ -84,7 +83,7 @@ protected:
     void Advance(float seconds) { engine.Advance(seconds, kFrame); }
 
     zk::Store store;
-    zk::Engine engine;
     // Keeps the level events for the tests, and off the log.
     zk::RecordingAnalytics analytics;
+    zk::Engine engine;
 };

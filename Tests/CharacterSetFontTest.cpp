@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "Engine/Core/RunState.h"
 #include "Engine/Render/Text/FontLibrary.h"
 #include "Engine/Store/Store.h"
 #include "Tests/Engine/TempFolder.h"
@@ -30,6 +31,7 @@ std::string FontFor(const std::string& set) {
 
 TEST(CharacterSetFontTest, EveryCommittedCharacterHasAGlyphInItsFont) {
     zk::Store store;
+    const zk::RunState run;
     zk::Store::SetActive(&store);
     GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
     const std::filesystem::path folder =

@@ -13,7 +13,6 @@
 #include "Engine/Render/Software/SoftwareCanvas.h"
 #include "Engine/Render/Text.h"
 #include "Engine/Services/Device.h"
-#include "Engine/Services/ServiceQueue.h"
 #include "Engine/Services/Services.h"
 #include "Engine/UI/UIRect.h"
 #include "TranslationImporter/GameLanguage.h"
@@ -36,32 +35,19 @@ zk::AdvertisingSettings AdvertSettings() {
 
 }  // namespace
 
-FrontEndScenario::QueueDrain::~QueueDrain() {
-    constexpr double kLongerThanAnyNotice = 1e6;
-    zk::ServiceQueue::Main().Pump(kLongerThanAnyNotice);
-}
-
 FrontEndScenario::FrontEndScenario()
-    : advertising(zk::ServiceQueue::Main(), AdvertSettings()),
+    : advertising(queue, AdvertSettings()),
+      engine({.store = &store, .advertising = &advertising, .queue = &queue}),
       utcTicks_(zk::UtcTicksFromSystemClock(kStart)) {
     zk::Log::SetEcho(false);
-    engine.SetStore(&store);
     InstallGameService(false);
-    zk::Services::SetAdvertising(&advertising);
     zk::Device::SetClock([this] { return utcTicks_; });
     zk::Device::SetTimeZone(std::make_shared<zk::FixedTimeZone>(std::chrono::hours(2)));
-    zk::Device::SetNetworkReachable(true);
     GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
     GameLanguage::SelectedLanguage(zk::DeviceLanguage::English);
 }
 
-FrontEndScenario::~FrontEndScenario() {
-    zk::Services::SetGameService(nullptr);
-    zk::Services::SetAdvertising(nullptr);
-    zk::Device::ResetClock();
-    zk::Device::SetNetworkReachable(true);
-    zk::Log::SetEcho(true);
-}
+FrontEndScenario::~FrontEndScenario() { zk::Log::SetEcho(true); }
 
 void FrontEndScenario::TearDown() {
     if (errorsExpected_) return;
@@ -74,14 +60,20 @@ void FrontEndScenario::InstallGameService(bool playSignedOut) {
     zk::LocalGameServiceOptions options;
     options.playSignedOut = playSignedOut;
     options.clock = [] { return std::chrono::system_clock::time_point(kStart); };
-    gameService = std::make_unique<zk::LocalGameService>(zk::ServiceQueue::Main(),
-                                                         LeaderboardsFile(), options);
-    zk::Services::SetGameService(gameService.get());
+    // The run is handed the new service before the old one goes.
+    auto replacement = std::make_unique<zk::LocalGameService>(queue, LeaderboardsFile(), options);
+    zk::Services::SetGameService(replacement.get());
+    gameService = std::move(replacement);
 }
 
 void FrontEndScenario::PlaySignedOut() { InstallGameService(true); }
 
 void FrontEndScenario::RestartGameService() { InstallGameService(false); }
+
+void FrontEndScenario::PlayOnline(const std::string& url, const std::filesystem::path& dataDir) {
+    online.emplace(queue, url, dataDir);
+    zk::Services::SetGameService(&online->gameService());
+}
 
 void FrontEndScenario::Step(int frames) {
     for (int i = 0; i < frames; ++i) engine.Frame(kFrame);

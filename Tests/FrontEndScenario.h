@@ -5,14 +5,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "App/OnlineServices.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Vec3.h"
 #include "Engine/Loop/Engine.h"
 #include "Engine/Services/LocalAdvertising.h"
 #include "Engine/Services/LocalGameService.h"
+#include "Engine/Services/ServiceQueue.h"
 #include "Engine/Store/Store.h"
 #include "Tests/Engine/TempFolder.h"
 
@@ -54,6 +57,9 @@ protected:
     void PlaySignedOut();
     // A new game service, reading the leaderboards file afresh (a test may have planted one).
     void RestartGameService();
+    // From now on the game service is the zelvik-server at `url`, keeping its files in
+    // `dataDir`, as in a run that plays online.
+    void PlayOnline(const std::string& url, const std::filesystem::path& dataDir);
     std::filesystem::path LeaderboardsFile() const { return folder / "leaderboards.json"; }
 
     // A live object by its path, switched on or off.
@@ -69,14 +75,13 @@ protected:
     // are switched on again afterwards.
     std::vector<std::uint32_t> BackgroundPicture();
 
-    // Declared first, so it runs last: notices the scenario left waiting in the main service
-    // queue are let go once their listeners have gone, and the next test starts with none.
-    struct QueueDrain {
-        ~QueueDrain();
-    } drain;
+    // Where the services post: made before them and gone after them, with whatever notices the
+    // scenario left waiting.
+    zk::ServiceQueue queue;
     TempFolder folder;
     zk::Store store;
     std::unique_ptr<zk::LocalGameService> gameService;
+    std::optional<OnlineServices> online;
     zk::LocalAdvertising advertising;
     zk::LogCapture log;
     zk::Engine engine;

@@ -4,6 +4,7 @@
 
 #include "App/PausedOverlayWords.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/RunState.h"
 #include "Engine/Store/Prefs.h"
 #include "Engine/Store/Store.h"
 #include "Tests/Engine/ScopedLocale.h"
@@ -33,6 +34,7 @@ protected:
 
     void Select(DeviceLanguage language) { GameLanguage::SelectedLanguage(language); }
 
+    const zk::RunState run_;
     zk::Store store_;
 };
 
@@ -51,6 +53,7 @@ TEST_F(GameLanguageTest, FirstRunChoosesFromTheDeviceAndStoresTheName) {
     };
     for (const auto& c : cases) {
         zk::Store fresh;
+        const zk::RunState run;
         zk::Store::SetActive(&fresh);
         GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
         ScopedLocale locale(c.locale);
@@ -58,7 +61,6 @@ TEST_F(GameLanguageTest, FirstRunChoosesFromTheDeviceAndStoresTheName) {
         EXPECT_EQ(GameLanguage::SelectedLanguage(), c.expected) << c.locale;
         EXPECT_EQ(fresh.GetString(kKey), c.stored) << c.locale;
     }
-    zk::Store::SetActive(&store_);
 }
 
 TEST_F(GameLanguageTest, StoredNameIsReadIgnoringCaseOncePerRunAndUsedAsItStands) {

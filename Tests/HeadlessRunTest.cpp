@@ -281,9 +281,12 @@ TEST_F(HeadlessRunTest, AutoplayWithoutAnAutoplayerIsRefused) {
 }
 
 TEST_F(HeadlessRunTest, LocalServicesServeTheRunAndAreRemovedAfter) {
-    zk::Device::SetClock([] { return std::int64_t{638500000000000000}; });
-    const Outcome o = Run({"--scene", "CliAnalytics", "--seconds", "0.1"});
-    zk::Device::ResetClock();
+    // The run's device clock stands still from before its first frame.
+    const auto stillClock = [](zk::Engine&) {
+        zk::Device::SetClock([] { return std::int64_t{638500000000000000}; });
+    };
+    const Outcome o =
+        Run({"--scene", "CliAnalytics", "--seconds", "0.1", "--autoplay"}, stillClock);
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(TempFolder::Read(data / "analytics.jsonl"),
               "{\"event\":\"level_start\",\"level\":\"3\",\"fields\":{\"Level number\":3},"

@@ -25,7 +25,6 @@ const zk::Color kBlue{0.0f, 0.0f, 1.0f, 1.0f};
 class LocalizerTest : public ::testing::Test {
 protected:
     LocalizerTest() {
-        zk::Store::SetActive(&store_);
         GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
     }
     ~LocalizerTest() override {
@@ -58,7 +57,7 @@ protected:
     void Select(DeviceLanguage language) { GameLanguage::SelectedLanguage(language); }
 
     zk::Store store_;
-    zk::Engine engine_;
+    zk::Engine engine_{{.store = &store_}};
     Localizer* localizer_ = nullptr;
 };
 

@@ -169,7 +169,6 @@ TEST_F(MenuHomeTest, RatingTheGameOpensItsPageAndLeavesTheMenu) {
     EXPECT_TRUE(
         log.contains(LogLevel::Info, "open url: started true for https://zelvik.example.org/rate"));
     FollowReload();
-    zk::Device::SetOpener("xdg-open");
 }
 
 TEST_F(MenuHomeTest, TheLeaderboardsShowOnlyForASignedInPlayer) {

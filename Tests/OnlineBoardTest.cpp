@@ -7,7 +7,6 @@
 #include <string>
 #include <thread>
 
-#include "App/OnlineServices.h"
 #include "Engine/Input/TextEntry.h"
 #include "Engine/Services/GameService.h"
 #include "Engine/Services/Services.h"
@@ -33,11 +32,7 @@ protected:
         server.emplace();
         // The account's name comes from the desktop's user.
         ::setenv("USER", "Ace", 1);
-        online.emplace(server->url(), folder / "ace");
-    }
-    void TearDown() override {
-        online.reset();
-        FrontEndScenario::TearDown();
+        PlayOnline(server->url(), folder / "ace");
     }
 
     // Frames in real time, as a window would run them, until `done` holds (at most 15 s).
@@ -63,7 +58,6 @@ protected:
     std::string Status() { return TextOf(std::string(kPanel) + "tmStatus"); }
 
     std::optional<OnlineServer> server;
-    std::optional<OnlineServices> online;
 };
 
 TEST_F(OnlineBoardTest, TheBoardShowsEveryPlayersRankAndTheRenamedPlayer) {

@@ -11,6 +11,7 @@
 #include "App/OnlineServices.h"
 #include "Engine/Loop/Engine.h"
 #include "Engine/Services/GameService.h"
+#include "Engine/Services/ServiceQueue.h"
 #include "Engine/Services/Services.h"
 #include "Engine/Store/Prefs.h"
 #include "Script/StoredKeys.h"
@@ -33,8 +34,9 @@ constexpr auto kFrameTime = std::chrono::milliseconds(16);
 TEST(OnlineStallTest, AServerAnsweringThreeSecondsLateDelaysNoFrame) {
     StubServiceSocket stub({3.0, false});
     TempFolder folder;
-    zk::Engine engine;
-    OnlineServices online(stub.url(), folder.path());
+    zk::ServiceQueue queue;
+    OnlineServices online(queue, stub.url(), folder.path());
+    zk::Engine engine({.gameService = &online.gameService(), .queue = &queue});
     std::optional<bool> signedIn;
     zk::Services::gameService().Authenticate([&signedIn](bool success) { signedIn = success; });
 
@@ -109,7 +111,7 @@ class OnlineBoardStallTest : public FrontEndScenario {};
 
 TEST_F(OnlineBoardStallTest, ASilentServerTimesOutAfterTenSecondsAndTheBoardSaysOffline) {
     StubServiceSocket stub({0.0, true});
-    OnlineServices online(stub.url(), folder.path());
+    PlayOnline(stub.url(), folder.path());
     zk::Prefs::SetInt(StoredKeys::BestGameScore(1), 7);
     Open("Scene0");
     Step(2);

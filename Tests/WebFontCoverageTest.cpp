@@ -101,7 +101,6 @@ protected:
         TempFolder::Write(folder_ / "Fonts/fonts.json", map.dump());
         zk::Assets::SetOverrideDir(folder_.path());
         zk::FontLibrary::Reset();
-        zk::Store::SetActive(&store_);
         GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
     }
     void TearDown() override {
@@ -140,7 +139,7 @@ protected:
 
     TempFolder folder_;
     zk::Store store_;
-    zk::Engine engine_;
+    zk::Engine engine_{{.store = &store_}};
     std::vector<std::string> failures_;
 };
 

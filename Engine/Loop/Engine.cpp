@@ -11,7 +11,9 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Input/Keyboard.h"
 #include "Engine/Input/TextEntry.h"
+#include "Engine/Services/Analytics.h"
 #include "Engine/Services/ServiceQueue.h"
+#include "Engine/Services/Services.h"
 #include "Engine/Store/Store.h"
 
 namespace zk {
@@ -38,10 +40,20 @@ private:
     Clock::time_point begin_;
 };
 
+// Gives each system to the static calls that reach it, for the current run.
+void HandOut(const RunSystems& systems) {
+    Store::SetActive(systems.store);
+    Services::SetGameService(systems.gameService);
+    Services::SetAdvertising(systems.advertising);
+    Analytics::SetSink(systems.analytics);
+    if (systems.queue) ServiceQueue::SetMain(systems.queue);
+}
+
 }  // namespace
 
-Engine::Engine() {
+Engine::Engine(const RunSystems& systems) {
     run_.part<RunningEngine>().engine = this;
+    HandOut(systems);
     Input::Reset();
     ForgetWarnings();
     Keyboard::Reset();
@@ -50,15 +62,7 @@ Engine::Engine() {
     AudioListener::setVolume(1.0f);
 }
 
-Engine::~Engine() {
-    if (previousStore_) Store::SetActive(*previousStore_);
-}
-
-void Engine::SetStore(Store* store) {
-    if (!previousStore_) previousStore_ = Store::Active();
-    store_ = store;
-    Store::SetActive(store);
-}
+Engine::~Engine() = default;
 
 Engine& Engine::Current() {
     Engine* engine = CurrentOrNull();
@@ -113,7 +117,7 @@ void Engine::Frame(float deltaTime) {
     {
         PhaseTimer t(profile_.removals);
         world_.FlushDestroyed();
-        if (store_) store_->Tick(Clock::now());
+        if (Store* store = Store::Active()) store->Tick(Clock::now());
     }
     if (requestedScene_) {
         PhaseTimer t(profile_.sceneLoad);
@@ -160,7 +164,7 @@ void Engine::Advance(float seconds, float frameDuration) {
 void Engine::LoadSceneNow(const std::string& name) { LoadScene(name); }
 
 void Engine::LoadScene(const std::string& name) {
-    if (store_) store_->Flush();
+    if (Store* store = Store::Active()) store->Flush();
     SceneLoader::Load(world_, name);
     sceneName_ = name;
 }
@@ -171,16 +175,19 @@ void Engine::SetPaused(bool paused) {
     pauseShownByGame_ = false;
     world_.Broadcast("OnApplicationPause",
                      [paused](Component& c) { c.OnApplicationPause(paused); });
-    if (store_) store_->Flush();
+    if (Store* store = Store::Active()) store->Flush();
 }
 
-bool Engine::hasUnsavedProgress() const { return store_ && store_->hasUnwrittenChanges(); }
+bool Engine::hasUnsavedProgress() const {
+    const Store* store = Store::Active();
+    return store && store->hasUnwrittenChanges();
+}
 
 void Engine::Quit() {
     if (quit_) return;
     quit_ = true;
     world_.Broadcast("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
-    if (store_) store_->Flush();
+    if (Store* store = Store::Active()) store->Flush();
 }
 
 }  // namespace zk

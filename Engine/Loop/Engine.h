@@ -8,18 +8,18 @@
 #include "Engine/Core/FrameProfile.h"
 #include "Engine/Core/RunState.h"
 #include "Engine/Core/World.h"
+#include "Engine/Loop/RunSystems.h"
 #include "Engine/Physics/PhysicsWorld.h"
 
 namespace zk {
-
-class Store;
 
 // The frame loop. One frame runs, in this order: input → fixed steps (FixedUpdate, physics
 // step, trigger calls) → Start of new components → Update → due waiting routines → render →
 // end-of-frame removals → a requested scene load.
 class Engine {
 public:
-    Engine();
+    // The run starts with the systems it is handed (see RunSystems), which must outlive it.
+    explicit Engine(const RunSystems& systems = {});
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -30,10 +30,6 @@ public:
     World& world() { return world_; }
     PhysicsWorld& physics() { return physics_; }
 
-    // The run's store: flushed on scene loads, pause and quit, ticked each frame, and the one
-    // Prefs reads and writes until the engine ends (then the store active before it is back).
-    // Not owned.
-    void SetStore(Store* store);
     // Called in the render phase; back ends draw the scene here.
     void SetRenderer(std::function<void()> render) { render_ = std::move(render); }
 
@@ -59,7 +55,7 @@ public:
     bool pauseShownByGame() const { return paused_ && pauseShownByGame_; }
     void Quit();
     bool quitRequested() const { return quit_; }
-    // Whether the store holds changes it could not write yet.
+    // Whether the run's store holds changes it could not write yet.
     bool hasUnsavedProgress() const;
 
     const FrameProfile& profile() const { return profile_; }
@@ -75,9 +71,6 @@ private:
     RunState run_;
     World world_;
     PhysicsWorld physics_;
-    Store* store_ = nullptr;
-    // The store active before this engine's first SetStore, put back when it ends.
-    std::optional<Store*> previousStore_;
     std::function<void()> render_;
     std::optional<std::string> requestedScene_;
     std::string sceneName_;

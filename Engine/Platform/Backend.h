@@ -7,19 +7,23 @@
 #include <vector>
 
 #include "Engine/Input/ReplayFile.h"
+#include "Engine/Loop/RunSystems.h"
 #include "Engine/Platform/PausedOverlayTexts.h"
 
 namespace zk {
 
 class Engine;
 
-// What the application asks of one run, whichever back end carries it out.
+// What the application hands one run, whichever back end carries it out: the systems its engine
+// is made with and what the back end does with its frames.
 struct RunOptions {
     static constexpr float kDefaultFixedDt = 1.0f / 60.0f;
     // The longest measured frame passed on to the engine: after a stall (a window drag, a
     // debugger) the game goes on where it was instead of leaping ahead.
     static constexpr float kMaxFrameDuration = 0.1f;
 
+    // The store and services the engine is made with; they outlive it.
+    RunSystems systems;
     // Quit once this much game time has passed; empty: when the game or the user quits.
     std::optional<double> seconds;
     // Every frame lasts this long. Empty: the headless back end uses kDefaultFixedDt, the

@@ -1,12 +1,16 @@
 #include "Engine/Services/Analytics.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/RunState.h"
 
 namespace zk {
 
 namespace {
 
-AnalyticsSink* gSink = nullptr;
+// Where a run's events go.
+struct RunSink {
+    AnalyticsSink* sink = nullptr;
+};
 
 // "analytics level_start 3: Level number=3, Life number=5"
 std::string Describe(std::string_view event, const std::string& levelName,
@@ -35,14 +39,17 @@ void Analytics::GameOver(const std::string& levelName, const std::map<std::strin
     Send(kGameOver, levelName, fields);
 }
 
-void Analytics::SetSink(AnalyticsSink* sink) { gSink = sink; }
+void Analytics::SetSink(AnalyticsSink* sink) { RunState::Current().part<RunSink>().sink = sink; }
 
-AnalyticsSink* Analytics::sink() { return gSink; }
+AnalyticsSink* Analytics::sink() {
+    RunState* run = RunState::CurrentOrNull();
+    return run ? run->part<RunSink>().sink : nullptr;
+}
 
 void Analytics::Send(std::string_view event, const std::string& levelName,
                      const std::map<std::string, int>& fields) {
-    if (gSink) {
-        gSink->Send(event, levelName, fields);
+    if (AnalyticsSink* target = sink()) {
+        target->Send(event, levelName, fields);
     } else {
         Log::Info(Describe(event, levelName, fields));
     }

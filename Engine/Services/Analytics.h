@@ -9,8 +9,9 @@
 namespace zk {
 
 // The platform's three standard level events, each with a level name and named integer fields.
-// Events go to the sink set; with none set, each is written as one information line of the log
-// instead, so that nothing vanishes unseen.
+// Events go to the current run's sink (the engine's, see RunSystems); with none, or outside a
+// run, each is written as one information line of the log instead, so that nothing vanishes
+// unseen.
 class Analytics {
 public:
     static constexpr std::string_view kLevelStart = "level_start";
@@ -22,7 +23,8 @@ public:
                               const std::map<std::string, int>& fields);
     static void GameOver(const std::string& levelName, const std::map<std::string, int>& fields);
 
-    // Not owned; null goes back to the log.
+    // Replaces the current run's sink, not owned; null goes back to the log. Throws
+    // std::logic_error when no run is going on.
     static void SetSink(AnalyticsSink* sink);
     static AnalyticsSink* sink();
 

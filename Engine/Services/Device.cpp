@@ -3,27 +3,38 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 
 #include "Engine/Core/Calendar/Moment.h"
 #include "Engine/Core/Calendar/SystemTimeZone.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/RunState.h"
 #include "Engine/Services/UrlOpener.h"
 
 namespace zk {
 
 namespace {
 
-struct DeviceState {
-    bool reachable = true;
+// What a run replaced of the device's own; a run starts with none of it.
+struct RunDevice {
+    std::optional<bool> reachable;
     std::function<std::int64_t()> clock;
     std::shared_ptr<const TimeZone> zone;
     std::string opener = "xdg-open";
 };
 
-DeviceState& State() {
-    static DeviceState state;
-    return state;
+const RunDevice kDeviceOwn;
+
+// The process's, not a run's: the platform reports its network by events that come whenever
+// they come, and every run goes on from its last word.
+bool gReportedReachable = true;
+
+const RunDevice& Current() {
+    RunState* run = RunState::CurrentOrNull();
+    return run ? run->part<RunDevice>() : kDeviceOwn;
 }
+
+RunDevice& CurrentToSet() { return RunState::Current().part<RunDevice>(); }
 
 const TimeZone& SystemZone() {
     static const SystemTimeZone zone;
@@ -63,31 +74,34 @@ std::string Device::LocaleLanguage() {
     return "";
 }
 
-bool Device::NetworkReachable() { return State().reachable; }
+bool Device::NetworkReachable() { return Current().reachable.value_or(gReportedReachable); }
 
-void Device::SetNetworkReachable(bool reachable) { State().reachable = reachable; }
+void Device::SetNetworkReachable(bool reachable) { CurrentToSet().reachable = reachable; }
+
+bool Device::ReportNetwork(bool reachable) {
+    if (gReportedReachable == reachable) return false;
+    gReportedReachable = reachable;
+    return true;
+}
 
 std::int64_t Device::NowUtcTicks() {
-    const auto& clock = State().clock;
+    const auto& clock = Current().clock;
     return clock ? clock() : UtcTicksFromSystemClock(std::chrono::system_clock::now());
 }
 
 std::int64_t Device::NowLocalTicks() { return LocalTicksFromUtcTicks(NowUtcTicks(), timeZone()); }
 
 const TimeZone& Device::timeZone() {
-    const auto& zone = State().zone;
+    const auto& zone = Current().zone;
     return zone ? *zone : SystemZone();
 }
 
 void Device::SetClock(std::function<std::int64_t()> utcTicks) {
-    State().clock = std::move(utcTicks);
+    CurrentToSet().clock = std::move(utcTicks);
 }
 
-void Device::SetTimeZone(std::shared_ptr<const TimeZone> zone) { State().zone = std::move(zone); }
-
-void Device::ResetClock() {
-    State().clock = nullptr;
-    State().zone = nullptr;
+void Device::SetTimeZone(std::shared_ptr<const TimeZone> zone) {
+    CurrentToSet().zone = std::move(zone);
 }
 
 bool Device::OpenUrl(const std::string& url) {
@@ -95,9 +109,9 @@ bool Device::OpenUrl(const std::string& url) {
         Log::Error("open url: refused \"" + url + "\": only http and https addresses are opened");
         return false;
     }
-    return OpenWebAddress(State().opener, url);
+    return OpenWebAddress(Current().opener, url);
 }
 
-void Device::SetOpener(std::string program) { State().opener = std::move(program); }
+void Device::SetOpener(std::string program) { CurrentToSet().opener = std::move(program); }
 
 }  // namespace zk

@@ -14,15 +14,9 @@ struct AnalyticsEvent {
     std::map<std::string, int> fields;
 };
 
-// Keeps every event sent while it is alive, for tests: it becomes the sink when made and puts
-// the previous sink back when it goes.
+// Keeps every event it is sent, for tests that hand it to their run as its sink.
 class RecordingAnalytics : public AnalyticsSink {
 public:
-    RecordingAnalytics();
-    ~RecordingAnalytics() override;
-    RecordingAnalytics(const RecordingAnalytics&) = delete;
-    RecordingAnalytics& operator=(const RecordingAnalytics&) = delete;
-
     void Send(std::string_view event, const std::string& levelName,
               const std::map<std::string, int>& fields) override;
 
@@ -30,7 +24,6 @@ public:
 
 private:
     std::vector<AnalyticsEvent> events_;
-    AnalyticsSink* previous_;
 };
 
 }  // namespace zk

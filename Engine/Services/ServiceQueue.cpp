@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/RunState.h"
 
 namespace zk {
 
@@ -14,6 +15,12 @@ namespace {
 // Frame durations are floats summed into a double, so a 0.5 s delay over thirty 1/60 s frames
 // may land a hair short; this keeps such a notice from slipping a whole frame.
 constexpr double kDueTolerance = 1e-6;
+
+// A run's queue: its own unless it was handed one. Made in place, so `queue` may point at `own`.
+struct RunQueue {
+    ServiceQueue own;
+    ServiceQueue* queue = &own;
+};
 
 }  // namespace
 
@@ -61,9 +68,11 @@ void ServiceQueue::Deliver(const std::function<void()>& call, const char* what) 
     }
 }
 
-ServiceQueue& ServiceQueue::Main() {
-    static ServiceQueue queue;
-    return queue;
+ServiceQueue& ServiceQueue::Main() { return *RunState::Current().part<RunQueue>().queue; }
+
+void ServiceQueue::SetMain(ServiceQueue* queue) {
+    RunQueue& run = RunState::Current().part<RunQueue>();
+    run.queue = queue ? queue : &run.own;
 }
 
 }  // namespace zk

@@ -35,8 +35,12 @@ public:
     double now() const { return now_; }
     std::size_t pending() const { return notices_.size(); }
 
-    // The queue the engine pumps every frame.
+    // The current run's queue, which its engine pumps every frame: the one the engine was
+    // handed (see RunSystems), else one the run makes and lets go with it, so that a notice left
+    // from one run never reaches the next. Throws std::logic_error when no run is going on.
     static ServiceQueue& Main();
+    // Makes `queue` the current run's, not owned; null brings back the run's own.
+    static void SetMain(ServiceQueue* queue);
 
 private:
     // Calls `call`, logging what it throws as an error after `what`.

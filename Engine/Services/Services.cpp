@@ -2,33 +2,44 @@
 
 #include <stdexcept>
 #include <string>
-#include <utility>
+
+#include "Engine/Core/RunState.h"
 
 namespace zk {
 
 namespace {
 
-GameService* gGameService = nullptr;
-Advertising* gAdvertising = nullptr;
+// The services of a run.
+struct RunServices {
+    GameService* gameService = nullptr;
+    Advertising* advertising = nullptr;
+};
+
+RunServices* CurrentServices() {
+    RunState* run = RunState::CurrentOrNull();
+    return run ? &run->part<RunServices>() : nullptr;
+}
 
 template <typename Service>
-Service& Installed(Service* service, const char* what) {
+Service& Installed(Service* RunServices::*slot, const char* what) {
+    const RunServices* services = CurrentServices();
+    Service* service = services ? services->*slot : nullptr;
     if (!service) throw std::logic_error(std::string("no ") + what + " service is installed");
     return *service;
 }
 
 }  // namespace
 
-GameService& Services::gameService() { return Installed(gGameService, "game"); }
+GameService& Services::gameService() { return Installed(&RunServices::gameService, "game"); }
 
-Advertising& Services::advertising() { return Installed(gAdvertising, "advertising"); }
+Advertising& Services::advertising() { return Installed(&RunServices::advertising, "advertising"); }
 
-GameService* Services::SetGameService(GameService* service) {
-    return std::exchange(gGameService, service);
+void Services::SetGameService(GameService* service) {
+    RunState::Current().part<RunServices>().gameService = service;
 }
 
-Advertising* Services::SetAdvertising(Advertising* service) {
-    return std::exchange(gAdvertising, service);
+void Services::SetAdvertising(Advertising* service) {
+    RunState::Current().part<RunServices>().advertising = service;
 }
 
 }  // namespace zk

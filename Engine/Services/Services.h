@@ -5,18 +5,18 @@ namespace zk {
 class Advertising;
 class GameService;
 
-// The process-wide platform services the game calls. The application installs them at start-up
-// and keeps them alive while the engine runs; tests install fakes or recorders and put back what
-// was there. Nothing is owned here.
+// The platform services the game calls during a run: the ones the run's engine was handed (see
+// RunSystems), or set for the current run by a test. Nothing is owned here.
 class Services {
 public:
-    // Each throws std::logic_error when none is installed.
+    // Each throws std::logic_error when the run has none, or no run is going on.
     static GameService& gameService();
     static Advertising& advertising();
 
-    // Null uninstalls. Each returns the service it replaces.
-    static GameService* SetGameService(GameService* service);
-    static Advertising* SetAdvertising(Advertising* service);
+    // Replace the current run's service, null for none; throw std::logic_error when no run is
+    // going on.
+    static void SetGameService(GameService* service);
+    static void SetAdvertising(Advertising* service);
 };
 
 }  // namespace zk

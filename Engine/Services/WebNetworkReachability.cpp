@@ -7,8 +7,7 @@
 #include "Engine/Services/Device.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE void zelvik_network_changed(int online) {
-    if (zk::Device::NetworkReachable() == (online != 0)) return;
-    zk::Device::SetNetworkReachable(online != 0);
+    if (!zk::Device::ReportNetwork(online != 0)) return;
     zk::Log::Info(online ? "network: the browser is online" : "network: the browser is offline");
 }
 

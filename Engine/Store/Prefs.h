@@ -6,8 +6,8 @@
 
 namespace zk {
 
-// The game's view of the active store (Store::SetActive). Every call throws std::logic_error
-// when no store is active.
+// The game's view of the current run's store (Store::Active). Every call throws
+// std::logic_error when the run has no store or no run is going on.
 class Prefs {
 public:
     static std::int32_t GetInt(std::string_view key);

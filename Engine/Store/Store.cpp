@@ -2,11 +2,16 @@
 
 #include <stdexcept>
 
+#include "Engine/Core/RunState.h"
+
 namespace zk {
 
 namespace {
 
-Store* activeStore = nullptr;
+// The store Prefs reaches during a run.
+struct ActiveStore {
+    Store* store = nullptr;
+};
 
 void RequireUtf8Key(std::string_view key) {
     if (!StoreFile::CanHold(key)) {
@@ -34,9 +39,7 @@ Store::Store(std::filesystem::path file) : file_(std::in_place, std::move(file))
 }
 
 Store::~Store() {
-    if (activeStore == this) {
-        activeStore = nullptr;
-    }
+    if (Active() == this) SetActive(nullptr);
     Flush();
 }
 
@@ -112,8 +115,11 @@ void Store::Tick(std::chrono::steady_clock::time_point now) {
 
 bool Store::hasUnwrittenChanges() const { return dirty_; }
 
-Store* Store::Active() { return activeStore; }
+Store* Store::Active() {
+    RunState* run = RunState::CurrentOrNull();
+    return run ? run->part<ActiveStore>().store : nullptr;
+}
 
-void Store::SetActive(Store* store) { activeStore = store; }
+void Store::SetActive(Store* store) { RunState::Current().part<ActiveStore>().store = store; }
 
 }  // namespace zk

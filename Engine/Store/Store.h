@@ -37,7 +37,7 @@ public:
 
     Store();
     explicit Store(std::filesystem::path file);
-    // Writes pending changes; a store that is active stops being so.
+    // Writes pending changes; a store active in the current run stops being so.
     ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
@@ -62,8 +62,10 @@ public:
     void Tick(std::chrono::steady_clock::time_point now);
     bool hasUnwrittenChanges() const;
 
-    // The process-wide store behind Prefs; null when none is set.
+    // The current run's store behind Prefs (the engine's, see RunSystems); null when none is set
+    // or no run is going on.
     static Store* Active();
+    // Replaces the current run's store; throws std::logic_error when no run is going on.
     static void SetActive(Store* store);
 
 private:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/Core/Assets.h"
+#include "Engine/Core/RunState.h"
 #include "Engine/Services/Device.h"
 #include "Engine/Services/LocalAdvertising.h"
 #include "Tests/Engine/TempFolder.h"
@@ -59,9 +60,6 @@ private:
 
 class AdvertisingTest : public ::testing::Test {
 protected:
-    void SetUp() override { zk::Device::SetNetworkReachable(true); }
-    void TearDown() override { zk::Device::SetNetworkReachable(true); }
-
     // Initialised, with one advert of kUnit loaded and every notice so far taken.
     void Ready(zk::LocalAdvertising& service) {
         service.Initialise("game-1", true, &listener);
@@ -70,6 +68,8 @@ protected:
         ASSERT_EQ(listener.Take(), (Heard{"initialised", "loaded " + kUnit}));
     }
 
+    // The device's network, which a test may take away.
+    const zk::RunState run;
     zk::ServiceQueue queue;
     zk::AdvertisingSettings settings{"game-1", 0.5, 5.0};
     zk::LocalAdvertising ads{queue, settings};
@@ -175,7 +175,7 @@ TEST_F(AdvertisingTest, ShowFailsWithTheReasonWhenItCannotPlay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        zk::Device::SetNetworkReachable(true);
+        const zk::RunState caseRun;
         zk::LocalAdvertising service{queue, settings};
         if (c.ready) Ready(service);
         c.arrange(service);

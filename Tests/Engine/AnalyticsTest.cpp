@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/RunState.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Services/Analytics.h"
 #include "Engine/Services/Device.h"
 #include "Engine/Services/JsonLinesAnalytics.h"
@@ -12,12 +14,15 @@ namespace {
 // 2024-04-29 15:06:40.250 UTC.
 constexpr std::int64_t kNoonishTicks = 638500000002500000;
 
+// A run whose device clock stands still.
 class FixedClock {
 public:
     FixedClock() {
         zk::Device::SetClock([] { return kNoonishTicks; });
     }
-    ~FixedClock() { zk::Device::ResetClock(); }
+
+private:
+    zk::RunState run_;
 };
 
 TEST(AnalyticsTest, WithoutASinkEachEventIsOneLogLine) {
@@ -31,10 +36,13 @@ TEST(AnalyticsTest, WithoutASinkEachEventIsOneLogLine) {
     EXPECT_TRUE(log.contains(zk::LogLevel::Info, "analytics game_over -1:"));
 }
 
-TEST(AnalyticsTest, RecorderKeepsEventsAndPutsThePreviousSinkBack) {
+TEST(AnalyticsTest, EventsGoToTheSinkOfTheRunGoingOn) {
     zk::RecordingAnalytics outer;
+    const zk::RunState outerRun;
+    zk::Analytics::SetSink(&outer);
     {
         zk::RecordingAnalytics inner;
+        const zk::Engine engine({.analytics = &inner});
         zk::Analytics::LevelComplete("12", {{"Game score", 7}});
         ASSERT_EQ(inner.events().size(), 1u);
         EXPECT_EQ(inner.events()[0].event, "level_complete");
@@ -42,8 +50,10 @@ TEST(AnalyticsTest, RecorderKeepsEventsAndPutsThePreviousSinkBack) {
         EXPECT_EQ(inner.events()[0].fields, (std::map<std::string, int>{{"Game score", 7}}));
     }
     zk::Analytics::GameOver("1", {{"Best score", 2}});
-    ASSERT_EQ(outer.events().size(), 1u) << "the outer recorder did not get the sink back";
+    ASSERT_EQ(outer.events().size(), 1u) << "the outer run did not get its sink back";
     EXPECT_EQ(outer.events()[0].event, "game_over");
+    const zk::RunState next;
+    EXPECT_EQ(zk::Analytics::sink(), nullptr) << "a run starts without the last one's sink";
 }
 
 TEST(AnalyticsTest, JsonLinesAreAppendedOnePerEventAcrossSinks) {

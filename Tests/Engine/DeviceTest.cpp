@@ -8,6 +8,7 @@
 #include "Engine/Core/Calendar/Moment.h"
 #include "Engine/Core/Calendar/SystemTimeZone.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/RunState.h"
 #include "Engine/Services/Device.h"
 #include "Tests/Engine/ScopedLocale.h"
 #include "Tests/Engine/TempFolder.h"
@@ -32,13 +33,16 @@ TEST(DeviceTest, LocaleComesFromTheFirstSetNonEmptyVariable) {
     }
 }
 
-TEST(DeviceTest, ClockAndZoneCanBeReplacedAndReset) {
+TEST(DeviceTest, ClockAndZoneAreReplacedForOneRun) {
     constexpr std::int64_t kUtc = 638500000000000000;
-    zk::Device::SetClock([] { return kUtc; });
-    zk::Device::SetTimeZone(std::make_shared<zk::FixedTimeZone>(std::chrono::hours(2)));
-    EXPECT_EQ(zk::Device::NowUtcTicks(), kUtc);
-    EXPECT_EQ(zk::Device::NowLocalTicks(), kUtc + 2 * 3600 * zk::kTicksPerSecond);
-    zk::Device::ResetClock();
+    {
+        const zk::RunState run;
+        zk::Device::SetClock([] { return kUtc; });
+        zk::Device::SetTimeZone(std::make_shared<zk::FixedTimeZone>(std::chrono::hours(2)));
+        EXPECT_EQ(zk::Device::NowUtcTicks(), kUtc);
+        EXPECT_EQ(zk::Device::NowLocalTicks(), kUtc + 2 * 3600 * zk::kTicksPerSecond);
+    }
+    const zk::RunState next;
     const std::int64_t system = zk::UtcTicksFromSystemClock(std::chrono::system_clock::now());
     EXPECT_NEAR(static_cast<double>(zk::Device::NowUtcTicks()), static_cast<double>(system),
                 60.0 * zk::kTicksPerSecond)
@@ -49,9 +53,29 @@ TEST(DeviceTest, ClockAndZoneCanBeReplacedAndReset) {
 
 TEST(DeviceTest, NetworkIsReachableUnlessSetOtherwise) {
     EXPECT_TRUE(zk::Device::NetworkReachable());
-    zk::Device::SetNetworkReachable(false);
+    {
+        const zk::RunState run;
+        zk::Device::SetNetworkReachable(false);
+        EXPECT_FALSE(zk::Device::NetworkReachable());
+    }
+    const zk::RunState next;
+    EXPECT_TRUE(zk::Device::NetworkReachable()) << "a run starts with the device's own network";
+}
+
+TEST(DeviceTest, ThePlatformsReportHoldsForEveryRunThatSetsNoneOfItsOwn) {
+    const zk::RunState run;
+    EXPECT_FALSE(zk::Device::ReportNetwork(true)) << "the network starts reachable";
+    EXPECT_TRUE(zk::Device::ReportNetwork(false));
     EXPECT_FALSE(zk::Device::NetworkReachable());
-    zk::Device::SetNetworkReachable(true);
+    {
+        const zk::RunState next;
+        EXPECT_FALSE(zk::Device::NetworkReachable());
+        zk::Device::SetNetworkReachable(true);
+        EXPECT_TRUE(zk::Device::NetworkReachable()) << "the run's own setting wins";
+    }
+    // The platform's word is the process's: it comes back as it would from the browser.
+    EXPECT_TRUE(zk::Device::ReportNetwork(true));
+    EXPECT_TRUE(zk::Device::NetworkReachable());
 }
 
 // Points OpenUrl at a script that writes its arguments, one a line, into a file.
@@ -64,7 +88,6 @@ protected:
         ::chmod(opener.c_str(), 0755);
         zk::Device::SetOpener(opener.string());
     }
-    void TearDown() override { zk::Device::SetOpener("xdg-open"); }
 
     std::string WaitForArguments() const {
         for (int i = 0; i < 500 && !std::filesystem::exists(written); ++i) {
@@ -73,6 +96,7 @@ protected:
         return TempFolder::Read(written);
     }
 
+    const zk::RunState run;
     TempFolder folder;
     std::filesystem::path opener = folder / "opener.sh";
     std::filesystem::path written = folder / "arguments";

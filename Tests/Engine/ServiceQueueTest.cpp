@@ -101,4 +101,16 @@ TEST_F(ServiceQueueTest, EngineFramePumpsTheMainQueueAfterRoutinesAndBeforeRende
     EXPECT_EQ(zk::ServiceQueue::Main().pending(), 0u);
 }
 
+TEST_F(ServiceQueueTest, ARunPumpsTheQueueItIsHandedAndNoNoticeOutlivesItsRun) {
+    {
+        const zk::Engine first;
+        zk::ServiceQueue::Main().Post(Say("left by the first run"), 0.5);
+    }
+    zk::Engine engine({.queue = &queue});
+    EXPECT_EQ(&zk::ServiceQueue::Main(), &queue);
+    queue.Post(Say("handed"));
+    engine.Frame(1.0f);
+    EXPECT_EQ(Take(), Heard{"handed"});
+}
+
 }  // namespace

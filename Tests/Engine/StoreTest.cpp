@@ -77,7 +77,7 @@ TEST(StoreTest, InvalidUtf8IsRefusedAndChangesNothing) {
 
 TEST(StoreTest, PrefsForwardToTheActiveStore) {
     zk::Store store;
-    zk::Store::SetActive(&store);
+    const zk::Engine engine({.store = &store});
     zk::Prefs::SetInt("LevelNumber", -1);
     zk::Prefs::SetFloat("TimeStart", 12.5f);
     zk::Prefs::SetString("Localizer_defLang", "French");
@@ -87,24 +87,26 @@ TEST(StoreTest, PrefsForwardToTheActiveStore) {
     EXPECT_EQ(zk::Prefs::GetString("Localizer_defLang"), "French");
     EXPECT_TRUE(zk::Prefs::HasKey("Localizer_defLang"));
     EXPECT_EQ(zk::Prefs::GetInt("absent"), 0);
-    zk::Store::SetActive(nullptr);
 }
 
 TEST(StoreTest, TheRunsStoreIsThePrefsStoreUntilItsEngineEnds) {
     zk::Store outside;
+    zk::RunState outer;
     zk::Store::SetActive(&outside);
     zk::Store runs;
     {
-        zk::Engine engine;
-        engine.SetStore(&runs);
+        const zk::Engine engine({.store = &runs});
         zk::Prefs::SetInt("LevelNumber", 3);
     }
-    EXPECT_EQ(runs.GetInt("LevelNumber"), 3) << "one SetStore makes the run's store Prefs' own";
+    EXPECT_EQ(runs.GetInt("LevelNumber"), 3) << "the store an engine is handed is Prefs' own";
     EXPECT_EQ(zk::Store::Active(), &outside) << "the store active before the run is back";
-    zk::Store::SetActive(nullptr);
+    const zk::Engine next;
+    EXPECT_EQ(zk::Store::Active(), nullptr) << "a run starts without the last one's store";
 }
 
 TEST(StoreTest, PrefsWithoutActiveStoreThrow) {
+    EXPECT_THROW(zk::Prefs::GetInt("LifeNumber"), std::logic_error) << "no run is going on";
+    const zk::RunState run;
     {
         zk::Store store;
         zk::Store::SetActive(&store);

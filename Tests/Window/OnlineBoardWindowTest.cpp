@@ -6,7 +6,10 @@
 
 #include "App/OnlineServices.h"
 #include "Engine/Input/TextEntry.h"
+#include "Engine/Loop/Engine.h"
+#include "Engine/Platform/WindowedBackend.h"
 #include "Engine/Services/GameService.h"
+#include "Engine/Services/ServiceQueue.h"
 #include "Engine/Services/Services.h"
 #include "Engine/Store/Store.h"
 #include "Tests/OnlineFixture.h"
@@ -62,12 +65,15 @@ protected:
 TEST_F(OnlineBoardWindowTest, TheBoardSignsInLoadsAndTakesATypedName) {
     OnlineServer server;
     ::setenv("USER", "pilot", 1);
+    // The game's own run, with the store and the online service it is handed, made after them
+    // and gone before them.
+    zk::ServiceQueue queue;
     zk::Store store(folder_ / "prefs.json");
-    engine_.SetStore(&store);
+    OnlineServices online(queue, server.url(), folder_.path());
+    zk::Engine game({.store = &store, .gameService = &online.gameService(), .queue = &queue});
     GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
     GameLanguage::SelectedLanguage(zk::DeviceLanguage::English);
-    OnlineServices online(server.url(), folder_.path());
-    engine_.LoadSceneNow("Scene0");
+    game.LoadSceneNow("Scene0");
 
     // Each step waits for what the player would wait for, then touches or types; a touch is
     // down in one frame and up in the next.
@@ -92,12 +98,11 @@ TEST_F(OnlineBoardWindowTest, TheBoardSignsInLoadsAndTakesATypedName) {
         }
         if (service.PlayerName() == "piloZed") engine.Quit();
     };
-    ASSERT_EQ(Run(options), 0);
+    ASSERT_EQ(zk::WindowedBackend().Run(game, options), 0);
     EXPECT_EQ(step, 5) << "the steps the player took";
     EXPECT_EQ(zk::Services::gameService().PlayerName(), "piloZed")
         << "one letter erased, three typed, sent with Enter";
-    engine_.Quit();
-    engine_.SetStore(nullptr);
+    game.Quit();
 }
 
 }  // namespace

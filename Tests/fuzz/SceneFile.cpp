@@ -20,13 +20,11 @@ constexpr std::string_view kBefore = R"({"objects": [{"name": "Before", "tag": "
 
 struct Workshop {
     FuzzFolder folder{"zelvik-fuzz-scenes"};
-    zk::Store store;
 
     Workshop() {
         zk::Log::SetEcho(false);
         zk::Assets::SetSearchDirs(
             {folder.path(), ZELVIK_SOURCE_DIR "/Tests/data/Assets", ZELVIK_SOURCE_DIR "/Assets"});
-        zk::Store::SetActive(&store);
     }
 };
 
@@ -40,7 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     workshop.folder.Write("Scenes/Fuzz.json", scene);
     workshop.folder.Write("Templates/Fuzz.json", fuzzTemplate);
 
-    zk::Engine engine;
+    // Each input's run has a store of its own, so that no input sees what another stored.
+    zk::Store store;
+    zk::Engine engine({.store = &store});
     engine.LoadSceneNow("Before");
     try {
         engine.LoadSceneNow("Fuzz");

@@ -27,7 +27,7 @@ constexpr float kGoalY = -4.0f;
 struct Battle {
     FuzzFolder folder{"zelvik-fuzz-waves"};
     zk::Store store;
-    zk::Engine engine;
+    zk::Engine engine{{.store = &store}};
     OrbitController* controller = nullptr;
     WaveImport* waveImport = nullptr;
 
@@ -35,7 +35,6 @@ struct Battle {
         zk::Log::SetEcho(false);
         zk::Assets::SetSearchDirs(
             {folder.path(), ZELVIK_SOURCE_DIR "/Tests/data/Assets", ZELVIK_SOURCE_DIR "/Assets"});
-        zk::Store::SetActive(&store);
         engine.LoadSceneNow("TestBattle");
         controller = zk::GameObject::FindWithTag("GameController")->GetComponent<OrbitController>();
         controller->pfTrap = {};
