@@ -101,15 +101,21 @@ TEST_F(ServiceQueueTest, EngineFramePumpsTheMainQueueAfterRoutinesAndBeforeRende
     EXPECT_EQ(zk::ServiceQueue::Main().pending(), 0u);
 }
 
-TEST_F(ServiceQueueTest, ARunPumpsTheQueueItIsHandedAndNoNoticeOutlivesItsRun) {
+TEST_F(ServiceQueueTest, NoNoticeOutlivesItsRunAndARunPumpsTheQueueItIsHanded) {
     {
         const zk::Engine first;
-        zk::ServiceQueue::Main().Post(Say("left by the first run"), 0.5);
+        zk::ServiceQueue::Main().Post(Say("left by the first run"));
+    }
+    {
+        zk::Engine second;
+        zk::ServiceQueue::Main().Post(Say("the second run's"));
+        second.Frame(0.02f);
+        EXPECT_EQ(Take(), Heard{"the second run's"});
     }
     zk::Engine engine({.queue = &queue});
     EXPECT_EQ(&zk::ServiceQueue::Main(), &queue);
     queue.Post(Say("handed"));
-    engine.Frame(1.0f);
+    engine.Frame(0.02f);
     EXPECT_EQ(Take(), Heard{"handed"});
 }
 
