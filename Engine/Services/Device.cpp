@@ -25,8 +25,8 @@ struct RunDevice {
 
 const RunDevice kDeviceOwn;
 
-// The process's, not a run's: the platform reports its network by events that come whenever
-// they come, and every run goes on from its last word.
+// Process-wide: the platform reports its network by events that come whenever they come, before
+// the first run as during one, and every run goes on from its last word.
 bool gReportedReachable = true;
 
 const RunDevice& Current() {
