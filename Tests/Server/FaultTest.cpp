@@ -112,6 +112,28 @@ TEST(FaultTest, TheLogIsCheckpointedIntoTheDatabaseFile) {
         << "the reports reached the database file";
 }
 
+// Under steady reports the log is started again from its beginning every few megabytes, so
+// it stays far below what the reports wrote into it.
+TEST(FaultTest, TheLogStaysBoundedUnderSteadyReports) {
+    const std::string database = FreshDatabase("sqlite");
+    const std::string log = database.substr(std::string("sqlite:").size()) + "-wal";
+    const std::vector<SignedIn> players = PlayersOn(database, 16);
+    ServerProcess server(database, kNoLimits);
+    ReportLoad load(players, kPlanet8, 26);
+    load.Start(server.port());
+    std::uintmax_t largest = 0;
+    const auto end = std::chrono::steady_clock::now() + 3s;
+    while (std::chrono::steady_clock::now() < end) {
+        std::error_code error;
+        largest = std::max(largest, std::filesystem::file_size(log, error));
+        std::this_thread::sleep_for(5ms);
+    }
+    load.Stop();
+    const int reports = load.statuses()[200];
+    EXPECT_GT(reports, 1000) << "the load reached the server";
+    EXPECT_LT(largest, 32u << 20) << "the log after " << reports << " reports";
+}
+
 TEST(FaultTest, AFullDiskRefusesReportsWith503AndKeepsServingReads) {
     const std::string database = FreshDatabase("sqlite");
     const std::vector<SignedIn> players = PlayersOn(database, 4);
