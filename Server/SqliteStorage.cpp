@@ -3,7 +3,6 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
-#include <thread>
 
 #include "Server/BoardRows.h"
 #include "Server/StandingsJson.h"
@@ -45,23 +44,11 @@ constexpr int kHeldCheckpointFrames = 256;
 // again from its beginning, so that commits overwrite the same blocks of the file instead of
 // growing it; a shorter one waits, since each hold is a pause for every report.
 constexpr int kRestartFrames = 4096;
-// How long a log restart waits for readers still on frames of the old log before it gives up
-// until the next interval: readers take microseconds, and the writer is held meanwhile.
-constexpr std::chrono::microseconds kRestartReaderPoll{20};
-constexpr int kRestartReaderPolls = 250;
 // Enough for every processor to read at once; more would only queue inside SQLite.
 constexpr std::size_t kReaders = 32;
 
 void Configure(SqliteConnection& db) {
     db.ExecuteScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA cache_size=-65536");
-}
-
-// Busy handler of the checkpointer: polls readers every few microseconds, where SQLite's own
-// handler would sleep a millisecond and more with the writer held.
-int PollReaders(void*, int attempts) {
-    if (attempts >= kRestartReaderPolls) return 0;
-    std::this_thread::sleep_for(kRestartReaderPoll);
-    return 1;
 }
 
 // Players on a board's span with each best, highest first.
@@ -188,7 +175,6 @@ SqliteStorage::SqliteStorage(std::string path)
     checkpointer_ = std::make_unique<SqliteConnection>(path_);
     // A connection checkpoints only once it has opened the log, which a first read does.
     Configure(*checkpointer_);
-    sqlite3_busy_handler(checkpointer_->handle(), PollReaders, nullptr);
     writerThread_ = std::thread([this] { WriterLoop(); });
     checkpointThread_ = std::thread([this] { CheckpointLoop(); });
 }
@@ -212,11 +198,13 @@ void SqliteStorage::CheckpointLoop() {
         lock.unlock();
         const int logFrames = CopyLogBesideWriter();
         if (logFrames > kRestartFrames) {
-            // The last frames are copied and the log started again with the writer held, between
-            // two batches: under steady writes a checkpoint beside the writer never completes,
-            // and only a complete one lets the log start again.
+            // The last frames are copied with the writer held, between two batches: under steady
+            // writes a checkpoint beside the writer never completes, and only after a complete
+            // one does the writer's next commit start the log again from its beginning (unless
+            // a reader is still on the old log's frames; then the next interval tries again).
+            // Waiting here for such readers instead would hold every report as long.
             std::lock_guard gate(commitGate_);
-            sqlite3_wal_checkpoint_v2(checkpointer_->handle(), nullptr, SQLITE_CHECKPOINT_RESTART,
+            sqlite3_wal_checkpoint_v2(checkpointer_->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
                                       nullptr, nullptr);
         }
         lock.lock();
