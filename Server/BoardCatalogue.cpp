@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "Engine/Core/Assets.h"
+#include "Engine/Core/RunState.h"
 #include "Engine/Core/World.h"
 #include "Script/LeaderboardIds.h"
 #include "Script/Tags.h"
@@ -89,7 +90,9 @@ std::int64_t FriendTotal(int level, const std::map<std::string, ObjectRef>& temp
 }  // namespace
 
 BoardCatalogue BoardCatalogue::FromAssets() {
-    // The templates live in a world of their own, for the reader's template references.
+    // The reader runs as in a game of its own: its templates live in a world of their own, for
+    // its template references, and what it records of the waves goes with that run.
+    const RunState run;
     World world;
     std::map<std::string, ObjectRef> templates;
     for (const auto& [field, tag] : UfoTemplateTags()) {

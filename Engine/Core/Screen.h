@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Engine/Core/RunState.h"
+
 namespace zk {
 
 // A rectangle in screen pixels, origin at the bottom-left.
@@ -24,27 +26,28 @@ public:
     static constexpr int kDesignWidth = 1080;
     static constexpr int kDesignHeight = 1920;
 
-    static int width() { return width_; }
-    static int height() { return height_; }
-    static void SetSize(int width, int height) {
-        width_ = width;
-        height_ = height;
-    }
+    static int width() { return size().width; }
+    static int height() { return size().height; }
+    static void SetSize(int width, int height) { size() = {width, height}; }
 
     // Screen pixels per design pixel.
     static float playScale() {
-        return std::min(static_cast<float>(width_) / kDesignWidth,
-                        static_cast<float>(height_) / kDesignHeight);
+        return std::min(static_cast<float>(width()) / kDesignWidth,
+                        static_cast<float>(height()) / kDesignHeight);
     }
     static PixelRect playArea() {
         const float w = kDesignWidth * playScale();
         const float h = kDesignHeight * playScale();
-        return {(width_ - w) * 0.5f, (height_ - h) * 0.5f, w, h};
+        return {(width() - w) * 0.5f, (height() - h) * 0.5f, w, h};
     }
 
 private:
-    static inline int width_ = 1080;
-    static inline int height_ = 1920;
+    // The run's surface; a run starts on the design screen.
+    struct Size {
+        int width = kDesignWidth;
+        int height = kDesignHeight;
+    };
+    static Size& size() { return RunState::Current().part<Size>(); }
 };
 
 }  // namespace zk

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Core/RunState.h"
+
 namespace zk {
 
 // Game time as components read it. Set by the engine at the start of each frame; it stands
@@ -8,31 +10,33 @@ namespace zk {
 class Time {
 public:
     // Game time in seconds at the start of the current frame.
-    static float time() { return static_cast<float>(game_); }
-    static double gameTimeExact() { return game_; }
+    static float time() { return static_cast<float>(clock().game); }
+    static double gameTimeExact() { return clock().game; }
     // Seconds of frames run since the engine started, whatever the time scale: the run's own
     // clock (a run's length, a replay's timing).
-    static double timeExact() { return now_; }
+    static double timeExact() { return clock().now; }
     // Game-time duration of the current frame (0 while the time scale is 0).
-    static float deltaTime() { return delta_; }
-    static float unscaledDeltaTime() { return unscaledDelta_; }
+    static float deltaTime() { return clock().delta; }
+    static float unscaledDeltaTime() { return clock().unscaledDelta; }
     static float fixedDeltaTime() { return kFixedDeltaTime; }
-    static long long frameCount() { return frame_; }
+    static long long frameCount() { return clock().frame; }
 
-    static float timeScale() { return timeScale_; }
+    static float timeScale() { return clock().timeScale; }
     // Takes effect from the next frame; negative scales count as 0.
-    static void setTimeScale(float scale) { timeScale_ = scale > 0.0f ? scale : 0.0f; }
+    static void setTimeScale(float scale) { clock().timeScale = scale > 0.0f ? scale : 0.0f; }
 
     static constexpr float kFixedDeltaTime = 0.02f;
 
-private:
-    friend class Engine;
-    static inline double now_ = 0.0;
-    static inline double game_ = 0.0;
-    static inline float delta_ = 0.0f;
-    static inline float unscaledDelta_ = 0.0f;
-    static inline float timeScale_ = 1.0f;
-    static inline long long frame_ = 0;
+    // The run's clock, which the engine advances.
+    struct Clock {
+        double now = 0.0;
+        double game = 0.0;
+        float delta = 0.0f;
+        float unscaledDelta = 0.0f;
+        float timeScale = 1.0f;
+        long long frame = 0;
+    };
+    static Clock& clock() { return RunState::Current().part<Clock>(); }
 };
 
 }  // namespace zk

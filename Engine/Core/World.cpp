@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 #include <unordered_set>
+#include <utility>
 
 #include "Engine/Core/Log.h"
 
 namespace zk {
 
 namespace {
-World* gCurrent = nullptr;
 
 template <class Visit>
 void ForSubtree(GameObject& root, const Visit& visit) {
@@ -19,21 +19,20 @@ void ForSubtree(GameObject& root, const Visit& visit) {
 }
 }  // namespace
 
-World::World() : previous_(gCurrent) { gCurrent = this; }
+World::World() : previous_(std::exchange(RunState::Current().part<Running>().world, this)) {}
 
 World::~World() {
     routines_.Clear();
     live_.clear();
     objects_.clear();
-    gCurrent = previous_;
+    RunState::Current().part<Running>().world = previous_;
 }
 
 World& World::Current() {
-    if (!gCurrent) throw std::logic_error("no world is running");
-    return *gCurrent;
+    World* world = CurrentOrNull();
+    if (!world) throw std::logic_error("no world is running");
+    return *world;
 }
-
-World* World::CurrentOrNull() { return gCurrent; }
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {
     return Create(std::move(name), parent, false);

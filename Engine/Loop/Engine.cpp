@@ -18,7 +18,10 @@ namespace zk {
 
 namespace {
 
-Engine* gCurrent = nullptr;
+// The run's engine, which Engine::Current() finds.
+struct RunningEngine {
+    Engine* engine = nullptr;
+};
 
 using Clock = std::chrono::steady_clock;
 
@@ -37,14 +40,8 @@ private:
 
 }  // namespace
 
-Engine::Engine() : previous_(gCurrent) {
-    gCurrent = this;
-    Time::now_ = 0.0;
-    Time::game_ = 0.0;
-    Time::delta_ = 0.0f;
-    Time::unscaledDelta_ = 0.0f;
-    Time::timeScale_ = 1.0f;
-    Time::frame_ = 0;
+Engine::Engine() {
+    run_.part<RunningEngine>().engine = this;
     Input::Reset();
     ForgetWarnings();
     Keyboard::Reset();
@@ -55,7 +52,6 @@ Engine::Engine() : previous_(gCurrent) {
 
 Engine::~Engine() {
     if (previousStore_) Store::SetActive(*previousStore_);
-    gCurrent = previous_;
 }
 
 void Engine::SetStore(Store* store) {
@@ -65,20 +61,25 @@ void Engine::SetStore(Store* store) {
 }
 
 Engine& Engine::Current() {
-    if (!gCurrent) throw std::logic_error("no engine is running");
-    return *gCurrent;
+    Engine* engine = CurrentOrNull();
+    if (!engine) throw std::logic_error("no engine is running");
+    return *engine;
 }
 
-Engine* Engine::CurrentOrNull() { return gCurrent; }
+Engine* Engine::CurrentOrNull() {
+    RunState* run = RunState::CurrentOrNull();
+    return run ? run->part<RunningEngine>().engine : nullptr;
+}
 
 void Engine::Frame(float deltaTime) {
     const auto frameBegin = Clock::now();
     profile_ = {};
-    ++Time::frame_;
+    Time::Clock& clock = Time::clock();
+    ++clock.frame;
     // Everything timed by the game follows the scaled duration; the run's clock does not.
-    const float gameDelta = deltaTime * Time::timeScale_;
-    Time::delta_ = gameDelta;
-    Time::unscaledDelta_ = deltaTime;
+    const float gameDelta = deltaTime * clock.timeScale;
+    clock.delta = gameDelta;
+    clock.unscaledDelta = deltaTime;
     {
         PhaseTimer t(profile_.input);
         Input::BeginFrame();
@@ -91,7 +92,7 @@ void Engine::Frame(float deltaTime) {
     }
     {
         PhaseTimer t(profile_.start);
-        world_.StartPending(Time::frame_);
+        world_.StartPending(clock.frame);
     }
     {
         PhaseTimer t(profile_.update);
@@ -100,7 +101,7 @@ void Engine::Frame(float deltaTime) {
     }
     {
         PhaseTimer t(profile_.routines);
-        world_.routines().RunDue(Time::game_);
+        world_.routines().RunDue(clock.game);
         // Service completions (adverts, game service) reach the game here, on the main loop,
         // timed with the routines; the queue's clock follows game time.
         ServiceQueue::Main().Pump(gameDelta);
@@ -124,8 +125,8 @@ void Engine::Frame(float deltaTime) {
             Log::Error(e.what());
         }
     }
-    Time::now_ += deltaTime;
-    Time::game_ += gameDelta;
+    clock.now += deltaTime;
+    clock.game += gameDelta;
     profile_.total = std::chrono::duration<double, std::milli>(Clock::now() - frameBegin).count();
 }
 
@@ -152,8 +153,8 @@ void Engine::RunFixedSteps(float deltaTime) {
 }
 
 void Engine::Advance(float seconds, float frameDuration) {
-    const double end = Time::now_ + seconds - frameDuration * 1e-3;
-    while (Time::now_ < end && !quit_) Frame(frameDuration);
+    const double end = Time::timeExact() + seconds - frameDuration * 1e-3;
+    while (Time::timeExact() < end && !quit_) Frame(frameDuration);
 }
 
 void Engine::LoadSceneNow(const std::string& name) { LoadScene(name); }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Engine/Core/FrameProfile.h"
+#include "Engine/Core/RunState.h"
 #include "Engine/Core/World.h"
 #include "Engine/Physics/PhysicsWorld.h"
 
@@ -69,6 +70,9 @@ private:
     void RunFixedSteps(float deltaTime);
     void LoadScene(const std::string& name);
 
+    // First, so that the world, the physics and everything the run's components touch are
+    // undone before the run's state goes.
+    RunState run_;
     World world_;
     PhysicsWorld physics_;
     Store* store_ = nullptr;
@@ -82,7 +86,6 @@ private:
     bool pauseShownByGame_ = false;
     bool quit_ = false;
     FrameProfile profile_;
-    Engine* previous_;
 };
 
 // The scene-change call game code uses.

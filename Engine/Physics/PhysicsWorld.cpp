@@ -1,8 +1,10 @@
 #include "Engine/Physics/PhysicsWorld.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/RunState.h"
 #include "Engine/Core/World.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/ContactCollector.h"
@@ -17,7 +19,14 @@
 namespace zk {
 
 namespace {
-PhysicsWorld* gCurrent = nullptr;
+
+// The run's physics world, which queries and bodies made outside a world find.
+struct CurrentPhysics {
+    PhysicsWorld* physics = nullptr;
+};
+
+PhysicsWorld*& CurrentSlot() { return RunState::Current().part<CurrentPhysics>().physics; }
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
@@ -25,18 +34,20 @@ PhysicsWorld::PhysicsWorld()
       search_(std::make_unique<ContactSearch>()),
       touching_(std::make_unique<TouchingPairs>()),
       standing_(std::make_unique<StandingTree>()),
-      previous_(gCurrent) {
-    gCurrent = this;
-}
+      previous_(std::exchange(CurrentSlot(), this)) {}
 
-PhysicsWorld::~PhysicsWorld() { gCurrent = previous_; }
+PhysicsWorld::~PhysicsWorld() { CurrentSlot() = previous_; }
 
 PhysicsWorld& PhysicsWorld::Current() {
-    if (!gCurrent) throw std::logic_error("no physics world");
-    return *gCurrent;
+    PhysicsWorld* physics = CurrentOrNull();
+    if (!physics) throw std::logic_error("no physics world");
+    return *physics;
 }
 
-PhysicsWorld* PhysicsWorld::CurrentOrNull() { return gCurrent; }
+PhysicsWorld* PhysicsWorld::CurrentOrNull() {
+    RunState* run = RunState::CurrentOrNull();
+    return run ? run->part<CurrentPhysics>().physics : nullptr;
+}
 
 // Triggers get no continuous collision: a body's travel per step must stay below the size of
 // the triggers it should notice (20 units/s × 0.02 s = 0.4 for bullets).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Core/RunState.h"
 #include "Engine/Core/World.h"
 
 namespace {
@@ -11,6 +12,7 @@ void ExpectNear(zk::Vec3 actual, zk::Vec3 expected, const char* what) {
 }
 
 TEST(TransformTest, ChildrenFollowTheirParentsPlaceTurnAndScale) {
+    const zk::RunState run;
     zk::World world;
     auto& parent = world.CreateObject("parent");
     auto& child = world.CreateObject("child", &parent.transform());
@@ -28,6 +30,7 @@ TEST(TransformTest, ChildrenFollowTheirParentsPlaceTurnAndScale) {
 }
 
 TEST(TransformTest, RotateAroundCarriesPlusXTowardsPlusYForAPositiveTurnAboutZ) {
+    const zk::RunState run;
     zk::World world;
     auto& ufo = world.CreateObject("ufo");
     ufo.transform().setPosition({3, 1, 0});
@@ -42,6 +45,7 @@ TEST(TransformTest, RotateAroundCarriesPlusXTowardsPlusYForAPositiveTurnAboutZ) 
 }
 
 TEST(GameObjectTest, ARemovedObjectAnswersUntilTheEndOfTheFrame) {
+    const zk::RunState run;
     zk::World world;
     auto& parent = world.CreateObject("parent");
     auto& child = world.CreateObject("child", &parent.transform());
@@ -59,6 +63,7 @@ TEST(GameObjectTest, ARemovedObjectAnswersUntilTheEndOfTheFrame) {
 }
 
 TEST(GameObjectTest, AChildRemovedBeforeItsParentIsRemovedOnce) {
+    const zk::RunState run;
     zk::World world;
     auto& parent = world.CreateObject("parent");
     auto& child = world.CreateObject("child", &parent.transform());
@@ -69,6 +74,7 @@ TEST(GameObjectTest, AChildRemovedBeforeItsParentIsRemovedOnce) {
 }
 
 TEST(GameObjectTest, FindByTagSeesLiveActiveObjectsInCreationOrder) {
+    const zk::RunState run;
     zk::World world;
     auto& a = world.CreateObject("a");
     auto& b = world.CreateObject("b");
