@@ -173,7 +173,8 @@ SqliteStorage::SqliteStorage(std::string path)
     // A log that grew under a burst is cut back to this size once it starts again.
     writer_->Execute("PRAGMA journal_size_limit=67108864");
     checkpointer_ = std::make_unique<SqliteConnection>(path_);
-    // A connection checkpoints only once it has opened the log, which a first read does.
+    // A connection checkpoints only once it has opened the log, which a first read does; with
+    // synchronous=FULL each checkpoint syncs the database file before the log may start again.
     Configure(*checkpointer_);
     writerThread_ = std::thread([this] { WriterLoop(); });
     checkpointThread_ = std::thread([this] { CheckpointLoop(); });
