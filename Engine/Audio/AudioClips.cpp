@@ -11,6 +11,7 @@ namespace zk {
 
 namespace {
 
+// Of the process, not of a run: what a clip's file measures does not depend on the run.
 std::map<std::string, std::optional<AudioClip>>& Cache() {
     static std::map<std::string, std::optional<AudioClip>> cache;
     return cache;

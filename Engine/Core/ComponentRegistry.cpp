@@ -6,7 +6,8 @@
 namespace zk {
 
 namespace {
-// Function-local so registrars running during static initialisation find it constructed.
+// Of the process, not of a run: the component types are registered once, at static
+// initialisation, and read by every run. Function-local so those registrars find it constructed.
 std::map<std::string, ComponentRegistry::Factory, std::less<>>& Table() {
     static std::map<std::string, ComponentRegistry::Factory, std::less<>> table;
     return table;

@@ -3,11 +3,9 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "Engine/Audio/AudioListener.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneLoader.h"
 #include "Engine/Core/Time.h"
-#include "Engine/Core/WarnOnce.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/Keyboard.h"
 #include "Engine/Input/TextEntry.h"
@@ -40,15 +38,7 @@ private:
 
 }  // namespace
 
-Engine::Engine() {
-    run_.part<RunningEngine>().engine = this;
-    Input::Reset();
-    ForgetWarnings();
-    Keyboard::Reset();
-    // Every run starts hearing its sounds, whatever the last one left the listener at.
-    AudioListener::setPause(false);
-    AudioListener::setVolume(1.0f);
-}
+Engine::Engine() { run_.part<RunningEngine>().engine = this; }
 
 Engine::~Engine() {
     if (previousStore_) Store::SetActive(*previousStore_);

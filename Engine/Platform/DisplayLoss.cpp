@@ -18,6 +18,8 @@ namespace {
 using IOErrorHandler = int (*)(Display*);
 using SetIOErrorHandler = IOErrorHandler (*)(IOErrorHandler);
 
+// Of the process: Xlib calls its handler with nothing of ours, so what the handler needs is
+// reached from here while a DisplayLoss lives, and put back as it goes.
 Engine* guarded = nullptr;
 // Xlib is SDL's to load; the handler is set through the library SDL loaded.
 void* xlib = nullptr;

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
+// Of the process: signals are the process's, and a handler can reach nothing but a variable.
 volatile std::sig_atomic_t receivedSignal = 0;
 
 struct sigaction previous[std::size(kSignals)];

@@ -117,13 +117,8 @@ protected:
         dirs.insert(dirs.end(), saved_.begin(), saved_.end());
         zk::Assets::SetSearchDirs(dirs);
         zk::AudioClips::Reset();
-        zk::AudioListener::setPause(false);
-        zk::AudioListener::setVolume(1);
     }
     ~AudioSourceTest() override {
-        zk::AudioListener::setPause(false);
-        zk::AudioListener::setVolume(1);
-        zk::AudioDevice::Install(nullptr);
         zk::Assets::SetSearchDirs(saved_);
         zk::AudioClips::Reset();
     }
