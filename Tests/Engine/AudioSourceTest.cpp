@@ -259,6 +259,23 @@ TEST_F(AudioSourceTest, ClipsPlayingWhenADeviceOpensSoundOnIt) {
     for (const RecordingDevice::Voice& voice : next.voices) EXPECT_TRUE(voice.stopped);
 }
 
+// A run made while another plays starts silent, and a device it installs takes none of the
+// other run's sources; the run it stood in for sounds on its own device again.
+TEST_F(AudioSourceTest, TheDeviceAndTheSourcesAreTheirRuns) {
+    zk::AudioDevice::Install(&device_);
+    Source().Play();
+    ASSERT_EQ(device_.voices.size(), 1u);
+    {
+        RecordingDevice innerDevice;
+        const zk::Engine inner;
+        EXPECT_NE(&zk::AudioDevice::Current(), &device_) << "a run starts silent";
+        zk::AudioDevice::Install(&innerDevice);
+        EXPECT_TRUE(innerDevice.voices.empty()) << "the other run's source stays where it is";
+    }
+    EXPECT_EQ(&zk::AudioDevice::Current(), &device_);
+    EXPECT_FALSE(device_.voices[0].stopped);
+}
+
 TEST_F(AudioSourceTest, ApplicationPauseHoldsEverySource) {
     zk::AudioDevice::Install(&device_);
     const auto& device = device_;
