@@ -9,9 +9,9 @@ namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
-// Of the process: signals are the process's, and a handler can reach nothing but a variable.
+// Of the process, as signals are: the signal received (a handler can reach nothing but a
+// variable), and the handlers found, put back as the object goes.
 volatile std::sig_atomic_t receivedSignal = 0;
-
 struct sigaction previous[std::size(kSignals)];
 
 extern "C" void NoteStop(int signal) { receivedSignal = signal; }
