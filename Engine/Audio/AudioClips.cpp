@@ -11,8 +11,8 @@ namespace zk {
 
 namespace {
 
-// Of the process, not of a run: what a clip's file measures does not depend on the run.
 std::map<std::string, std::optional<AudioClip>>& Cache() {
+    // Process-wide: what a clip's file measures does not depend on the run.
     static std::map<std::string, std::optional<AudioClip>> cache;
     return cache;
 }

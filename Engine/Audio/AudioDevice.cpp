@@ -24,7 +24,7 @@ struct InstalledDevice {
 }  // namespace
 
 AudioDevice& AudioDevice::Current() {
-    // Of the process: it holds nothing, so every run and code outside any run share it.
+    // Process-wide: it holds nothing, so every run and code outside any run share it.
     static SilentAudioDevice silent;
     RunState* run = RunState::CurrentOrNull();
     AudioDevice* installed = run ? run->part<InstalledDevice>().device : nullptr;

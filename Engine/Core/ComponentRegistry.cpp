@@ -6,9 +6,9 @@
 namespace zk {
 
 namespace {
-// Of the process, not of a run: the component types are registered once, at static
-// initialisation, and read by every run. Function-local so those registrars find it constructed.
 std::map<std::string, ComponentRegistry::Factory, std::less<>>& Table() {
+    // Process-wide: the component types are registered once, at static initialisation, and read
+    // by every run. Function-local so those registrars find it constructed.
     static std::map<std::string, ComponentRegistry::Factory, std::less<>> table;
     return table;
 }

@@ -9,8 +9,8 @@ namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
-// Of the process, as signals are: the signal received (a handler can reach nothing but a
-// variable), and the handlers found, put back as the object goes.
+// Process-wide: signals are the process's. The signal received (a handler can reach nothing
+// but a variable), and the handlers found, put back as the object goes.
 volatile std::sig_atomic_t receivedSignal = 0;
 struct sigaction previous[std::size(kSignals)];
 

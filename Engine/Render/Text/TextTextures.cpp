@@ -68,8 +68,9 @@ int LineX(TextAlignment alignment, int blockWidth, int lineWidth) {
 bool TextTextures::Measure(const std::string& text, const std::string& font, int pixelSize,
                            int& width, int& height) {
     // Auto-sized texts are measured every frame they are drawn; measured once, a text needs no
-    // face, which FontFaces may have closed for another. Of the process, as the faces are: a size
-    // follows from the text and the font's file alone, whichever run asks.
+    // face, which FontFaces may have closed for another.
+    // Process-wide: a size follows from the text and the font's file alone, whichever run asks,
+    // and the faces it is measured with are the process's too.
     static MeasuredSizes measured;
     const auto& faces = FontFaces::Get();
     if (measured.generation != faces.generation() || measured.sizes.size() >= kMeasuredTexts) {
