@@ -67,9 +67,6 @@ TEST_F(MenuTopTest, TheCountdownAndTheScoreTakeTheTopCornersOfTheView) {
 // battle: beside the pause control and inside the window, never at a wide window's edges or
 // beyond a narrow one's; a sign that is flashing stays shown.
 TEST_F(MenuTopTest, TheCornersStayThePlayAreasOnAWindowResizedDuringTheBattle) {
-    struct RestoreScreen {
-        ~RestoreScreen() { zk::Screen::SetSize(1080, 1920); }
-    } restore;
     const MenuTop& bar = menuTop();
     const struct {
         int width, height;
@@ -200,7 +197,6 @@ TEST_F(MenuTopTest, TheTunesIgnoreTheSoundSettingAndFollowTheMusicSetting) {
         EXPECT_TRUE(firstTune.ignoreListenerVolume()) << "music " << music;
         EXPECT_EQ(firstTune.mute(), music == 0) << "music " << music;
         EXPECT_EQ(firstTune.isPlaying(), music == 1) << "music " << music;
-        zk::AudioListener::setPause(false);
     }
 }
 

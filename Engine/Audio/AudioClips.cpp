@@ -12,6 +12,7 @@ namespace zk {
 namespace {
 
 std::map<std::string, std::optional<AudioClip>>& Cache() {
+    // Process-wide: what a clip's file measures does not depend on the run.
     static std::map<std::string, std::optional<AudioClip>> cache;
     return cache;
 }

@@ -1,6 +1,7 @@
 #include "Engine/Audio/AudioDevice.h"
 
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/RunState.h"
 
 namespace zk {
 
@@ -14,18 +15,25 @@ public:
     void SetGain(int, float) override {}
 };
 
-AudioDevice* gInstalled = nullptr;
+// The device the run's sources sound on. It is the run's, like the sources: a device left
+// installed by a run that ended is not reached by the next.
+struct InstalledDevice {
+    AudioDevice* device = nullptr;
+};
 
 }  // namespace
 
 AudioDevice& AudioDevice::Current() {
+    // Process-wide: it holds nothing, so every run and code outside any run share it.
     static SilentAudioDevice silent;
-    return gInstalled ? *gInstalled : silent;
+    RunState* run = RunState::CurrentOrNull();
+    AudioDevice* installed = run ? run->part<InstalledDevice>().device : nullptr;
+    return installed ? *installed : silent;
 }
 
 void AudioDevice::Install(AudioDevice* device) {
     AudioSource::StopAllVoices();
-    gInstalled = device;
+    RunState::Current().part<InstalledDevice>().device = device;
     AudioSource::StartAllVoices();
 }
 

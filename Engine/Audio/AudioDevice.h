@@ -18,9 +18,10 @@ public:
     virtual void SetHeld(int voice, bool held) = 0;
     virtual void SetGain(int voice, float gain) = 0;
 
-    // The installed device, or a silent one. Install(nullptr) returns to silence; the caller
-    // keeps ownership and uninstalls before destroying its device. Sources move to the new
-    // device: a clip playing when it is installed starts on it from its beginning.
+    // The device installed in the current run, or a silent one (outside any run too); a run
+    // starts silent. Install(nullptr) returns to silence; the caller keeps ownership and
+    // uninstalls before destroying its device. The run's sources move to the new device: a clip
+    // playing when it is installed starts on it from its beginning.
     static AudioDevice& Current();
     static void Install(AudioDevice* device);
 };

@@ -10,12 +10,12 @@ namespace zk {
 ZK_REGISTER_COMPONENT(AudioListener);
 
 void AudioListener::setPause(bool pause) {
-    pause_ = pause;
+    hearing().pause = pause;
     AudioSource::ApplyListenerToAll();
 }
 
 void AudioListener::setVolume(float volume) {
-    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    hearing().volume = std::clamp(volume, 0.0f, 1.0f);
     AudioSource::ApplyListenerToAll();
 }
 

@@ -9,6 +9,7 @@
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Core/ComponentRegistry.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/RunState.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
 
@@ -18,10 +19,12 @@ ZK_REGISTER_COMPONENT(AudioSource);
 
 namespace {
 
-std::vector<AudioSource*>& Sources() {
-    static std::vector<AudioSource*> sources;
-    return sources;
-}
+// The run's sources, which a change of the listener or of the device reaches.
+struct RunSources {
+    std::vector<AudioSource*> sources;
+};
+
+std::vector<AudioSource*>& Sources() { return RunState::Current().part<RunSources>().sources; }
 
 }  // namespace
 

@@ -6,8 +6,9 @@
 namespace zk {
 
 namespace {
-// Function-local so registrars running during static initialisation find it constructed.
 std::map<std::string, ComponentRegistry::Factory, std::less<>>& Table() {
+    // Process-wide: the component types are registered once, at static initialisation, and read
+    // by every run. Function-local so those registrars find it constructed.
     static std::map<std::string, ComponentRegistry::Factory, std::less<>> table;
     return table;
 }

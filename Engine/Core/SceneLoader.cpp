@@ -14,6 +14,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/JsonText.h"
 #include "Engine/Core/ProjectSettings.h"
+#include "Engine/Core/RunState.h"
 #include "Engine/Core/SceneFieldReader.h"
 #include "Engine/Core/World.h"
 
@@ -37,27 +38,36 @@ constexpr std::size_t kMaxTemplateChain = 100;
 // two copies of the one before, file after file, doubles its objects with every file.
 constexpr long long kMaxObjects = 100000;
 
+// The run's loads under way: the outermost one and the templates it loads, one inside another.
+struct LoadsUnderWay {
+    // Loads begun and not yet over, and the objects they have made.
+    int open = 0;
+    long long made = 0;
+    // The templates being loaded, so that one including itself is caught.
+    std::set<std::string, std::less<>> templates;
+};
+
+LoadsUnderWay& Loads() { return RunState::Current().part<LoadsUnderWay>(); }
+
 // Counts the objects made by the outermost load under way and the templates it loads.
 class ObjectBudget {
 public:
     ObjectBudget() {
-        if (open_++ == 0) made_ = 0;
+        LoadsUnderWay& loads = Loads();
+        if (loads.open++ == 0) loads.made = 0;
     }
-    ~ObjectBudget() { --open_; }
+    ~ObjectBudget() { --Loads().open; }
     ObjectBudget(const ObjectBudget&) = delete;
     ObjectBudget& operator=(const ObjectBudget&) = delete;
 
     static void Spend(long long objects) {
-        made_ += objects;
-        if (made_ > kMaxObjects) {
+        LoadsUnderWay& loads = Loads();
+        loads.made += objects;
+        if (loads.made > kMaxObjects) {
             throw std::runtime_error("one load makes more than " + std::to_string(kMaxObjects) +
                                      " objects, templates included");
         }
     }
-
-private:
-    static inline int open_ = 0;
-    static inline long long made_ = 0;
 };
 
 struct TreeShape {
@@ -318,11 +328,6 @@ private:
     std::deque<json> documents_;
 };
 
-std::set<std::string, std::less<>>& TemplatesBeingLoaded() {
-    static std::set<std::string, std::less<>> loading;
-    return loading;
-}
-
 }  // namespace
 
 void SceneLoader::Load(World& world, std::string_view sceneName) {
@@ -362,22 +367,22 @@ GameObject& LoadTemplate(World& world, std::string_view templateName, int depth)
         if (GameObject* cached = world.Resolve(it->second)) return *cached;
     }
     const std::string file = FilePath("Templates", name);
-    if (TemplatesBeingLoaded().contains(name))
-        throw std::runtime_error(file + ": template includes itself");
-    if (TemplatesBeingLoaded().size() >= kMaxTemplateChain) {
+    std::set<std::string, std::less<>>& loading = Loads().templates;
+    if (loading.contains(name)) throw std::runtime_error(file + ": template includes itself");
+    if (loading.size() >= kMaxTemplateChain) {
         throw std::runtime_error(file + ": templates load templates more than " +
                                  std::to_string(kMaxTemplateChain) + " files deep");
     }
-    TemplatesBeingLoaded().insert(name);
+    loading.insert(name);
     TreeBuilder builder(world, true);
     try {
         GameObject& root = builder.BuildRoot(file, builder.Keep(ParseFile(file)), depth);
         builder.ResolveFields();
-        TemplatesBeingLoaded().erase(name);
+        loading.erase(name);
         world.templateCache()[name] = root.id();
         return root;
     } catch (...) {
-        TemplatesBeingLoaded().erase(name);
+        loading.erase(name);
         builder.Abandon();
         throw;
     }

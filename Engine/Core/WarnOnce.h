@@ -4,11 +4,9 @@
 
 namespace zk {
 
-// Logs a warning line the first time a given text is warned about, so a missing picture or
-// font drawn every frame is reported once instead of flooding the log.
+// Logs a warning line the first time in a run a given text is warned about, so a missing
+// picture or font drawn every frame is reported once instead of flooding the log; the next run
+// warns again. Outside any run (a tool, the game service) every warning is logged.
 void WarnOnce(std::string_view text);
-// Every text may be warned about again. A run starts so (the engine calls it as it is made), and
-// so does each of the many runs a test program makes in one process.
-void ForgetWarnings();
 
 }  // namespace zk

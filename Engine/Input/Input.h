@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Engine/Core/RunState.h"
 #include "Engine/Core/Vec3.h"
 
 namespace zk {
@@ -30,8 +31,8 @@ public:
     static Vec2 mousePosition();
     // Notches the mouse wheel turned in this frame, away from the user positive (what lies above
     // comes into view), and where the pointer stood as it turned.
-    static float mouseScrollDelta() { return scroll_; }
-    static Vec2 scrollPosition() { return scrollAt_; }
+    static float mouseScrollDelta() { return pointers().scroll; }
+    static Vec2 scrollPosition() { return pointers().scrollAt; }
 
     // Event side. Positions use the same bottom-left origin as Touch::position.
     static void PointerDown(int fingerId, Vec2 position);
@@ -39,7 +40,6 @@ public:
     static void PointerUp(int fingerId, Vec2 position);
     static void Scroll(Vec2 position, float notches);
     static void BeginFrame();
-    static void Reset();
 
 private:
     struct Event {
@@ -47,16 +47,19 @@ private:
         int fingerId;
         Vec2 position;
     };
-    static void Apply(const Event& event, std::vector<Event>& deferred);
-
-    static inline std::vector<Touch> touches_;
-    static inline std::vector<Event> queued_;
-    static inline Vec2 mouse_;
-    static inline int pointerFinger_ = 0;
-    static inline float scroll_ = 0.0f;
-    static inline Vec2 scrollAt_;
-    static inline float queuedScroll_ = 0.0f;
-    static inline Vec2 queuedScrollAt_;
+    // The run's pointers: this frame's touches and what waits for the next frame.
+    struct Pointers {
+        std::vector<Touch> touches;
+        std::vector<Event> queued;
+        Vec2 mouse;
+        int pointerFinger = 0;
+        float scroll = 0.0f;
+        Vec2 scrollAt;
+        float queuedScroll = 0.0f;
+        Vec2 queuedScrollAt;
+    };
+    static Pointers& pointers() { return RunState::Current().part<Pointers>(); }
+    static void Apply(Pointers& p, const Event& event, std::vector<Event>& deferred);
 };
 
 }  // namespace zk

@@ -6,19 +6,16 @@
 namespace zk {
 
 bool Keyboard::GetKeyDown(Key key) {
-    return std::find(down_.begin(), down_.end(), key) != down_.end();
+    const std::vector<Key>& down = presses().down;
+    return std::find(down.begin(), down.end(), key) != down.end();
 }
 
-void Keyboard::KeyDown(Key key) { queued_.push_back(key); }
+void Keyboard::KeyDown(Key key) { presses().queued.push_back(key); }
 
 void Keyboard::BeginFrame() {
-    down_ = std::move(queued_);
-    queued_.clear();
-}
-
-void Keyboard::Reset() {
-    queued_.clear();
-    down_.clear();
+    Presses& p = presses();
+    p.down = std::move(p.queued);
+    p.queued.clear();
 }
 
 }  // namespace zk

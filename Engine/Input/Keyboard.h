@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "Engine/Core/RunState.h"
+
 namespace zk {
 
 // The few keys the game reads, as it reads them during a frame: a key went down in this frame.
@@ -16,11 +18,14 @@ public:
     // Event side.
     static void KeyDown(Key key);
     static void BeginFrame();
-    static void Reset();
 
 private:
-    static inline std::vector<Key> queued_;
-    static inline std::vector<Key> down_;
+    // The run's presses: those of this frame, and those fed for the next.
+    struct Presses {
+        std::vector<Key> queued;
+        std::vector<Key> down;
+    };
+    static Presses& presses() { return RunState::Current().part<Presses>(); }
 };
 
 }  // namespace zk

@@ -14,6 +14,12 @@ std::size_t Characters(std::string_view text) {
     return count;
 }
 
+void EraseLastCharacter(std::string& text) {
+    std::size_t end = text.size() - 1;
+    while (end > 0 && IsContinuation(text[end])) --end;
+    text.erase(end);
+}
+
 // Text that is not UTF-8, or holds control characters (a pasted line break), is not taken.
 bool Acceptable(std::string_view text) {
     if (!Utf8::IsValid(text)) return false;
@@ -25,58 +31,63 @@ bool Acceptable(std::string_view text) {
 
 }  // namespace
 
+TextEntry::Field::~Field() {
+    if (state != State::Closed) TextField::Close();
+}
+
 void TextEntry::Begin(const std::string& text, std::size_t maxCharacters, Area area) {
-    text_ = text;
-    maxCharacters_ = maxCharacters;
-    Limit();
-    state_ = State::Typing;
-    TextField::Open(text_, maxCharacters_, area);
+    Field& f = field();
+    f.text = text;
+    f.maxCharacters = maxCharacters;
+    Limit(f);
+    f.state = State::Typing;
+    TextField::Open(f.text, f.maxCharacters, area);
 }
 
 void TextEntry::End() {
-    if (state_ == State::Closed) return;
-    state_ = State::Closed;
+    Field& f = field();
+    if (f.state == State::Closed) return;
+    f.state = State::Closed;
     TextField::Close();
 }
 
 void TextEntry::Type(std::string_view utf8) {
-    if (state_ != State::Typing || !Acceptable(utf8)) return;
-    text_ += utf8;
-    Limit();
+    Field& f = field();
+    if (f.state != State::Typing || !Acceptable(utf8)) return;
+    f.text += utf8;
+    Limit(f);
 }
 
 void TextEntry::Erase() {
-    if (state_ != State::Typing || text_.empty()) return;
-    std::size_t end = text_.size() - 1;
-    while (end > 0 && IsContinuation(text_[end])) --end;
-    text_.erase(end);
+    Field& f = field();
+    if (f.state != State::Typing || f.text.empty()) return;
+    EraseLastCharacter(f.text);
 }
 
 void TextEntry::Replace(std::string_view utf8) {
-    if (state_ != State::Typing || !Acceptable(utf8)) return;
-    text_ = utf8;
-    Limit();
+    Field& f = field();
+    if (f.state != State::Typing || !Acceptable(utf8)) return;
+    f.text = utf8;
+    Limit(f);
 }
 
 void TextEntry::Submit() {
-    if (state_ == State::Typing) state_ = State::Submitted;
+    Field& f = field();
+    if (f.state == State::Typing) f.state = State::Submitted;
 }
 
 void TextEntry::Cancel() {
-    if (state_ == State::Typing) state_ = State::Cancelled;
+    Field& f = field();
+    if (f.state == State::Typing) f.state = State::Cancelled;
 }
 
 void TextEntry::BeginFrame() {
-    if (state_ != State::Closed) TextField::Poll();
+    if (field().state != State::Closed) TextField::Poll();
 }
 
 // Cut after the last whole character that fits.
-void TextEntry::Limit() {
-    while (Characters(text_) > maxCharacters_) {
-        std::size_t end = text_.size() - 1;
-        while (end > 0 && IsContinuation(text_[end])) --end;
-        text_.erase(end);
-    }
+void TextEntry::Limit(Field& f) {
+    while (Characters(f.text) > f.maxCharacters) EraseLastCharacter(f.text);
 }
 
 }  // namespace zk

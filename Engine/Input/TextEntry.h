@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "Engine/Core/RunState.h"
+
 namespace zk {
 
 // Typed text for one field at a time, such as a player's name. A window takes the keyboard's
@@ -26,8 +28,8 @@ public:
     static void Begin(const std::string& text, std::size_t maxCharacters, Area area);
     // Closes the field; its text stays readable until the next Begin.
     static void End();
-    static State state() { return state_; }
-    static const std::string& text() { return text_; }
+    static State state() { return field().state; }
+    static const std::string& text() { return field().text; }
 
     // Event side: UTF-8 typed at the end, the last character erased, the whole text replaced
     // (a browser field reports its value), Enter, Escape. Ignored unless Typing.
@@ -41,11 +43,20 @@ public:
     static void BeginFrame();
 
 private:
-    static void Limit();
+    // The run's field. A run that ends while it is open closes the platform's field, so that the
+    // next run does not find the keyboard's text going to it.
+    struct Field {
+        State state = State::Closed;
+        std::string text;
+        std::size_t maxCharacters = 0;
 
-    static inline State state_ = State::Closed;
-    static inline std::string text_;
-    static inline std::size_t maxCharacters_ = 0;
+        Field() = default;
+        Field(const Field&) = delete;
+        Field& operator=(const Field&) = delete;
+        ~Field();
+    };
+    static Field& field() { return RunState::Current().part<Field>(); }
+    static void Limit(Field& f);
 };
 
 // The platform's side of TextEntry, one form per back end (SdlTextField.cpp, WebTextField.cpp).

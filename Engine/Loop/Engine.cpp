@@ -3,11 +3,9 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "Engine/Audio/AudioListener.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneLoader.h"
 #include "Engine/Core/Time.h"
-#include "Engine/Core/WarnOnce.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/Keyboard.h"
 #include "Engine/Input/TextEntry.h"
@@ -54,12 +52,6 @@ void HandOut(const RunSystems& systems) {
 Engine::Engine(const RunSystems& systems) {
     run_.part<RunningEngine>().engine = this;
     HandOut(systems);
-    Input::Reset();
-    ForgetWarnings();
-    Keyboard::Reset();
-    // Every run starts hearing its sounds, whatever the last one left the listener at.
-    AudioListener::setPause(false);
-    AudioListener::setVolume(1.0f);
 }
 
 Engine::~Engine() = default;

@@ -9,8 +9,9 @@ namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
+// Process-wide: signals are the process's. The signal received (a handler can reach nothing
+// but a variable), and the handlers found, put back as the object goes.
 volatile std::sig_atomic_t receivedSignal = 0;
-
 struct sigaction previous[std::size(kSignals)];
 
 extern "C" void NoteStop(int signal) { receivedSignal = signal; }

@@ -85,6 +85,7 @@ std::tuple<const T&, const T&, float> Around(const Track<T>& track, float t) {
 }  // namespace
 
 std::shared_ptr<const AnimationSet> AnimationSet::Load(const std::string& name) {
+    // Process-wide: the sets are immutable copies of files, shared by every run.
     static std::map<std::string, std::shared_ptr<const AnimationSet>> cache;
     if (const auto it = cache.find(name); it != cache.end()) return it->second;
     auto set = Read(name);

@@ -117,13 +117,8 @@ protected:
         dirs.insert(dirs.end(), saved_.begin(), saved_.end());
         zk::Assets::SetSearchDirs(dirs);
         zk::AudioClips::Reset();
-        zk::AudioListener::setPause(false);
-        zk::AudioListener::setVolume(1);
     }
     ~AudioSourceTest() override {
-        zk::AudioListener::setPause(false);
-        zk::AudioListener::setVolume(1);
-        zk::AudioDevice::Install(nullptr);
         zk::Assets::SetSearchDirs(saved_);
         zk::AudioClips::Reset();
     }
@@ -262,6 +257,23 @@ TEST_F(AudioSourceTest, ClipsPlayingWhenADeviceOpensSoundOnIt) {
     EXPECT_EQ(next.voices.size(), 3u);
     zk::AudioDevice::Install(nullptr);
     for (const RecordingDevice::Voice& voice : next.voices) EXPECT_TRUE(voice.stopped);
+}
+
+// A run made while another plays starts silent, and a device it installs takes none of the
+// other run's sources; the run it stood in for sounds on its own device again.
+TEST_F(AudioSourceTest, TheDeviceAndTheSourcesAreTheirRuns) {
+    zk::AudioDevice::Install(&device_);
+    Source().Play();
+    ASSERT_EQ(device_.voices.size(), 1u);
+    {
+        RecordingDevice innerDevice;
+        const zk::Engine inner;
+        EXPECT_NE(&zk::AudioDevice::Current(), &device_) << "a run starts silent";
+        zk::AudioDevice::Install(&innerDevice);
+        EXPECT_TRUE(innerDevice.voices.empty()) << "the other run's source stays where it is";
+    }
+    EXPECT_EQ(&zk::AudioDevice::Current(), &device_);
+    EXPECT_FALSE(device_.voices[0].stopped);
 }
 
 TEST_F(AudioSourceTest, ApplicationPauseHoldsEverySource) {

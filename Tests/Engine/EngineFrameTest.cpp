@@ -7,7 +7,10 @@
 #include "Engine/Core/ComponentRegistry.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/WarnOnce.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Input/Keyboard.h"
+#include "Engine/Input/TextEntry.h"
 #include "Engine/Loop/Engine.h"
 #include "Tests/Engine/RecordingComponent.h"
 
@@ -219,22 +222,51 @@ TEST_F(EngineFrameTest, ATimeScaleOfZeroHoldsGameTimeStillButNotTheRunsClock) {
     EXPECT_TRUE(woke) << "due at 0.75 s of game time";
 }
 
-// What one run leaves behind is not the next one's: a new engine starts its clock, input and
-// listener afresh.
+// What one run leaves behind is not the next one's: a new engine starts its clock, pointers,
+// keys, text field, listener and warnings afresh, and the run it stood in for finds its own
+// again when it ends.
 TEST_F(EngineFrameTest, ANewRunStartsFromWhatTheLastLeftAtItsDefaults) {
+    const zk::LogCapture log;
     engine.Advance(1.0f);
     zk::Time::setTimeScale(0.5f);
+    zk::Input::PointerDown(0, {10, 20});
+    engine.Frame(0.02f);
     zk::Keyboard::KeyDown(zk::Keyboard::Key::P);
+    zk::TextEntry::Begin("Ace", 8, {});
     zk::AudioListener::setPause(true);
     zk::AudioListener::setVolume(0.25f);
-    const zk::Engine next;
-    EXPECT_EQ(zk::Time::frameCount(), 0);
-    EXPECT_EQ(zk::Time::timeExact(), 0.0);
-    EXPECT_EQ(zk::Time::timeScale(), 1.0f);
-    zk::Keyboard::BeginFrame();
-    EXPECT_FALSE(zk::Keyboard::GetKeyDown(zk::Keyboard::Key::P));
-    EXPECT_FALSE(zk::AudioListener::pause());
-    EXPECT_EQ(zk::AudioListener::volume(), 1.0f);
+    zk::WarnOnce("the outer run's");
+    {
+        zk::Engine next;
+        EXPECT_EQ(zk::Time::frameCount(), 0);
+        EXPECT_EQ(zk::Time::timeExact(), 0.0);
+        EXPECT_EQ(zk::Time::timeScale(), 1.0f);
+        EXPECT_EQ(zk::TextEntry::state(), zk::TextEntry::State::Closed);
+        EXPECT_EQ(zk::TextEntry::text(), "");
+        EXPECT_FALSE(zk::AudioListener::pause());
+        EXPECT_EQ(zk::AudioListener::volume(), 1.0f);
+        zk::WarnOnce("the outer run's");
+        next.Frame(0.02f);
+        EXPECT_EQ(zk::Input::touchCount(), 0) << "the pointer held is the other run's";
+        EXPECT_FALSE(zk::Input::GetMouseButton(0));
+        EXPECT_FALSE(zk::Keyboard::GetKeyDown(zk::Keyboard::Key::P));
+        zk::Input::PointerDown(1, {30, 40});
+        zk::TextEntry::Begin("Inner", 8, {});
+        zk::AudioListener::setVolume(0.75f);
+    }
+    EXPECT_EQ(log.count(zk::LogLevel::Info, "warning: the outer run's"), 2) << "once in each run";
+    EXPECT_EQ(zk::Time::timeScale(), 0.5f);
+    EXPECT_EQ(zk::TextEntry::state(), zk::TextEntry::State::Typing);
+    EXPECT_EQ(zk::TextEntry::text(), "Ace");
+    EXPECT_TRUE(zk::AudioListener::pause());
+    EXPECT_EQ(zk::AudioListener::volume(), 0.25f);
+    engine.Frame(0.02f);
+    ASSERT_EQ(zk::Input::touchCount(), 1) << "the inner run's press went with it";
+    EXPECT_EQ(zk::Input::GetTouch(0).fingerId, 0);
+    EXPECT_TRUE(zk::Input::GetMouseButton(0));
+    EXPECT_TRUE(zk::Keyboard::GetKeyDown(zk::Keyboard::Key::P));
+    zk::WarnOnce("the outer run's");
+    EXPECT_EQ(log.count(zk::LogLevel::Info, "warning: the outer run's"), 2);
 }
 
 TEST_F(EngineFrameTest, PauseResumeAndQuitReachEveryActiveComponentOnce) {

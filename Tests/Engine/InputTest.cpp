@@ -4,21 +4,21 @@
 #include <string>
 #include <utility>
 
+#include "Engine/Core/RunState.h"
 #include "Engine/Input/Input.h"
 
 namespace {
 
 class InputTest : public ::testing::Test {
 protected:
-    void SetUp() override { zk::Input::Reset(); }
-    void TearDown() override { zk::Input::Reset(); }
-
     // Vec2 has no comparison of its own; a pair prints well when it differs.
     static std::pair<float, float> At(zk::Vec2 v) { return {v.x, v.y}; }
     static zk::Touch Only() {
         EXPECT_EQ(zk::Input::touchCount(), 1);
         return zk::Input::GetTouch(0);
     }
+
+    const zk::RunState run_;
 };
 
 // The mouse is touch 0 and a touch screen's fingers are 1 and up: each of them is the button

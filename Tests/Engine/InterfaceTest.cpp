@@ -19,7 +19,6 @@ namespace {
 class InterfaceTest : public ::testing::Test {
 protected:
     InterfaceTest() {
-        zk::Screen::SetSize(1080, 1920);
         canvas_.AddComponent<zk::Canvas>();
         events_.AddComponent<zk::EventSystem>();
         zk::GameObject& list = Child(canvas_, "List", {0, 0}, {0, 0}, {0, 0}, {600, 1000});
@@ -115,7 +114,6 @@ TEST_F(InterfaceTest, TheCanvasIsThePlayAreaOnAScreenOfAnyShape) {
         EXPECT_NEAR(whole.width, c.width, 1e-3f) << c.width;
         EXPECT_NEAR(whole.height, c.height, 1e-3f) << c.width;
     }
-    zk::Screen::SetSize(1080, 1920);
 }
 
 TEST_F(InterfaceTest, TapOnAButtonCallsEachListenerOnce) {

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "Engine/Core/RunState.h"
 #include "Engine/Input/Keyboard.h"
 #include "Engine/Platform/WindowInput.h"
 
@@ -20,7 +21,7 @@ Use Press(zk::WindowInput& input, SDL_Keycode code, bool repeat = false) {
 }
 
 TEST(KeyboardTest, AKeyIsDownForTheOneFrameAfterItWasPressed) {
-    zk::Keyboard::Reset();
+    const zk::RunState run;
     zk::Keyboard::KeyDown(Key::P);
     EXPECT_FALSE(zk::Keyboard::GetKeyDown(Key::P)) << "not before the frame begins";
     zk::Keyboard::BeginFrame();
@@ -32,8 +33,8 @@ TEST(KeyboardTest, AKeyIsDownForTheOneFrameAfterItWasPressed) {
 
 // The window's presses come with its pointers, through the back end's one input.
 TEST(KeyboardTest, AWindowsPressesArriveAndRepeatsDoNot) {
+    const zk::RunState run;
     zk::WindowInput input;
-    zk::Keyboard::Reset();
     EXPECT_EQ(Press(input, SDLK_ESCAPE), Use::Key);
     EXPECT_EQ(Press(input, SDLK_p, true), Use::None);
     EXPECT_EQ(Press(input, SDLK_a), Use::None);
@@ -42,7 +43,6 @@ TEST(KeyboardTest, AWindowsPressesArriveAndRepeatsDoNot) {
     zk::Keyboard::BeginFrame();
     EXPECT_TRUE(zk::Keyboard::GetKeyDown(Key::Escape));
     EXPECT_FALSE(zk::Keyboard::GetKeyDown(Key::P)) << "a held key's repeat";
-    zk::Keyboard::Reset();
 }
 
 }  // namespace

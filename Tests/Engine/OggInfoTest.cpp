@@ -9,7 +9,6 @@
 #include "Engine/Audio/OggInfo.h"
 #include "Engine/Core/Assets.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/WarnOnce.h"
 #include "Tests/Engine/TempFolder.h"
 
 namespace {
@@ -85,7 +84,6 @@ TEST(OggInfoTest, ClipsAreOggFilesWhereNoWavIs) {
     Write(folder.path() / "Audio/Sounds/BadOgg.ogg", "not an Ogg file");
     zk::Assets::SetOverrideDir(folder.path());
     zk::AudioClips::Reset();
-    zk::ForgetWarnings();
     const zk::LogCapture log;
     const auto clip = zk::AudioClips::Find("Sounds/OggOnly");
     const auto bad = zk::AudioClips::Find("Sounds/BadOgg");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Core/RunState.h"
 #include "Engine/Input/TextEntry.h"
 
 namespace {
@@ -8,7 +9,7 @@ using zk::TextEntry;
 
 class TextEntryTest : public ::testing::Test {
 protected:
-    void TearDown() override { TextEntry::End(); }
+    const zk::RunState run_;
 };
 
 TEST_F(TextEntryTest, TypingKeepsWholeCharactersWithinTheLimit) {

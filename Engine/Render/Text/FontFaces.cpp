@@ -30,6 +30,8 @@ bool EnsureTtf() {
 }  // namespace
 
 FontFaces& FontFaces::Get() {
+    // Process-wide: the map and the faces are read from files that do not change while the game
+    // runs, and SDL_ttf is set up once for the process; no run leaves its mark.
     static FontFaces faces;
     return faces;
 }

@@ -69,6 +69,8 @@ bool TextTextures::Measure(const std::string& text, const std::string& font, int
                            int& width, int& height) {
     // Auto-sized texts are measured every frame they are drawn; measured once, a text needs no
     // face, which FontFaces may have closed for another.
+    // Process-wide: a size follows from the text and the font's file alone, whichever run asks,
+    // and the faces it is measured with are the process's too.
     static MeasuredSizes measured;
     const auto& faces = FontFaces::Get();
     if (measured.generation != faces.generation() || measured.sizes.size() >= kMeasuredTexts) {
