@@ -65,10 +65,18 @@ std::string WaveFile(int level) {
 }
 
 // Friends on the level's wave file: the wave reader counts them into its friend table, whose
-// last wave holds the running total.
-std::int64_t FriendTotal(int level, const std::map<std::string, ObjectRef>& templates) {
+// last wave holds the running total. The file is read as in a game of its own: a run whose
+// tables start empty and go with it, and a world of its own for the templates' references.
+std::int64_t FriendTotal(int level, const std::map<std::string, std::string>& templateTags) {
+    const RunState run;
+    World world;
+    std::map<std::string, ObjectRef> templates;
+    for (const auto& [field, tag] : templateTags) {
+        GameObject& object = world.CreateTemplateObject(field);
+        object.setTag(tag);
+        templates[field] = &object;
+    }
     const std::string file = WaveFile(level);
-    WaveOrbit::Clear();
     WaveFileReader reader(
         file,
         [&](const std::string& name) {
@@ -78,28 +86,18 @@ std::int64_t FriendTotal(int level, const std::map<std::string, ObjectRef>& temp
         0.0f, 0.0f);
     reader.Read(Assets::ReadText(file));
     const std::int64_t total =
-        WaveOrbit::WaveFriends.empty()
+        WaveOrbit::WaveFriends().empty()
             ? 0
-            : std::max_element(WaveOrbit::WaveFriends.begin(), WaveOrbit::WaveFriends.end(),
+            : std::max_element(WaveOrbit::WaveFriends().begin(), WaveOrbit::WaveFriends().end(),
                                [](const auto& a, const auto& b) { return a.second < b.second; })
                   ->second;
-    WaveOrbit::Clear();
     return total;
 }
 
 }  // namespace
 
 BoardCatalogue BoardCatalogue::FromAssets() {
-    // The reader runs as in a game of its own: its templates live in a world of their own, for
-    // its template references, and what it records of the waves goes with that run.
-    const RunState run;
-    World world;
-    std::map<std::string, ObjectRef> templates;
-    for (const auto& [field, tag] : UfoTemplateTags()) {
-        GameObject& object = world.CreateTemplateObject(field);
-        object.setTag(tag);
-        templates[field] = &object;
-    }
+    const std::map<std::string, std::string> templates = UfoTemplateTags();
     if (!templates.contains("pfEnemy"))
         throw std::runtime_error(std::string(kBattleScene) + ": no pfEnemy template");
 

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <string>
 
+#include "Engine/Loop/Engine.h"
 #include "Engine/Render/Text/FontLibrary.h"
 #include "Engine/Store/Store.h"
 #include "Tests/Engine/TempFolder.h"
 #include "TranslationImporter/GameLanguage.h"
-#include "TranslationImporter/GeneratedLanguageDictionary.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ std::string FontFor(const std::string& set) {
 
 TEST(CharacterSetFontTest, EveryCommittedCharacterHasAGlyphInItsFont) {
     zk::Store store;
-    zk::Store::SetActive(&store);
-    GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
+    zk::Engine engine;
+    engine.SetStore(&store);
     const std::filesystem::path folder =
         std::filesystem::path(ZELVIK_SOURCE_DIR) / "TranslationImporter";
     for (const std::string set : {"ChineseSimplified", "ChineseTraditional", "Japanese", "Korean",
@@ -50,7 +50,6 @@ TEST(CharacterSetFontTest, EveryCommittedCharacterHasAGlyphInItsFont) {
         EXPECT_TRUE(zk::FontLibrary::CoversText("Fonts/" + font, characters))
             << set << " in " << font << ": expected every glyph, missing" << missing;
     }
-    GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "Engine/Services/Services.h"
 #include "Engine/UI/UIRect.h"
 #include "TranslationImporter/GameLanguage.h"
-#include "TranslationImporter/GeneratedLanguageDictionary.h"
 
 namespace {
 
@@ -51,7 +50,6 @@ FrontEndScenario::FrontEndScenario()
     zk::Device::SetClock([this] { return utcTicks_; });
     zk::Device::SetTimeZone(std::make_shared<zk::FixedTimeZone>(std::chrono::hours(2)));
     zk::Device::SetNetworkReachable(true);
-    GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
     GameLanguage::SelectedLanguage(zk::DeviceLanguage::English);
 }
 

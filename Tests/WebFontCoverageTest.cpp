@@ -101,11 +101,9 @@ protected:
         TempFolder::Write(folder_ / "Fonts/fonts.json", map.dump());
         zk::Assets::SetOverrideDir(folder_.path());
         zk::FontLibrary::Reset();
-        zk::Store::SetActive(&store_);
-        GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
+        engine_.SetStore(&store_);
     }
     void TearDown() override {
-        GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
         zk::Assets::ClearOverrideDir();
         zk::FontLibrary::Reset();
     }

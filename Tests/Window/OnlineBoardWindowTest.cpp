@@ -12,7 +12,6 @@
 #include "Tests/OnlineFixture.h"
 #include "Tests/Window/WindowFixture.h"
 #include "TranslationImporter/GameLanguage.h"
-#include "TranslationImporter/GeneratedLanguageDictionary.h"
 
 // The window plays online: its frames collect the service's answers, and the board's rename
 // field takes the text the keyboard types.
@@ -64,7 +63,6 @@ TEST_F(OnlineBoardWindowTest, TheBoardSignsInLoadsAndTakesATypedName) {
     ::setenv("USER", "pilot", 1);
     zk::Store store(folder_ / "prefs.json");
     engine_.SetStore(&store);
-    GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
     GameLanguage::SelectedLanguage(zk::DeviceLanguage::English);
     OnlineServices online(server.url(), folder_.path());
     engine_.LoadSceneNow("Scene0");
