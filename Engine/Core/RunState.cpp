@@ -7,7 +7,8 @@ namespace zk {
 
 namespace {
 
-// The run the static calls reach: the one mutable pointer every per-run state hangs from.
+// Process-wide: the run the static calls reach, the one mutable pointer every per-run state
+// hangs from.
 RunState* gCurrent = nullptr;
 
 }  // namespace
@@ -32,7 +33,8 @@ RunState& RunState::Current() {
 RunState* RunState::CurrentOrNull() { return gCurrent; }
 
 std::size_t RunState::NextPartNumber() {
-    // Types are numbered, not runs: the same numbering serves every run of the program.
+    // Process-wide: types are numbered, not runs; the same numbering serves every run of the
+    // program.
     static std::atomic<std::size_t> next{0};
     return next++;
 }
