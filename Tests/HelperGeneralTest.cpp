@@ -112,7 +112,6 @@ TEST_F(HelperGeneralTest, CornerGapMeasuresFromTheWholePixelCentreToThePlayAreas
         EXPECT_NEAR(gap.x, c.x, 1e-3f) << c.width << " x " << c.height;
         EXPECT_NEAR(gap.y, c.y, 1e-3f) << c.width << " x " << c.height;
     }
-    zk::Screen::SetSize(1080, 1920);
 }
 
 TEST(LeaderboardIds, EveryPlanetHasItsOwnIdentifierFromTheSettingsAsset) {

@@ -29,7 +29,6 @@ constexpr const char* kMessage = "AdCanvas/tmAdMessage";
 class LevelScreenLayoutTest : public FrontEndScenario {
 protected:
     LevelScreenLayoutTest() { zk::Screen::SetSize(270, 480); }
-    ~LevelScreenLayoutTest() override { zk::Screen::SetSize(1080, 1920); }
 
     void OpenLevelWith(int lives) {
         Prefs::SetInt(StoredKeys::LevelNumber, 3);

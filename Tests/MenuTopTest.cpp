@@ -67,9 +67,6 @@ TEST_F(MenuTopTest, TheCountdownAndTheScoreTakeTheTopCornersOfTheView) {
 // battle: beside the pause control and inside the window, never at a wide window's edges or
 // beyond a narrow one's; a sign that is flashing stays shown.
 TEST_F(MenuTopTest, TheCornersStayThePlayAreasOnAWindowResizedDuringTheBattle) {
-    struct RestoreScreen {
-        ~RestoreScreen() { zk::Screen::SetSize(1080, 1920); }
-    } restore;
     const MenuTop& bar = menuTop();
     const struct {
         int width, height;

@@ -58,8 +58,6 @@ std::string ShotName(const Face& face, const Shape& shape) {
 
 class ScreenShapesTest : public FrontEndScenario {
 protected:
-    ~ScreenShapesTest() override { zk::Screen::SetSize(1080, 1920); }
-
     void OpenFace(const Face& face) {
         zk::Prefs::SetInt(StoredKeys::LevelNumber, face.level);
         zk::Prefs::SetInt(StoredKeys::LifeNumber, 5);

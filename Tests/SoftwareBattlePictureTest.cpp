@@ -133,10 +133,6 @@ protected:
         Open("Scene8");
         Wait(4.0f);
     }
-    void TearDown() override {
-        zk::Screen::SetSize(1080, 1920);
-        FrontEndScenario::TearDown();
-    }
 
     // The frame drawn by SDL's software renderer on a target of the given size.
     Frame Draw(int width, int height, Drawing drawing) {
