@@ -49,6 +49,7 @@ function mutableStatic(c) {
 
 # True when the declaration ends its name with =, { or ; before any parenthesis.
 function declaresVariable(c,    head) {
+    if (c ~ /(^|[^A-Za-z0-9_])operator[^A-Za-z0-9_]/) return 0
     head = c
     if (match(head, /[={;]/) == 0) return 0
     head = substr(head, 1, RSTART - 1)
@@ -61,8 +62,8 @@ function namespaceVariable(c) {
     if (c !~ /^[ \t]*[A-Za-z_]/) return 0
     if (c ~ /^[ \t]*(const|constexpr|inline[ \t]+constexpr|inline[ \t]+const|using|typedef|struct|class|union|enum|template|namespace|friend|return|static_assert|extern|public|private|protected|case|default|#)/) return 0
     if (c ~ /^[ \t]*(static[ \t]|thread_local[ \t])/) return 0
-    # A type and a name at least: "T name", "T* name", "ns::T<..> name".
-    if (c !~ /[A-Za-z0-9_>*&][ \t*&]+[A-Za-z_][A-Za-z0-9_]*(\[[^]]*\])?[ \t]*[={;]/) return 0
+    # A type and a name at least: "T name", "T* name", "ns::T<..> Class::name".
+    if (c !~ /[A-Za-z0-9_>*&][ \t*&]+[A-Za-z_][A-Za-z0-9_:]*(\[[^]]*\])?[ \t]*[={;]/) return 0
     return declaresVariable(c)
 }
 
@@ -88,9 +89,10 @@ raw {
         found++
     }
     marked = 0
-    # Braces: a namespace opened on this line (or the line before, brace on its own) is counted
-    # as a namespace; every other brace as code.
-    isNamespace = (c ~ /(^|[^A-Za-z0-9_])namespace([ \t]+[A-Za-z_:][A-Za-z0-9_:]*)?[ \t]*(\{|$)/)
+    # Braces: a namespace or an extern "C" block opened on this line (or the line before, its
+    # brace on a line of its own) is counted as a namespace; every other brace as code.
+    isNamespace = (c ~ /(^|[^A-Za-z0-9_])namespace([ \t]+[A-Za-z_:][A-Za-z0-9_:]*)?[ \t]*(\{|$)/ ||
+                   c ~ /^[ \t]*extern[ \t]+""[ \t]*(\{|$)/)
     for (i = 1; i <= length(c); i++) {
         ch = substr(c, i, 1)
         if (ch == "{") {
