@@ -44,12 +44,11 @@ struct PauseState {
 
 PauseState& Pause() { return zk::RunState::Current().part<PauseState>(); }
 
+bool Paused() { return Pause().paused; }
+
 }  // namespace
 
-bool BattlePause::HoldsFire() {
-    const PauseState& pause = Pause();
-    return pause.paused || pause.actedFrame == zk::Time::frameCount();
-}
+bool BattlePause::HoldsFire() { return Paused() || Pause().actedFrame == zk::Time::frameCount(); }
 
 void BattlePause::VisitFields(zk::FieldVisitor& v) {
     v.Field("pfPause", pfPause);
@@ -62,9 +61,9 @@ void BattlePause::Update() {
     if (leaving) return;
     // Once the battle is over its controls are the menus', and a touch on them is theirs to
     // read (and to click for).
-    if (!Pause().paused && !Playing()) return;
+    if (!Paused() && !Playing()) return;
     const zk::GameObject* control = MenuTouch::TouchedControl();
-    if (!Pause().paused) {
+    if (!Paused()) {
         if (PauseKey() || Named(control, "pfPause")) Open();
         return;
     }
@@ -75,14 +74,14 @@ void BattlePause::Update() {
 // A window that loses its focus comes back to the board, not to a battle already running; the
 // board is then the pause's one sign, with no other layer over it to dismiss first.
 void BattlePause::OnApplicationPause(bool paused) {
-    if (!paused || !(Pause().paused || Playing())) return;
-    if (!Pause().paused) Open();
+    if (!paused || !(Paused() || Playing())) return;
+    if (!Paused()) Open();
     zk::Engine::Current().SetPauseShownByGame();
 }
 
 // A scene left some other way takes no frozen time with it.
 void BattlePause::OnDestroy() {
-    if (!Pause().paused && !leaving) return;
+    if (!Paused() && !leaving) return;
     Pause().paused = false;
     zk::Time::setTimeScale(1.0f);
 }
@@ -91,7 +90,7 @@ void BattlePause::OnDestroy() {
 void BattlePause::placePauseControl() {
     const ScreenView view = ScreenView::Main();
     pfPause->transform().setPosition({0.0f, view.halfHeight - kTopBarDrop, view.centre.z});
-    pfPause->SetActive(Pause().paused || (!leaving && Playing()));
+    pfPause->SetActive(Paused() || (!leaving && Playing()));
 }
 
 bool BattlePause::Playing() const {

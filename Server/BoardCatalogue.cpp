@@ -64,18 +64,25 @@ std::string WaveFile(int level) {
     return name;
 }
 
-// Friends on the level's wave file: the wave reader counts them into its friend table, whose
-// last wave holds the running total. The file is read as in a game of its own: a run whose
-// tables start empty and go with it, and a world of its own for the templates' references.
-std::int64_t FriendTotal(int level, const std::map<std::string, std::string>& templateTags) {
-    const RunState run;
-    World world;
+// A template object per field, carrying its tag, for the reader's template references.
+std::map<std::string, ObjectRef> TemplateObjects(World& world,
+                                                 const std::map<std::string, std::string>& tags) {
     std::map<std::string, ObjectRef> templates;
-    for (const auto& [field, tag] : templateTags) {
+    for (const auto& [field, tag] : tags) {
         GameObject& object = world.CreateTemplateObject(field);
         object.setTag(tag);
         templates[field] = &object;
     }
+    return templates;
+}
+
+// Friends on the level's wave file: the wave reader counts them into its friend table, whose
+// last wave holds the running total. The file is read as in a game of its own: a run whose
+// tables start empty and go with it, and a world of its own for the templates.
+std::int64_t FriendTotal(int level, const std::map<std::string, std::string>& templateTags) {
+    const RunState run;
+    World world;
+    const std::map<std::string, ObjectRef> templates = TemplateObjects(world, templateTags);
     const std::string file = WaveFile(level);
     WaveFileReader reader(
         file,
@@ -85,13 +92,12 @@ std::int64_t FriendTotal(int level, const std::map<std::string, std::string>& te
         },
         0.0f, 0.0f);
     reader.Read(Assets::ReadText(file));
-    const std::int64_t total =
-        WaveOrbit::WaveFriends().empty()
-            ? 0
-            : std::max_element(WaveOrbit::WaveFriends().begin(), WaveOrbit::WaveFriends().end(),
-                               [](const auto& a, const auto& b) { return a.second < b.second; })
-                  ->second;
-    return total;
+    const std::map<int, int>& friends = WaveOrbit::WaveFriends();
+    return friends.empty()
+               ? 0
+               : std::max_element(friends.begin(), friends.end(), [](const auto& a, const auto& b) {
+                     return a.second < b.second;
+                 })->second;
 }
 
 }  // namespace
