@@ -1,42 +1,44 @@
 #include "Engine/Core/RunState.h"
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 namespace zk {
 
-namespace {
-
-// Process-wide: the run the static calls reach, the one mutable pointer every per-run state
-// hangs from.
-RunState* gCurrent = nullptr;
-
-}  // namespace
-
-RunState::RunState() : previous_(gCurrent) { gCurrent = this; }
+RunState::RunState() : previous_(current_) { current_ = this; }
 
 RunState::~RunState() {
     // A part being destroyed may still read an earlier one (a component's sound, the store).
     while (!made_.empty()) {
-        const std::size_t number = made_.back();
+        Slot& slot = slots_[made_.back()];
         made_.pop_back();
-        parts_[number].reset();
+        slot.destroy(std::exchange(slot.part, nullptr));
     }
-    gCurrent = previous_;
+    current_ = previous_;
 }
 
-RunState& RunState::Current() {
-    if (!gCurrent) throw std::logic_error("no run is going on: make an Engine or a RunState");
-    return *gCurrent;
+void RunState::NoRun() {
+    throw std::logic_error("no run is going on: make an Engine or a RunState");
 }
-
-RunState* RunState::CurrentOrNull() { return gCurrent; }
 
 std::size_t RunState::NextPartNumber() {
     // Process-wide: types are numbered, not runs; the same numbering serves every run of the
     // program.
     static std::atomic<std::size_t> next{0};
-    return next++;
+    const std::size_t number = next++;
+    if (number >= kMaxParts) {
+        std::fputs("zelvik: more kinds of run state than RunState::kMaxParts\n", stderr);
+        std::abort();
+    }
+    return number;
+}
+
+void RunState::Keep(std::size_t number, Slot slot) {
+    slots_[number] = slot;
+    made_.push_back(number);
 }
 
 }  // namespace zk

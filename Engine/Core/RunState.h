@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
-#include <memory>
 #include <vector>
 
 namespace zk {
@@ -23,46 +23,54 @@ public:
     RunState& operator=(const RunState&) = delete;
 
     // Throws std::logic_error when no run is going on.
-    static RunState& Current();
-    static RunState* CurrentOrNull();
+    static RunState& Current() {
+        if (!current_) [[unlikely]]
+            NoRun();
+        return *current_;
+    }
+    static RunState* CurrentOrNull() { return current_; }
 
-    // This run's part of type Part, default-made on first use.
+    // This run's part of type Part, default-made on first use. Cheap: the static calls of every
+    // frame come here.
     template <class Part>
-    Part& part();
-
-private:
-    struct Holder {
-        virtual ~Holder() = default;
-    };
-    template <class Part>
-    struct HolderOf final : Holder {
-        Part part{};
-    };
-
-    // Numbers each part type once in the program, from 0.
-    static std::size_t NextPartNumber();
-    template <class Part>
-    static std::size_t PartNumber() {
-        static const std::size_t number = NextPartNumber();
-        return number;
+    Part& part() {
+        const std::size_t number = kPartNumber<Part>;
+        if (void* made = slots_[number].part) [[likely]]
+            return *static_cast<Part*>(made);
+        return Make<Part>(number);
     }
 
-    std::vector<std::unique_ptr<Holder>> parts_;
+    // More part types than the program has; a program with more stops before main.
+    static constexpr std::size_t kMaxParts = 64;
+
+private:
+    struct Slot {
+        void* part = nullptr;
+        void (*destroy)(void*) = nullptr;
+    };
+
+    [[noreturn]] static void NoRun();
+    // Numbers each part type once in the program, from 0, before main runs.
+    static std::size_t NextPartNumber();
+    template <class Part>
+    static inline const std::size_t kPartNumber = NextPartNumber();
+
+    template <class Part>
+    [[gnu::noinline, gnu::cold]] Part& Make(std::size_t number) {
+        Part* made = new Part{};
+        Keep(number, {made, [](void* part) { delete static_cast<Part*>(part); }});
+        return *made;
+    }
+    void Keep(std::size_t number, Slot slot);
+
+    // Process-wide: the run the static calls reach, the one mutable pointer all per-run state
+    // hangs from.
+    static inline RunState* current_ = nullptr;
+
+    std::array<Slot, kMaxParts> slots_{};
     // Part numbers in the order the parts were made, to destroy them in the reverse.
     std::vector<std::size_t> made_;
     RunState* previous_;
 };
-
-template <class Part>
-Part& RunState::part() {
-    const std::size_t number = PartNumber<Part>();
-    if (number >= parts_.size()) parts_.resize(number + 1);
-    std::unique_ptr<Holder>& holder = parts_[number];
-    if (!holder) {
-        holder = std::make_unique<HolderOf<Part>>();
-        made_.push_back(number);
-    }
-    return static_cast<HolderOf<Part>&>(*holder).part;
-}
 
 }  // namespace zk

@@ -6,18 +6,10 @@
 #include <utility>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Core/RunState.h"
 
 namespace zk {
 
 namespace {
-
-// The run's world, through which object references resolve.
-struct CurrentWorld {
-    World* world = nullptr;
-};
-
-World*& CurrentSlot() { return RunState::Current().part<CurrentWorld>().world; }
 
 template <class Visit>
 void ForSubtree(GameObject& root, const Visit& visit) {
@@ -27,24 +19,19 @@ void ForSubtree(GameObject& root, const Visit& visit) {
 }
 }  // namespace
 
-World::World() : previous_(std::exchange(CurrentSlot(), this)) {}
+World::World() : previous_(std::exchange(RunState::Current().part<Running>().world, this)) {}
 
 World::~World() {
     routines_.Clear();
     live_.clear();
     objects_.clear();
-    CurrentSlot() = previous_;
+    RunState::Current().part<Running>().world = previous_;
 }
 
 World& World::Current() {
     World* world = CurrentOrNull();
     if (!world) throw std::logic_error("no world is running");
     return *world;
-}
-
-World* World::CurrentOrNull() {
-    RunState* run = RunState::CurrentOrNull();
-    return run ? run->part<CurrentWorld>().world : nullptr;
 }
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {

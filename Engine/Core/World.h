@@ -9,6 +9,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/RoutineScheduler.h"
+#include "Engine/Core/RunState.h"
 
 namespace zk {
 
@@ -23,7 +24,11 @@ public:
     World& operator=(const World&) = delete;
 
     static World& Current();
-    static World* CurrentOrNull();
+    // Inline: every object reference resolves through it.
+    static World* CurrentOrNull() {
+        RunState* run = RunState::CurrentOrNull();
+        return run ? run->part<Running>().world : nullptr;
+    }
 
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
     GameObject& CreateTemplateObject(std::string name, Transform* parent = nullptr);
@@ -70,6 +75,11 @@ public:
     }
 
 private:
+    // The run's world.
+    struct Running {
+        World* world = nullptr;
+    };
+
     static void LogGuardError(Component& component, const char* callName, const std::exception& e);
     GameObject& Create(std::string name, Transform* parent, bool isTemplate);
     void Erase(const std::vector<GameObject*>& doomed);
