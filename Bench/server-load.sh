@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The game service under load over loopback, with Debian's wrk and the Lua scripts in
 # Bench/server-load/, and the references beside it in the same run:
-#   1. zelvik-server on SQLite: durable score reports, then board reads (top 10 and the
-#      player's rank), 256 keep-alive connections each;
+#   1. zelvik-server on SQLite: durable score reports (with the largest size its write-ahead
+#      log reaches meanwhile), then board reads (top 10 and the player's rank), 256 keep-alive
+#      connections each;
 #   2. nginx serving a static JSON file the size of a board read: the ceiling for reads;
 #   3. pgbench -N (simple durable updates) on a PostgreSQL 15 with the same connections: the
 #      reference for durable writes;
@@ -67,11 +68,29 @@ run_wrk() {
 
 row() { printf '| %-44s | %10s | %8s | %6s |\n' "$@"; }
 
+# The largest size FILE reaches, sampled every 20 ms until the sampler is killed, kept in OUT.
+sample_largest() {
+    local file=$1 out=$2 largest=0 size
+    while true; do
+        size=$(stat -c %s "$file" 2>/dev/null || echo 0)
+        ((size > largest)) && largest=$size && echo "$largest" >"$out"
+        sleep 0.02
+    done
+}
+
+# Reports and reads against the server on $port; with a second argument (an SQLite file), also
+# the largest size of its write-ahead log during the reports.
 load_server() {
-    local name=$1
+    local name=$1 sqlite=${2:-}
     export ZELVIK_TOKENS="$work/tokens.lua" ZELVIK_BOARD=$board ZELVIK_BENCH_LUA="$PWD/Bench/server-load"
     python3 Bench/server-load/players.py "$port" "$connections" "$work/tokens.lua" "$board"
+    if [[ -n "$sqlite" ]]; then
+        echo 0 >"$work/log-largest"
+        sample_largest "$sqlite-wal" "$work/log-largest" &
+        pids+=($!)
+    fi
     read -r rate p99 errors < <(run_wrk "http://127.0.0.1:$port" Bench/server-load/report.lua)
+    if [[ -n "$sqlite" ]]; then stop_last; fi
     row "$name: durable score reports" "$rate" "$p99" "$errors"
     report_rate=$rate
     read -r rate p99 errors < <(run_wrk "http://127.0.0.1:$port" Bench/server-load/read.lua)
@@ -84,7 +103,8 @@ row "run" "requests/s" "p99" "non-2xx"
 row "---" "---" "---" "---"
 
 start_server "sqlite:$work/sqlite/zelvik.sqlite"
-load_server "SQLite"
+load_server "SQLite" "$work/sqlite/zelvik.sqlite"
+sqlite_log_largest=$(cat "$work/log-largest")
 sqlite_reads=$read_rate
 sqlite_report_rate=$report_rate
 token=$(sed 's/return {"\([^"]*\)".*/\1/' "$work/tokens.lua")
@@ -137,3 +157,4 @@ awk -v s="$sqlite_reads" -v n="$nginx_rate" -v w="$sqlite_report_rate" -v p="$pg
     printf "SQLite board reads / nginx static file: %.2f\n", s / n
     printf "SQLite durable reports / pgbench -N:    %.2f\n", w / p
 }'
+echo "SQLite write-ahead log during the reports: largest $((sqlite_log_largest / 1024)) KB"

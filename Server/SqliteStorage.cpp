@@ -34,14 +34,16 @@ CREATE TABLE counts(board TEXT NOT NULL, span INTEGER NOT NULL, period INTEGER N
 )sql";
 
 constexpr std::size_t kMaxBatch = 1024;
-constexpr std::chrono::milliseconds kCheckpointInterval{1000};
-// Rounds of copying beside the writer before the rest is copied with the writer held, and the
-// most frames that may be left for that.
+// Checkpoints run often, so each copies little and its sync of the database file is short.
+constexpr std::chrono::milliseconds kCheckpointInterval{50};
+// Rounds of copying beside the writer before the rest is copied with the writer held, and how
+// few new frames (about one batch) a round must have found for the rest to be that small.
 constexpr int kCheckpointRounds = 8;
 constexpr int kHeldCheckpointFrames = 256;
-// A log longer than this (in 4 KB pages) is finished with the writer held and started again;
-// a shorter one waits, since each hold is a pause for every report.
-constexpr int kRestartFrames = 16384;
+// A log longer than this (in 4 KB pages, 16 MB) is finished with the writer held and started
+// again from its beginning, so that commits overwrite the same blocks of the file instead of
+// growing it; a shorter one waits, since each hold is a pause for every report.
+constexpr int kRestartFrames = 4096;
 // Enough for every processor to read at once; more would only queue inside SQLite.
 constexpr std::size_t kReaders = 32;
 
@@ -161,6 +163,9 @@ SqliteStorage::SqliteStorage(std::string path)
     if (!parent.empty()) std::filesystem::create_directories(parent, error);
     writer_ = std::make_unique<SqliteConnection>(path_);
     Configure(*writer_);
+    // Each write's savepoint journals the pages it changes; in memory, since that journal only
+    // serves to roll one write back and is never needed after a crash.
+    writer_->Execute("PRAGMA temp_store=MEMORY");
     Migrate(*writer_);
     // Checkpoints copy the log into the database file and sync it, which takes long: they run
     // beside the writer rather than inside one of its commits.
@@ -168,8 +173,9 @@ SqliteStorage::SqliteStorage(std::string path)
     // A log that grew under a burst is cut back to this size once it starts again.
     writer_->Execute("PRAGMA journal_size_limit=67108864");
     checkpointer_ = std::make_unique<SqliteConnection>(path_);
-    // A connection checkpoints only once it has opened the log, which a first read does.
-    checkpointer_->ExecuteScript("PRAGMA journal_mode=WAL");
+    // A connection checkpoints only once it has opened the log, which a first read does; with
+    // synchronous=FULL each checkpoint syncs the database file before the log may start again.
+    Configure(*checkpointer_);
     writerThread_ = std::thread([this] { WriterLoop(); });
     checkpointThread_ = std::thread([this] { CheckpointLoop(); });
 }
@@ -191,25 +197,34 @@ void SqliteStorage::CheckpointLoop() {
         checkpointWake_.wait_for(lock, kCheckpointInterval);
         if (stopping_) return;
         lock.unlock();
-        // The log is copied while the writer goes on, in rounds until little is left. Under
-        // steady writes such a checkpoint never quite completes, and a log is only started
-        // again from its beginning after a complete one, so the rest is copied with the writer
-        // held between two batches. A checkpoint that cannot finish (a reader on old pages, a
-        // full disk) is tried again at the next interval; the log keeps everything until then.
-        int logFrames = 0;
-        for (int round = 0; round < kCheckpointRounds; ++round) {
-            int copiedFrames = 0;
-            sqlite3_wal_checkpoint_v2(checkpointer_->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
-                                      &logFrames, &copiedFrames);
-            if (logFrames - copiedFrames <= kHeldCheckpointFrames) break;
-        }
+        const int logFrames = CopyLogBesideWriter();
         if (logFrames > kRestartFrames) {
+            // The last frames are copied with the writer held, between two batches: under steady
+            // writes a checkpoint beside the writer never completes, and only after a complete
+            // one does the writer's next commit start the log again from its beginning (unless
+            // a reader is still on the old log's frames; then the next interval tries again).
+            // Waiting here for such readers instead would hold every report as long.
             std::lock_guard gate(commitGate_);
             sqlite3_wal_checkpoint_v2(checkpointer_->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
                                       nullptr, nullptr);
         }
         lock.lock();
     }
+}
+
+// Copies the log into the database file while the writer goes on, in rounds until a round
+// finds about one batch new, and returns the log's length in frames. A checkpoint that cannot
+// go on (a full disk) is tried again at the next interval; the log keeps everything until then.
+int SqliteStorage::CopyLogBesideWriter() {
+    int logFrames = 0;
+    for (int round = 0; round < kCheckpointRounds; ++round) {
+        const int before = logFrames;
+        if (sqlite3_wal_checkpoint_v2(checkpointer_->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                      &logFrames, nullptr) != SQLITE_OK)
+            break;
+        if (logFrames - before <= kHeldCheckpointFrames) break;
+    }
+    return logFrames;
 }
 
 void SqliteStorage::Migrate(SqliteConnection& db) {

@@ -59,6 +59,7 @@ private:
     void WriterLoop();
     void CommitBatch(std::vector<Write*>& batch);
     void CheckpointLoop();
+    int CopyLogBesideWriter();
     // A reader connection for the length of `work`, inside one read transaction.
     template <class Work>
     auto Read(Work work);

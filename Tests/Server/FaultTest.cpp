@@ -112,10 +112,33 @@ TEST(FaultTest, TheLogIsCheckpointedIntoTheDatabaseFile) {
         << "the reports reached the database file";
 }
 
+// Under steady reports the log is started again from its beginning every few megabytes, so
+// it stays far below what the reports wrote into it.
+TEST(FaultTest, TheLogStaysBoundedUnderSteadyReports) {
+    const std::string database = FreshDatabase("sqlite");
+    const std::string log = database.substr(std::string("sqlite:").size()) + "-wal";
+    const std::vector<SignedIn> players = PlayersOn(database, 16);
+    ServerProcess server(database, kNoLimits);
+    ReportLoad load(players, kPlanet8, 26);
+    load.Start(server.port());
+    std::uintmax_t largest = 0;
+    const auto end = std::chrono::steady_clock::now() + 3s;
+    while (std::chrono::steady_clock::now() < end) {
+        std::error_code error;
+        largest = std::max(largest, std::filesystem::file_size(log, error));
+        std::this_thread::sleep_for(5ms);
+    }
+    load.Stop();
+    const int reports = load.statuses()[200];
+    EXPECT_GT(reports, 1000) << "the load reached the server";
+    EXPECT_LT(largest, 32u << 20) << "the log after " << reports << " reports";
+}
+
 TEST(FaultTest, AFullDiskRefusesReportsWith503AndKeepsServingReads) {
     const std::string database = FreshDatabase("sqlite");
     const std::vector<SignedIn> players = PlayersOn(database, 4);
     ReportLoad load(players, kPlanet8, 26);
+    int refusedAfterLoad = 0;
     {
         ServerProcess::Options full = kNoLimits;
         full.fileSizeLimit = 512 * 1024;
@@ -129,14 +152,22 @@ TEST(FaultTest, AFullDiskRefusesReportsWith503AndKeepsServingReads) {
         const std::map<int, int> statuses = load.statuses();
         EXPECT_GT(statuses.at(200), 10);
         EXPECT_GE(statuses.at(503), 50);
-        EXPECT_EQ(statuses.size(), 2u) << "200 until the disk filled, then 503";
+        EXPECT_EQ(statuses.size(), 2u) << "each report committed or refused with 503";
         const HttpAnswer read =
             client.Get("/v1/leaderboards/" + std::string(kPlanet8), players[0].token);
         EXPECT_EQ(read.status, 200) << "reads go on";
-        EXPECT_EQ(
-            client.Post(ScoresOf(kPlanet8), {{"score", 1}, {"play", "full"}}, players[0].token)
-                .status,
-            503);
+        // Once a checkpoint lets the log start again from its beginning, a few reports fit into
+        // the blocks it already has and are committed; then the disk refuses them again.
+        for (int i = 0; i < 100 && refusedAfterLoad == 0; ++i) {
+            const int status =
+                client
+                    .Post(ScoresOf(kPlanet8), {{"score", 1}, {"play", "full" + std::to_string(i)}},
+                          players[0].token)
+                    .status;
+            ASSERT_TRUE(status == 200 || status == 503) << status;
+            if (status == 503) refusedAfterLoad = i + 1;
+        }
+        EXPECT_GT(refusedAfterLoad, 0) << "reports are refused while the disk is full";
         EXPECT_EQ(client.Get("/v1/metrics").body.find("zelvik_database_errors_total 0\n"),
                   std::string::npos)
             << "the failures are counted";
@@ -145,6 +176,9 @@ TEST(FaultTest, AFullDiskRefusesReportsWith503AndKeepsServingReads) {
     HttpClient client(server.port());
     ExpectIntact(database);
     ExpectKept(database, load, client, players);
+    EXPECT_EQ(QueryNumber(database, "SELECT COUNT(*) FROM plays WHERE play LIKE 'full%'"),
+              refusedAfterLoad - 1)
+        << "the reports committed after the load are kept, the refused one is not stored";
     EXPECT_EQ(
         client.Post(ScoresOf(kPlanet8), {{"score", 1}, {"play", "after"}}, players[0].token).status,
         200)
