@@ -16,6 +16,8 @@
 namespace {
 
 const char* Kept(const std::ostringstream& out) {
+    // Process-wide: the text handed back to the page lives until the next call, whichever run
+    // answers it (the page asks before the first run and after the last).
     static std::string text;
     text = out.str();
     return text.c_str();

@@ -54,7 +54,7 @@ public:
         TestBattleScene::Load(engine_, "Bench72.txt", 6);
         engine_.Frame(kFrame);
         for (int wave = 2; wave <= 6; ++wave)
-            controller().SpawnSpaceship(WaveOrbit::OrbitWaves[wave]);
+            controller().SpawnSpaceship(WaveOrbit::OrbitWaves()[wave]);
         engine_.Advance(3.0f, kFrame);
     }
     ~FullSky() { zk::Assets::ClearOverrideDir(); }
@@ -123,7 +123,7 @@ void BM_ReadWaveFile(benchmark::State& state) {
     import.taLevelText = zk::TextAsset("Waves/Bench1000.txt");
     for (auto _ : state) import.PopulateWaves(0.0f, -4.0f);
     std::size_t entries = 0;
-    for (const auto& [wave, list] : WaveOrbit::OrbitWaves) entries += list.size();
+    for (const auto& [wave, list] : WaveOrbit::OrbitWaves()) entries += list.size();
     if (entries != 1000) state.SkipWithError("expected 1,000 entries");
     std::filesystem::remove_all(folder);
 }

@@ -108,7 +108,7 @@ public:
     CrowdedSky() : Battle("Bench72.txt", 6) {
         engine().Frame(kFrame);
         for (int wave = 2; wave <= 6; ++wave)
-            controller().SpawnSpaceship(WaveOrbit::OrbitWaves[wave]);
+            controller().SpawnSpaceship(WaveOrbit::OrbitWaves()[wave]);
         engine().Advance(3.0f, kFrame);
         for (zk::Transform* ufo : controller().transform().children())
             ufo->gameObject().GetComponent<BulletDamage>()->hp = 1'000'000;

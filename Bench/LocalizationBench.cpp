@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 // Every localised text of a scene is looked up as the scene starts; keys come in any case.
 void BM_LocalizedText(benchmark::State& state) {
     zk::Log::SetEcho(false);
+    const zk::RunState run;
     zk::Store store;
     const zk::RunState run;
     zk::Store::SetActive(&store);
@@ -52,9 +53,11 @@ private:
     fs::path path_;
 };
 
-// One whole import of the committed table: read, merge, the source and six character sets.
+// One whole import of the committed table: read, merge, the source and six character sets. The
+// import runs as `zelvik translation-import` runs it, in a run that has looked nothing up.
 void BM_ImportCommittedTable(benchmark::State& state) {
     zk::Log::SetEcho(false);
+    const zk::RunState run;
     std::ifstream in(fs::path(ZELVIK_SOURCE_DIR) / "TranslationImporter/CSV_Translations.tsv",
                      std::ios::binary);
     const TableFolder folder(std::string(std::istreambuf_iterator<char>(in), {}));
@@ -68,6 +71,7 @@ BENCHMARK(BM_ImportCommittedTable)->Unit(benchmark::kMillisecond);
 // time grows with N, not with its square.
 void BM_ImportTableOfRows(benchmark::State& state) {
     zk::Log::SetEcho(false);
+    const zk::RunState run;
     std::string table;
     for (int row = 0; row < state.range(0); ++row) {
         table += "Key " + std::to_string(row) + "|Texto " + std::to_string(row) + "||||||||||\n";

@@ -5,6 +5,7 @@
 #include "Engine/Core/ComponentRef.h"
 #include "Engine/Core/ComponentRegistry.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/RunState.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Keyboard.h"
 #include "Engine/Loop/Engine.h"
@@ -33,14 +34,21 @@ bool Named(const zk::GameObject* control, const char* name) {
     return control && control->name() == name;
 }
 
+// The run's pause, which the launcher reads through HoldsFire(): kept in the run, so that a
+// battle torn down at once (no OnDestroy) leaves the next run unpaused.
+struct PauseState {
+    bool paused = false;
+    // The frame in which a pause control last acted.
+    long long actedFrame = -1;
+};
+
+PauseState& Pause() { return zk::RunState::Current().part<PauseState>(); }
+
+bool Paused() { return Pause().paused; }
+
 }  // namespace
 
-bool BattlePause::HoldsFire() { return paused_ || actedFrame_ == zk::Time::frameCount(); }
-
-BattlePause::~BattlePause() {
-    paused_ = false;
-    actedFrame_ = -1;
-}
+bool BattlePause::HoldsFire() { return Paused() || Pause().actedFrame == zk::Time::frameCount(); }
 
 void BattlePause::VisitFields(zk::FieldVisitor& v) {
     v.Field("pfPause", pfPause);
@@ -53,9 +61,9 @@ void BattlePause::Update() {
     if (leaving) return;
     // Once the battle is over its controls are the menus', and a touch on them is theirs to
     // read (and to click for).
-    if (!paused_ && !Playing()) return;
+    if (!Paused() && !Playing()) return;
     const zk::GameObject* control = MenuTouch::TouchedControl();
-    if (!paused_) {
+    if (!Paused()) {
         if (PauseKey() || Named(control, "pfPause")) Open();
         return;
     }
@@ -66,15 +74,15 @@ void BattlePause::Update() {
 // A window that loses its focus comes back to the board, not to a battle already running; the
 // board is then the pause's one sign, with no other layer over it to dismiss first.
 void BattlePause::OnApplicationPause(bool paused) {
-    if (!paused || !(paused_ || Playing())) return;
-    if (!paused_) Open();
+    if (!paused || !(Paused() || Playing())) return;
+    if (!Paused()) Open();
     zk::Engine::Current().SetPauseShownByGame();
 }
 
 // A scene left some other way takes no frozen time with it.
 void BattlePause::OnDestroy() {
-    if (!paused_ && !leaving) return;
-    paused_ = false;
+    if (!Paused() && !leaving) return;
+    Pause().paused = false;
     zk::Time::setTimeScale(1.0f);
 }
 
@@ -82,7 +90,7 @@ void BattlePause::OnDestroy() {
 void BattlePause::placePauseControl() {
     const ScreenView view = ScreenView::Main();
     pfPause->transform().setPosition({0.0f, view.halfHeight - kTopBarDrop, view.centre.z});
-    pfPause->SetActive(paused_ || (!leaving && Playing()));
+    pfPause->SetActive(Paused() || (!leaving && Playing()));
 }
 
 bool BattlePause::Playing() const {
@@ -95,7 +103,7 @@ OrbitController& BattlePause::Battle() const {
 }
 
 void BattlePause::Open() {
-    paused_ = true;
+    Pause().paused = true;
     Acted();
     zk::Time::setTimeScale(0.0f);
     pfBoard->transform().setPosition({0.0f, 0.0f, 0.0f});
@@ -103,7 +111,7 @@ void BattlePause::Open() {
 }
 
 void BattlePause::Resume() {
-    paused_ = false;
+    Pause().paused = false;
     Acted();
     zk::Time::setTimeScale(1.0f);
     pfBoard->SetActive(false);
@@ -123,11 +131,11 @@ void BattlePause::LeaveForHome() {
 // The outcome is spent here: the home screen, not the level screen, follows this loss.
 void BattlePause::GoHome() {
     leaving = false;
-    paused_ = false;
+    Pause().paused = false;
     zk::Time::setTimeScale(1.0f);
     zk::Prefs::SetString(StoredKeys::GameState, "");
     zk::Prefs::SetInt(StoredKeys::LevelNumber, 0);
     zk::SceneManager::LoadScene(std::string(SceneNames::Loading));
 }
 
-void BattlePause::Acted() { actedFrame_ = zk::Time::frameCount(); }
+void BattlePause::Acted() { Pause().actedFrame = zk::Time::frameCount(); }

@@ -23,8 +23,6 @@ public:
     // While the board is up, and in the frame a pause control acts, a press fires no bullet.
     static bool HoldsFire();
 
-    // A world torn down at once calls no OnDestroy: the next battle must not start paused.
-    ~BattlePause() override;
     void VisitFields(zk::FieldVisitor& v) override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
@@ -41,6 +39,4 @@ private:
     static void Acted();
 
     bool leaving = false;
-    static inline bool paused_ = false;
-    static inline long long actedFrame_ = -1;
 };

@@ -14,8 +14,5 @@ public:
 
     ~ConfigCommon() override;
     void VisitFields(zk::FieldVisitor& v) override { v.Field("lifeAd", lifeAd); }
-    void Awake() override { instance = this; }
-
-private:
-    static inline ConfigCommon* instance = nullptr;
+    void Awake() override;
 };

@@ -4,6 +4,7 @@
 #include "Engine/Core/ComponentRegistry.h"
 #include "Engine/Core/GameObject.h"
 #include "Script/RequiredComponent.h"
+#include "Script/SceneInstance.h"
 #include "Script/Tags.h"
 
 ZK_REGISTER_COMPONENT(GameMusicPlayer);
@@ -19,16 +20,16 @@ void GameMusicPlayer::MuteWith(const zk::GameObject& screen) {
     for (zk::AudioSource* source : screen.GetComponents<zk::AudioSource>()) source->setMute(true);
 }
 
-GameMusicPlayer::~GameMusicPlayer() {
-    if (instance == this) instance = nullptr;
-}
+GameMusicPlayer* GameMusicPlayer::Instance() { return SceneInstance<GameMusicPlayer>::Get(); }
+
+GameMusicPlayer::~GameMusicPlayer() { SceneInstance<GameMusicPlayer>::Withdraw(*this); }
 
 void GameMusicPlayer::Awake() {
-    if (instance && instance != this) {
+    if (GameMusicPlayer* live = Instance(); live && live != this) {
         zk::Destroy(gameObject());
         return;
     }
-    instance = this;
+    SceneInstance<GameMusicPlayer>::Set(*this);
     if (auto* source = GetComponent<zk::AudioSource>()) source->Play();
     zk::DontDestroyOnLoad(gameObject());
 }

@@ -12,7 +12,7 @@ class GameMusicPlayer : public zk::Component {
     ZK_COMPONENT(GameMusicPlayer)
 public:
     // The live player; null before the first one is created.
-    static GameMusicPlayer* Instance() { return instance; }
+    static GameMusicPlayer* Instance();
 
     // The audio source of the object tagged "Music", which screens mute and unmute. Throws
     // zk::NullReference when the scene has no such object or it carries no source.
@@ -22,7 +22,4 @@ public:
 
     ~GameMusicPlayer() override;
     void Awake() override;
-
-private:
-    static inline GameMusicPlayer* instance = nullptr;
 };

@@ -84,8 +84,8 @@ void OrbitController::Start() {
     xPosGoal = launcherFromPosition.x;
     yPosGoal = launcherFromPosition.y;
     ReadWaves();
-    const auto total = WaveOrbit::WaveFriends.find(levelTotalWave());
-    totalFriendCount = total == WaveOrbit::WaveFriends.end() ? 0 : total->second;
+    const auto total = WaveOrbit::WaveFriends().find(levelTotalWave());
+    totalFriendCount = total == WaveOrbit::WaveFriends().end() ? 0 : total->second;
     if (checkPointNumber == 0) StartFreshBattle();
     planetSize = 1.0f / static_cast<float>(levelTotalWave());
     ScalePlanet(planetSize);

@@ -58,8 +58,8 @@ void OrbitController::ReportLevelStart() {
 
 // Clearing a wave rescues the friends of it and of every wave before it.
 void OrbitController::refreshGameScore(int waveNumber) {
-    if (const auto friends = WaveOrbit::WaveFriends.find(waveNumber);
-        friends != WaveOrbit::WaveFriends.end()) {
+    if (const auto friends = WaveOrbit::WaveFriends().find(waveNumber);
+        friends != WaveOrbit::WaveFriends().end()) {
         gameScore = friends->second;
         zk::GameObject& flash = *TopBar().pfScoreEffect;
         flash.SetActive(true);

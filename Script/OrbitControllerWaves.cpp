@@ -41,7 +41,7 @@ void OrbitController::ReadWaves() { waveImport->PopulateWaves(xPosGoal, yPosGoal
 
 void OrbitController::StartFreshBattle() {
     refreshGameScore(0);
-    if (const auto first = WaveOrbit::OrbitWaves.find(1); first != WaveOrbit::OrbitWaves.end())
+    if (const auto first = WaveOrbit::OrbitWaves().find(1); first != WaveOrbit::OrbitWaves().end())
         SpawnSpaceship(first->second);
     if (musicOn) music.PlayWave(1);
 }
@@ -60,8 +60,8 @@ void OrbitController::ShowCheckpointLabel() {
 // checkpoint, at once. The steps for waves 2 to 6 run one after the other, so a wave without
 // counted enemies is followed by the next in the same frame.
 void OrbitController::WaveStartStep(int k) {
-    const auto wave = WaveOrbit::OrbitWaves.find(k);
-    if (wave == WaveOrbit::OrbitWaves.end()) return;
+    const auto wave = WaveOrbit::OrbitWaves().find(k);
+    if (wave == WaveOrbit::OrbitWaves().end()) return;
     const bool previousCleared = currentWave == k - 1 && enemyCurrent == 0 && !lastWave;
     const bool continuedHere = checkPointNumber == k && !checkpointStarted;
     if (!previousCleared && !continuedHere) return;
@@ -128,8 +128,8 @@ void OrbitController::MoveFriendPrefab() {
 
 // Keeps the wave's boss attack on while any live object carries its boss's tag.
 void OrbitController::LaunchBossAttack(int waveNumber) {
-    const auto boss = WaveOrbit::EnemyBoss.find(waveNumber);
-    if (boss == WaveOrbit::EnemyBoss.end()) return;
+    const auto boss = WaveOrbit::EnemyBoss().find(waveNumber);
+    if (boss == WaveOrbit::EnemyBoss().end()) return;
     const std::string& tag = boss->second;
     const zk::ObjectRef* attack = tag == Tags::EnemyBoss        ? &pfBossAttack
                                   : tag == Tags::EnemyBossPower ? &pfBossPowerAttack

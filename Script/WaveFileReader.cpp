@@ -110,11 +110,11 @@ OrbitLocation WaveFileReader::ParseEntry(const std::vector<std::string_view>& fi
 void WaveFileReader::Record(const OrbitLocation& entry) {
     const std::string& tag = entry.preFab->tag();
     if (tag == Tags::Friend || tag == Tags::EnemyTrapFriend) {
-        WaveOrbit::WaveFriends[entry.waveNumber] = ++friendCount_;
+        WaveOrbit::WaveFriends()[entry.waveNumber] = ++friendCount_;
     }
     if (tag == Tags::EnemyBoss || tag == Tags::EnemyBossPower) {
-        if (!WaveOrbit::EnemyBoss.emplace(entry.waveNumber, tag).second)
+        if (!WaveOrbit::EnemyBoss().emplace(entry.waveNumber, tag).second)
             throw LineError("wave " + std::to_string(entry.waveNumber) + " already has a boss");
     }
-    WaveOrbit::OrbitWaves[entry.waveNumber].push_back(entry);
+    WaveOrbit::OrbitWaves()[entry.waveNumber].push_back(entry);
 }

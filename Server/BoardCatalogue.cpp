@@ -64,11 +64,26 @@ std::string WaveFile(int level) {
     return name;
 }
 
+// A template object per field, carrying its tag, for the reader's template references.
+std::map<std::string, ObjectRef> TemplateObjects(World& world,
+                                                 const std::map<std::string, std::string>& tags) {
+    std::map<std::string, ObjectRef> templates;
+    for (const auto& [field, tag] : tags) {
+        GameObject& object = world.CreateTemplateObject(field);
+        object.setTag(tag);
+        templates[field] = &object;
+    }
+    return templates;
+}
+
 // Friends on the level's wave file: the wave reader counts them into its friend table, whose
-// last wave holds the running total.
-std::int64_t FriendTotal(int level, const std::map<std::string, ObjectRef>& templates) {
+// last wave holds the running total. The file is read as in a game of its own: a run whose
+// tables start empty and go with it, and a world of its own for the templates.
+std::int64_t FriendTotal(int level, const std::map<std::string, std::string>& templateTags) {
+    const RunState run;
+    World world;
+    const std::map<std::string, ObjectRef> templates = TemplateObjects(world, templateTags);
     const std::string file = WaveFile(level);
-    WaveOrbit::Clear();
     WaveFileReader reader(
         file,
         [&](const std::string& name) {
@@ -77,29 +92,18 @@ std::int64_t FriendTotal(int level, const std::map<std::string, ObjectRef>& temp
         },
         0.0f, 0.0f);
     reader.Read(Assets::ReadText(file));
-    const std::int64_t total =
-        WaveOrbit::WaveFriends.empty()
-            ? 0
-            : std::max_element(WaveOrbit::WaveFriends.begin(), WaveOrbit::WaveFriends.end(),
-                               [](const auto& a, const auto& b) { return a.second < b.second; })
-                  ->second;
-    WaveOrbit::Clear();
-    return total;
+    const std::map<int, int>& friends = WaveOrbit::WaveFriends();
+    return friends.empty()
+               ? 0
+               : std::max_element(friends.begin(), friends.end(), [](const auto& a, const auto& b) {
+                     return a.second < b.second;
+                 })->second;
 }
 
 }  // namespace
 
 BoardCatalogue BoardCatalogue::FromAssets() {
-    // The reader runs as in a game of its own: its templates live in a world of their own, for
-    // its template references, and what it records of the waves goes with that run.
-    const RunState run;
-    World world;
-    std::map<std::string, ObjectRef> templates;
-    for (const auto& [field, tag] : UfoTemplateTags()) {
-        GameObject& object = world.CreateTemplateObject(field);
-        object.setTag(tag);
-        templates[field] = &object;
-    }
+    const std::map<std::string, std::string> templates = UfoTemplateTags();
     if (!templates.contains("pfEnemy"))
         throw std::runtime_error(std::string(kBattleScene) + ": no pfEnemy template");
 

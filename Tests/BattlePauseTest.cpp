@@ -7,7 +7,9 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
 #include "Engine/Input/Keyboard.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Store/Prefs.h"
+#include "Script/BattlePause.h"
 #include "Script/MenuTop.h"
 #include "Script/OrbitController.h"
 #include "Script/StoredKeys.h"
@@ -117,6 +119,14 @@ TEST_F(BattlePauseTest, HomeAfterALossUnderTheBoardStillOpensTheHomeScreen) {
     EXPECT_EQ(Prefs::GetInt(StoredKeys::LevelNumber), 0);
     Wait(0.5f);
     EXPECT_EQ(Scene(), "Scene0");
+}
+
+// The pause is the run's: a run made while the board is up is free to fire.
+TEST_F(BattlePauseTest, ANewRunIsNotHeldByTheLastOnesBoard) {
+    Tap("pfPause");
+    ASSERT_TRUE(BattlePause::HoldsFire());
+    const zk::Engine next;
+    EXPECT_FALSE(BattlePause::HoldsFire());
 }
 
 TEST_F(BattlePauseTest, NothingPausesOnceTheBattleIsOver) {

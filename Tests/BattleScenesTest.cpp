@@ -146,14 +146,15 @@ TEST_F(BattleScenesTest, EveryBattleSceneLoadsWholeWithItsWavesPlanetTunesAndTem
         EXPECT_EQ(controller.waveImport->taLevelText.name(), battle.waveFile);
         EXPECT_EQ(CagedFriends::WaveFileOf(battle.level), battle.waveFile)
             << "the level screen's cages hint reads the battle's own file";
-        ASSERT_FALSE(WaveOrbit::OrbitWaves.empty()) << "no wave was read from " << battle.waveFile;
+        ASSERT_FALSE(WaveOrbit::OrbitWaves().empty())
+            << "no wave was read from " << battle.waveFile;
         bool caged = false;
-        for (const auto& [wave, entries] : WaveOrbit::OrbitWaves) {
+        for (const auto& [wave, entries] : WaveOrbit::OrbitWaves()) {
             for (const OrbitLocation& entry : entries)
                 caged = caged || entry.preFab->CompareTag(Tags::EnemyTrapFriend);
         }
         EXPECT_EQ(CagedFriends::OnPlanet(battle.level), caged);
-        EXPECT_EQ(LevelSettings::Instance().levelTotalWave, WaveOrbit::OrbitWaves.rbegin()->first)
+        EXPECT_EQ(LevelSettings::Instance().levelTotalWave, WaveOrbit::OrbitWaves().rbegin()->first)
             << "levelTotalWave must be the wave file's last wave";
         EXPECT_EQ(TextOf("MenuBar/Score"),
                   "0/" + std::to_string(HelperGeneral::Instance().GetTotalFriend(battle.level)))

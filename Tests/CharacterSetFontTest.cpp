@@ -5,12 +5,11 @@
 #include <filesystem>
 #include <string>
 
-#include "Engine/Core/RunState.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Render/Text/FontLibrary.h"
 #include "Engine/Store/Store.h"
 #include "Tests/Engine/TempFolder.h"
 #include "TranslationImporter/GameLanguage.h"
-#include "TranslationImporter/GeneratedLanguageDictionary.h"
 
 namespace {
 
@@ -31,9 +30,7 @@ std::string FontFor(const std::string& set) {
 
 TEST(CharacterSetFontTest, EveryCommittedCharacterHasAGlyphInItsFont) {
     zk::Store store;
-    const zk::RunState run;
-    zk::Store::SetActive(&store);
-    GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
+    zk::Engine engine({.store = &store});
     const std::filesystem::path folder =
         std::filesystem::path(ZELVIK_SOURCE_DIR) / "TranslationImporter";
     for (const std::string set : {"ChineseSimplified", "ChineseTraditional", "Japanese", "Korean",
@@ -52,7 +49,6 @@ TEST(CharacterSetFontTest, EveryCommittedCharacterHasAGlyphInItsFont) {
         EXPECT_TRUE(zk::FontLibrary::CoversText("Fonts/" + font, characters))
             << set << " in " << font << ": expected every glyph, missing" << missing;
     }
-    GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "Engine/Services/Services.h"
 #include "Engine/UI/UIRect.h"
 #include "TranslationImporter/GameLanguage.h"
-#include "TranslationImporter/GeneratedLanguageDictionary.h"
 
 namespace {
 
@@ -43,7 +42,7 @@ FrontEndScenario::FrontEndScenario()
     InstallGameService(false);
     zk::Device::SetClock([this] { return utcTicks_; });
     zk::Device::SetTimeZone(std::make_shared<zk::FixedTimeZone>(std::chrono::hours(2)));
-    GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
+    zk::Device::SetNetworkReachable(true);
     GameLanguage::SelectedLanguage(zk::DeviceLanguage::English);
 }
 

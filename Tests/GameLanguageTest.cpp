@@ -4,7 +4,7 @@
 
 #include "App/PausedOverlayWords.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/RunState.h"
+#include "Engine/Loop/Engine.h"
 #include "Engine/Store/Prefs.h"
 #include "Engine/Store/Store.h"
 #include "Tests/Engine/ScopedLocale.h"
@@ -20,22 +20,14 @@ constexpr const char* kKey = "Localizer_defLang";
 constexpr const char* kReplacingLanguage =
     "GameLanguage -> localizedTexts -> Replacing Default Value -> 'LANGUAGE'";
 
-// Every test is a fresh program start on a fresh installation, with the shipped dictionary
-// unless it says otherwise.
+// Every test is a fresh program start (a run of its own) on a fresh installation, with the
+// shipped dictionary unless it says otherwise.
 class GameLanguageTest : public ::testing::Test {
 protected:
-    GameLanguageTest() { zk::Store::SetActive(&store_); }
-    void SetUp() override {
-        GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
-    }
-    void TearDown() override {
-        GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
-    }
-
     void Select(DeviceLanguage language) { GameLanguage::SelectedLanguage(language); }
 
-    const zk::RunState run_;
     zk::Store store_;
+    zk::Engine engine_{{.store = &store_}};
 };
 
 TEST_F(GameLanguageTest, FirstRunChoosesFromTheDeviceAndStoresTheName) {
@@ -53,9 +45,7 @@ TEST_F(GameLanguageTest, FirstRunChoosesFromTheDeviceAndStoresTheName) {
     };
     for (const auto& c : cases) {
         zk::Store fresh;
-        const zk::RunState run;
-        zk::Store::SetActive(&fresh);
-        GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
+        zk::Engine run({.store = &fresh});
         ScopedLocale locale(c.locale);
 
         EXPECT_EQ(GameLanguage::SelectedLanguage(), c.expected) << c.locale;
@@ -73,7 +63,7 @@ TEST_F(GameLanguageTest, StoredNameIsReadIgnoringCaseOncePerRunAndUsedAsItStands
     EXPECT_EQ(GameLanguage::SelectedLanguage(), DeviceLanguage::ChineseTraditional)
         << "the stored text is read only while the selection is Unknown";
 
-    GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
+    zk::Engine next({.store = &store_});
     store_.SetString(kKey, "SWEDISH");
     EXPECT_EQ(GameLanguage::SelectedLanguage(), DeviceLanguage::Swedish)
         << "the device mapping is not applied to a stored name";
@@ -211,13 +201,13 @@ TEST_F(GameLanguageTest, ThePausedOverlayFollowsTheChosenLanguage) {
         expectOverlay(c, " selected");
     }
     for (const auto& c : cases) {
-        GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
+        zk::Engine next({.store = &store_});
         store_.SetString(kKey, std::string(zk::DeviceLanguageName(c.language)));
         GameLanguage::SelectedLanguage();
         expectOverlay(c, " read from the store");
     }
 
-    GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
+    zk::Engine next({.store = &store_});
     EXPECT_EQ(PausedOverlayWords().title, "PAUSED") << "after a new run";
     EXPECT_EQ(PausedOverlayWords().font, "NotoSans-RegularSDF") << "after a new run";
 }
@@ -225,7 +215,8 @@ TEST_F(GameLanguageTest, ThePausedOverlayFollowsTheChosenLanguage) {
 TEST_F(GameLanguageTest, WithoutAGeneratedDictionaryOnlyTheDefaultsTranslate) {
     const TextTable empty;
     for (const TextTable* dictionary : {static_cast<const TextTable*>(nullptr), &empty}) {
-        GameLanguage::StartRun(dictionary);
+        zk::Engine run({.store = &store_});
+        GameLanguage::UseDictionary(dictionary);
         Select(DeviceLanguage::French);
         zk::LogCapture log;
         EXPECT_EQ(GameLanguage::LocalizedText("LANGUAGE"), "LANGUE");
@@ -237,7 +228,7 @@ TEST_F(GameLanguageTest, WithoutAGeneratedDictionaryOnlyTheDefaultsTranslate) {
 
 TEST_F(GameLanguageTest, EmptyTranslationIsShownAndMissingLanguageFallsBackToTheKey) {
     const TextTable dictionary{{"Moves", {{DeviceLanguage::French, ""}}}};
-    GameLanguage::StartRun(&dictionary);
+    GameLanguage::UseDictionary(&dictionary);
     Select(DeviceLanguage::French);
     EXPECT_EQ(GameLanguage::LocalizedText("Moves"), "");
     Select(DeviceLanguage::German);

@@ -10,7 +10,6 @@
 #include "Engine/Store/Store.h"
 #include "Tests/Engine/TempFolder.h"
 #include "TranslationImporter/GameLanguage.h"
-#include "TranslationImporter/GeneratedLanguageDictionary.h"
 #include "TranslationImporter/Localizer.h"
 
 namespace {
@@ -24,13 +23,6 @@ const zk::Color kBlue{0.0f, 0.0f, 1.0f, 1.0f};
 
 class LocalizerTest : public ::testing::Test {
 protected:
-    LocalizerTest() {
-        GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
-    }
-    ~LocalizerTest() override {
-        GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
-    }
-
     // A distance-field text as a scene would lay it out, with its localiser. Made switched off,
     // so that the localiser, which translates when its object is first switched on, waits for
     // the test to set it up.
@@ -236,13 +228,14 @@ TEST_F(LocalizerTest, LaterCallTranslatesTheEnglishKeyAgain) {
     EXPECT_EQ(text.text, "COMMENCER");
 }
 
-TEST_F(LocalizerTest, ObjectWithoutTextOrWithoutLanguageIsLeftAlone) {
+TEST_F(LocalizerTest, ObjectWithoutTextIsLeftAlone) {
     Select(DeviceLanguage::French);
     zk::GameObject& object = engine_.world().CreateObject("Empty");
     EXPECT_NO_THROW(object.AddComponent<Localizer>().LoadLocalizedText());
+}
 
+TEST_F(LocalizerTest, ObjectWithoutLanguageIsLeftAlone) {
     store_.SetString("Localizer_defLang", "Unknown");
-    GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
     zk::TextMeshPro& text = DistanceFieldText("START");
     localizer_->LoadLocalizedText();
     EXPECT_EQ(text.text, "START");

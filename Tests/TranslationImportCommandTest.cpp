@@ -9,7 +9,6 @@
 #include "Engine/Loop/Engine.h"
 #include "Tests/Engine/TempFolder.h"
 #include "TranslationImporter/GameLanguage.h"
-#include "TranslationImporter/GeneratedLanguageDictionary.h"
 #include "TranslationImporter/TranslationImportPermit.h"
 
 namespace {
@@ -17,7 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(TranslationImportCommandTest, ImportsTheGivenFolderThroughItsWorkingScene) {
-    GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
     TempFolder folder;
     TempFolder::Write(folder / "CSV_Translations.tsv", "Moves|Movimientos||||||||||\n");
     EXPECT_EQ(RunTranslationImportCommand({folder.path().string()}), 0);

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/RunState.h"
 #include "Tests/Engine/TempFolder.h"
 #include "TranslationImporter/GameLanguage.h"
-#include "TranslationImporter/GeneratedLanguageDictionary.h"
 #include "TranslationImporter/SourceStringLiteral.h"
 #include "TranslationImporter/TranslationImportPermit.h"
 #include "TranslationImporter/TranslationImporterController.h"
@@ -76,11 +76,6 @@ std::string CommandOutput(const std::string& command) {
 
 class TranslationImporterTest : public ::testing::Test {
 protected:
-    // The tool reads the built-in table, which a lookup elsewhere in this process may have merged.
-    void SetUp() override {
-        GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
-    }
-
     void Import(const std::string& table) {
         TempFolder::Write(folder_ / "CSV_Translations.tsv", table);
         const TranslationImportPermit permit(folder_.path());
@@ -105,6 +100,8 @@ protected:
     }
 
     TempFolder folder_;
+    // The tool reads the built-in table, as it stands at the start of a run.
+    const zk::RunState run_;
 };
 
 TEST_F(TranslationImporterTest, CommittedOutputsAreWhatTheCommittedTableGives) {

@@ -15,12 +15,11 @@ using OrbitBy = HelperGeneral::OrbitBy;
 constexpr float kGoalX = 0.5f;
 constexpr float kGoalY = -4.0f;
 
-// Templates with the tags that decide how a line counts; "pfUnset" stands for a template field
-// left empty on the battle controller.
-class WaveFileReaderTest : public ::testing::Test {
-protected:
-    WaveFileReaderTest() {
-        WaveOrbit::Clear();
+// A run with templates of the tags that decide how a line counts, its wave tables empty;
+// "pfUnset" stands for a template field left empty on the battle controller.
+class WaveReading {
+public:
+    WaveReading() {
         AddTemplate("pfEnemy", "Enemy");
         AddTemplate("pfFriend", "Friend");
         AddTemplate("pfTrapFriend", "EnemyTrapFriend");
@@ -58,17 +57,19 @@ protected:
     std::map<std::string, zk::ObjectRef> templates;
 };
 
+class WaveFileReaderTest : public ::testing::Test, public WaveReading {};
+
 std::size_t EntryCount() {
     std::size_t count = 0;
-    for (const auto& [wave, entries] : WaveOrbit::OrbitWaves) count += entries.size();
+    for (const auto& [wave, entries] : WaveOrbit::OrbitWaves()) count += entries.size();
     return count;
 }
 
 TEST_F(WaveFileReaderTest, AFriendLineToTheGoalGivesItsEntryAndCountsItsFriend) {
     Read("pfFriend,1,-6,3,-2,3,4,rotate,0,1,x,y\n");
 
-    ASSERT_EQ(WaveOrbit::OrbitWaves[1].size(), 1u);
-    const OrbitLocation& e = WaveOrbit::OrbitWaves[1][0];
+    ASSERT_EQ(WaveOrbit::OrbitWaves()[1].size(), 1u);
+    const OrbitLocation& e = WaveOrbit::OrbitWaves()[1][0];
     EXPECT_EQ(e.preFab, templates["pfFriend"]);
     EXPECT_EQ(e.waveNumber, 1);
     EXPECT_EQ((zk::Vec3{e.xFromPos, e.yFromPos}), (zk::Vec3{-6, 3}));
@@ -78,11 +79,12 @@ TEST_F(WaveFileReaderTest, AFriendLineToTheGoalGivesItsEntryAndCountsItsFriend) 
     EXPECT_EQ(e.orbitPosition, 0.0f);
     EXPECT_EQ(e.orbitDirection, 1);
     EXPECT_EQ((zk::Vec3{e.xFinalPos, e.yFinalPos}), (zk::Vec3{kGoalX, kGoalY}));
-    EXPECT_EQ(WaveOrbit::WaveFriends, (std::map<int, int>{{1, 1}}));
-    EXPECT_TRUE(WaveOrbit::EnemyBoss.empty());
+    EXPECT_EQ(WaveOrbit::WaveFriends(), (std::map<int, int>{{1, 1}}));
+    EXPECT_TRUE(WaveOrbit::EnemyBoss().empty());
 }
 
-TEST_F(WaveFileReaderTest, LinesThatAreReadAsEntries) {
+// Each case is read in a run of its own, into empty tables.
+TEST(WaveFileReaderCases, LinesThatAreReadAsEntries) {
     struct Case {
         std::string line;
         OrbitBy action;
@@ -99,10 +101,10 @@ TEST_F(WaveFileReaderTest, LinesThatAreReadAsEntries) {
         {"pfEnemy,1,1e1,2.,1,1,3,idle,0,0,0,0", OrbitBy::idle, {10, 2}, {0, 0}, 0},
     };
     for (const Case& c : cases) {
-        WaveOrbit::Clear();
-        Read(c.line);
+        WaveReading reading;
+        reading.Read(c.line);
         ASSERT_EQ(EntryCount(), 1u) << c.line;
-        const OrbitLocation& e = WaveOrbit::OrbitWaves[1][0];
+        const OrbitLocation& e = WaveOrbit::OrbitWaves()[1][0];
         EXPECT_EQ(e.orbitAction, c.action) << c.line;
         EXPECT_EQ((zk::Vec3{e.xFromPos, e.yFromPos}), c.from) << c.line;
         EXPECT_EQ((zk::Vec3{e.xFinalPos, e.yFinalPos}), c.final) << c.line;
@@ -110,7 +112,7 @@ TEST_F(WaveFileReaderTest, LinesThatAreReadAsEntries) {
     }
 }
 
-TEST_F(WaveFileReaderTest, LinesThatStopTheReadingWithTheirFileAndLine) {
+TEST(WaveFileReaderCases, LinesThatStopTheReadingWithTheirFileAndLine) {
     struct Case {
         std::string line;
         std::string error;
@@ -136,14 +138,16 @@ TEST_F(WaveFileReaderTest, LinesThatStopTheReadingWithTheirFileAndLine) {
         {"pfEnemyBoss1,4,0,0,1,1,3,idle,0,1,0,0", "Waves/Test.txt:2: wave 4 already has a boss"},
     };
     for (const Case& c : cases) {
-        WaveOrbit::Clear();
-        const std::string error = ReadError("pfEnemyBoss1,4,0,0,1,1,3,idle,0,1,0,0\n" + c.line +
-                                            "\npfFriend,5,0,0,1,1,3,idle,0,1,0,0\n");
+        WaveReading reading;
+        const std::string error =
+            reading.ReadError("pfEnemyBoss1,4,0,0,1,1,3,idle,0,1,0,0\n" + c.line +
+                              "\npfFriend,5,0,0,1,1,3,idle,0,1,0,0\n");
         EXPECT_EQ(error.substr(0, c.error.size()), c.error)
             << "expected " << c.error << ", got " << error;
         EXPECT_EQ(EntryCount(), 1u) << "only the line before the bad one is kept, for " << c.line;
-        EXPECT_EQ(WaveOrbit::EnemyBoss, (std::map<int, std::string>{{4, "EnemyBoss"}})) << c.line;
-        EXPECT_TRUE(WaveOrbit::WaveFriends.empty()) << "the line after is not read, for " << c.line;
+        EXPECT_EQ(WaveOrbit::EnemyBoss(), (std::map<int, std::string>{{4, "EnemyBoss"}})) << c.line;
+        EXPECT_TRUE(WaveOrbit::WaveFriends().empty())
+            << "the line after is not read, for " << c.line;
     }
 }
 
@@ -156,25 +160,25 @@ TEST_F(WaveFileReaderTest, FriendTotalsRunAcrossWavesAndBossesAreKeptPerWave) {
         "pfEnemyBossPower1,5,0,0,1,1,3,idle,0,1,0,0\r"
         "pfEnemy,3,0,0,1,1,3,idle,0,1,0,0");
 
-    EXPECT_EQ(WaveOrbit::WaveFriends, (std::map<int, int>{{1, 2}, {2, 3}}));
-    EXPECT_EQ(WaveOrbit::EnemyBoss,
+    EXPECT_EQ(WaveOrbit::WaveFriends(), (std::map<int, int>{{1, 2}, {2, 3}}));
+    EXPECT_EQ(WaveOrbit::EnemyBoss(),
               (std::map<int, std::string>{{4, "EnemyBoss"}, {5, "EnemyBossPower"}}));
     EXPECT_EQ(EntryCount(), 6u);
-    EXPECT_EQ(WaveOrbit::OrbitWaves[1][1].preFab, templates["pfTrapFriend"]) << "file order";
+    EXPECT_EQ(WaveOrbit::OrbitWaves()[1][1].preFab, templates["pfTrapFriend"]) << "file order";
 }
 
 TEST_F(WaveFileReaderTest, AByteOrderMarkBeforeTheFirstLineIsNoPartOfItsTemplateName) {
     Read("\xEF\xBB\xBFpfFriend,1,0,0,1,1,3,idle,0,1,0,0\npfEnemy,1,0,0,1,1,3,idle,0,1,0,0\n");
     ASSERT_EQ(EntryCount(), 2u);
-    EXPECT_EQ(WaveOrbit::OrbitWaves[1][0].preFab, templates["pfFriend"]);
-    EXPECT_EQ(WaveOrbit::WaveFriends, (std::map<int, int>{{1, 1}}));
+    EXPECT_EQ(WaveOrbit::OrbitWaves()[1][0].preFab, templates["pfFriend"]);
+    EXPECT_EQ(WaveOrbit::WaveFriends(), (std::map<int, int>{{1, 1}}));
 }
 
 TEST_F(WaveFileReaderTest, AnEmptyFileLeavesTheTablesEmpty) {
     Read("");
-    EXPECT_TRUE(WaveOrbit::OrbitWaves.empty());
-    EXPECT_TRUE(WaveOrbit::WaveFriends.empty());
-    EXPECT_TRUE(WaveOrbit::EnemyBoss.empty());
+    EXPECT_TRUE(WaveOrbit::OrbitWaves().empty());
+    EXPECT_TRUE(WaveOrbit::WaveFriends().empty());
+    EXPECT_TRUE(WaveOrbit::EnemyBoss().empty());
 }
 
 }  // namespace

@@ -20,11 +20,11 @@ TEST_F(WaveImportTest, TemplateNamesMustMatchExactlyOrStandForTheFirstEnemy) {
     const OrbitController& c = controller();
     const std::vector<zk::ObjectRef> expected{c.pfEnemy2, c.pfEnemy, c.pfEnemy, c.pfEnemy,
                                               c.pfTimeMinus30};
-    ASSERT_EQ(WaveOrbit::OrbitWaves[1].size(), expected.size());
+    ASSERT_EQ(WaveOrbit::OrbitWaves()[1].size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(WaveOrbit::OrbitWaves[1][i].preFab, expected[i])
+        EXPECT_EQ(WaveOrbit::OrbitWaves()[1][i].preFab, expected[i])
             << "line " << i + 1 << " expected " << expected[i]->name() << ", got "
-            << WaveOrbit::OrbitWaves[1][i].preFab->name();
+            << WaveOrbit::OrbitWaves()[1][i].preFab->name();
     }
     EXPECT_NE(c.pfEnemy2, c.pfEnemy) << "the scene gives the two names different templates";
 }
@@ -41,21 +41,21 @@ TEST_F(WaveImportTest, NamesSelectTheTemplatesOfTheControllerOnOrbitControl) {
     import.taLevelText = zk::TextAsset("Waves/Names.txt");
     import.orbitControl = &c.gameObject();
     import.PopulateWaves(0.0f, -4.0f);
-    ASSERT_EQ(WaveOrbit::OrbitWaves[1].size(), 5u);
-    EXPECT_EQ(WaveOrbit::OrbitWaves[1][0].preFab.get(), &stand);
-    EXPECT_EQ(WaveOrbit::OrbitWaves[1][4].preFab, c.pfTimeMinus30);
+    ASSERT_EQ(WaveOrbit::OrbitWaves()[1].size(), 5u);
+    EXPECT_EQ(WaveOrbit::OrbitWaves()[1][0].preFab.get(), &stand);
+    EXPECT_EQ(WaveOrbit::OrbitWaves()[1][4].preFab, c.pfTimeMinus30);
 
     import.orbitControl = &stand;
     EXPECT_THROW(import.PopulateWaves(0.0f, -4.0f), zk::NullReference);
-    EXPECT_TRUE(WaveOrbit::OrbitWaves.empty());
+    EXPECT_TRUE(WaveOrbit::OrbitWaves().empty());
 }
 
 TEST_F(WaveImportTest, LinesToTheGoalEndAtTheLaunchersStartingPlace) {
     LoadBattle("Score.txt", 2);
     Frame();
-    ASSERT_EQ(WaveOrbit::OrbitWaves[1].size(), 4u);
-    const OrbitLocation& friendHome = WaveOrbit::OrbitWaves[1][0];
-    const OrbitLocation& enemy = WaveOrbit::OrbitWaves[1][3];
+    ASSERT_EQ(WaveOrbit::OrbitWaves()[1].size(), 4u);
+    const OrbitLocation& friendHome = WaveOrbit::OrbitWaves()[1][0];
+    const OrbitLocation& enemy = WaveOrbit::OrbitWaves()[1][3];
     EXPECT_EQ((zk::Vec3{friendHome.xFinalPos, friendHome.yFinalPos}), (zk::Vec3{0, -4}));
     EXPECT_EQ((zk::Vec3{enemy.xFinalPos, enemy.yFinalPos}), (zk::Vec3{0, 0}));
 }
@@ -65,9 +65,9 @@ TEST_F(WaveImportTest, EachBattleRefillsTheTables) {
     Frame();
     LoadBattle("Score.txt", 2);
     Frame();
-    EXPECT_EQ(WaveOrbit::OrbitWaves.size(), 2u);
-    EXPECT_EQ(WaveOrbit::OrbitWaves[1].size(), 4u);
-    EXPECT_EQ(WaveOrbit::WaveFriends, (std::map<int, int>{{1, 3}, {2, 5}}));
+    EXPECT_EQ(WaveOrbit::OrbitWaves().size(), 2u);
+    EXPECT_EQ(WaveOrbit::OrbitWaves()[1].size(), 4u);
+    EXPECT_EQ(WaveOrbit::WaveFriends(), (std::map<int, int>{{1, 3}, {2, 5}}));
 }
 
 TEST_F(WaveImportTest, ABadLineStopsTheBattleSetUpWithTheFileAndLine) {
@@ -81,8 +81,8 @@ TEST_F(WaveImportTest, ABadLineStopsTheBattleSetUpWithTheFileAndLine) {
     EXPECT_NE(error.find("Waves/Broken.txt:2: field 7 \"MoveX\" is not a movement kind"),
               std::string::npos)
         << "got " << error;
-    EXPECT_EQ(WaveOrbit::OrbitWaves.size(), 1u) << "only the first line is kept";
-    EXPECT_EQ(WaveOrbit::OrbitWaves[1].size(), 1u);
+    EXPECT_EQ(WaveOrbit::OrbitWaves().size(), 1u) << "only the first line is kept";
+    EXPECT_EQ(WaveOrbit::OrbitWaves()[1].size(), 1u);
     EXPECT_TRUE(Ufos().empty()) << "no wave is spawned";
     EXPECT_EQ(Object("Planet").transform().localScale(), (zk::Vec3{1, 1, 1}))
         << "the planet keeps its scene scale";
@@ -113,7 +113,7 @@ TEST_F(WaveImportTest, AWaveFileOverOneMegabyteIsRefusedUnread) {
     EXPECT_NE(error.find((folder / "Waves/Huge.txt").string() + ": larger than 1048576 bytes"),
               std::string::npos)
         << error;
-    EXPECT_TRUE(WaveOrbit::OrbitWaves.empty());
+    EXPECT_TRUE(WaveOrbit::OrbitWaves().empty());
 }
 
 }  // namespace

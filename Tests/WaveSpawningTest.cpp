@@ -99,7 +99,7 @@ TEST_F(WaveSpawningTest, ABossAttackRunsWhileItsBossLivesAndOnlyForTheCurrentWav
     Frame();
     EXPECT_EQ(c.currentWave, 3);
     EXPECT_TRUE(c.pfBossPowerAttack->activeSelf()) << "on in the frame its boss is spawned";
-    EXPECT_EQ(WaveOrbit::EnemyBoss.size(), 2u);
+    EXPECT_EQ(WaveOrbit::EnemyBoss().size(), 2u);
 }
 
 TEST_F(WaveSpawningTest, TheWaveArrowGoesTwoSecondsAfterItIsStarted) {

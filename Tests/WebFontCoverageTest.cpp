@@ -101,10 +101,8 @@ protected:
         TempFolder::Write(folder_ / "Fonts/fonts.json", map.dump());
         zk::Assets::SetOverrideDir(folder_.path());
         zk::FontLibrary::Reset();
-        GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
     }
     void TearDown() override {
-        GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
         zk::Assets::ClearOverrideDir();
         zk::FontLibrary::Reset();
     }

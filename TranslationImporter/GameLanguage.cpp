@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/RunState.h"
 #include "Engine/Services/LocaleLanguage.h"
 #include "Engine/Store/Prefs.h"
 #include "TranslationImporter/GeneratedLanguageDictionary.h"
@@ -39,18 +40,16 @@ DeviceLanguage GameLanguageFor(DeviceLanguage device) {
 
 }  // namespace
 
+// The run's choice and tables: the built-in table takes the dictionary in at the run's first
+// lookup.
 struct GameLanguage::State {
     DeviceLanguage selectedLanguage = DeviceLanguage::Unknown;
     TextTable* _localizedTexts = nullptr;
     TextTable defaultLocalizedTexts = BuiltInDefaultTexts();
-    TextTable localisedFonts = BuiltInFonts();
     const TextTable* generatedDictionary = &GeneratedLanguageDictionary::GeneratedLcalizedTexts;
 };
 
-GameLanguage::State& GameLanguage::state() {
-    static State state;
-    return state;
-}
+GameLanguage::State& GameLanguage::state() { return zk::RunState::Current().part<State>(); }
 
 DeviceLanguage GameLanguage::SelectedLanguage() {
     State& s = state();
@@ -105,7 +104,9 @@ bool GameLanguage::TryGetFont(std::string_view currentFontName, std::string& fon
 bool GameLanguage::TryGetFontIn(DeviceLanguage language, std::string_view currentFontName,
                                 std::string& fontName) {
     fontName = font_NONE;
-    const LanguageTexts* fonts = state().localisedFonts.Find(currentFontName);
+    // Never changed, so the same for every run.
+    static const TextTable localisedFonts = BuiltInFonts();
+    const LanguageTexts* fonts = localisedFonts.Find(currentFontName);
     if (language == DeviceLanguage::Unknown || fonts == nullptr) {
         return false;
     }
@@ -117,13 +118,14 @@ bool GameLanguage::TryGetFontIn(DeviceLanguage language, std::string_view curren
     return !fontName.empty();
 }
 
-void GameLanguage::StartRun(const TextTable* generatedDictionary) {
-    State& s = state();
-    s = State{};
-    s.generatedDictionary = generatedDictionary;
+void GameLanguage::UseDictionary(const TextTable* generatedDictionary) {
+    state().generatedDictionary = generatedDictionary;
 }
 
-DeviceLanguage GameLanguage::ChosenLanguage() { return state().selectedLanguage; }
+DeviceLanguage GameLanguage::ChosenLanguage() {
+    zk::RunState* run = zk::RunState::CurrentOrNull();
+    return run ? run->part<State>().selectedLanguage : DeviceLanguage::Unknown;
+}
 
 TextTable& GameLanguage::localizedTexts() {
     State& s = state();

@@ -8,7 +8,8 @@
 
 // The selected interface language, kept in the store under "Localizer_defLang", the lookup of
 // texts by their English key, and the replacement fonts for scripts the default font lacks.
-// Static only; main thread only.
+// Static only; main thread only. What a run chooses and builds (the selection, the merged
+// table) is kept in the run, so each run starts as a program that has just started.
 class GameLanguage {
 public:
     GameLanguage() = delete;
@@ -27,8 +28,8 @@ public:
     // The replacement for a font in the selected language; false and "" when there is none.
     static bool TryGetFont(std::string_view currentFontName, std::string& fontName);
 
-    // The language chosen or read from the store in this run, Unknown before; asking never
-    // chooses one (the paused overlay asks at any time).
+    // The language chosen or read from the store in this run, Unknown before and when no run
+    // goes on; asking never chooses one (the paused overlay asks at any time).
     static zk::DeviceLanguage ChosenLanguage();
     // The text for an English text in `language`, and the replacement for a font in it; as
     // LocalizedText and TryGetFont do in the selected language.
@@ -36,9 +37,10 @@ public:
     static bool TryGetFontIn(zk::DeviceLanguage language, std::string_view currentFontName,
                              std::string& fontName);
 
-    // Returns to the state of a program that has just started, with this generated dictionary
-    // (null for none). The game never calls it: tests use it to play several runs.
-    static void StartRun(const TextTable* generatedDictionary);
+    // The generated dictionary this run merges into the built-in table at its first lookup
+    // (null for none), in place of the shipped one. The game never calls it: tests use it to
+    // try other dictionaries.
+    static void UseDictionary(const TextTable* generatedDictionary);
 
 private:
     struct State;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Everything CI checks: formatting, the GCC warnings-as-errors build with all tests, a clang
-# warnings-as-errors build running the same tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer with the fuzz targets' seeds, and the browser build played in headless
-# Chromium. Runs every step even after a failure, then exits non-zero if any failed.
+# Everything CI checks: formatting, a reason given for each mutable static kept outside the run
+# state, the GCC warnings-as-errors build with all tests, a clang warnings-as-errors build running
+# the same tests again under AddressSanitizer and UndefinedBehaviorSanitizer with the fuzz
+# targets' seeds, and the browser build played in headless Chromium. Runs every step even after a
+# failure, then exits non-zero if any failed.
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -76,6 +77,7 @@ if [[ -z "${DISPLAY:-}" ]]; then
     step "start Xvfb" start_xvfb
 fi
 step "format check" bash scripts/format.sh --check
+step "mutable statics check" bash scripts/check-statics.sh
 step "build and test" build_and_test build \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVIK_WERROR=ON -DZELVIK_TESTS=ON -DZELVIK_BENCH=ON \
     -DZELVIK_SERVER=ON

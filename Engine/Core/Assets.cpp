@@ -27,6 +27,9 @@ struct SearchPath {
 };
 
 SearchPath& State() {
+    // Process-wide: the server and the tools find assets outside any run, and a run's files
+    // are found before its engine is made. App sets the override folder for its run and clears
+    // it as the run ends.
     static SearchPath state;
     return state;
 }

@@ -21,6 +21,8 @@ struct LogState {
 
 // Deliberately never destroyed, so lines logged from static destructors still find it.
 LogState& State() {
+    // Process-wide: the server, the tools and the game before and after its runs all log; the
+    // file and the captures are set by whoever holds them, not by a run.
     static LogState* state = new LogState;
     return *state;
 }

@@ -51,6 +51,8 @@ std::vector<unsigned> ReadCollisionMasks(const nlohmann::json& doc,
 }
 
 std::unique_ptr<ProjectSettings>& Loaded() {
+    // Process-wide: the settings file read once, the same for every run; Reload reads it again
+    // from the asset folders as they then are.
     static std::unique_ptr<ProjectSettings> settings;
     return settings;
 }

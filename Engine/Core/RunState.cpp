@@ -25,7 +25,8 @@ void RunState::NoRun() {
 }
 
 std::size_t RunState::NextPartNumber() {
-    // Types are numbered, not runs: the same numbering serves every run of the program.
+    // Process-wide: types are numbered, not runs; the same numbering serves every run of the
+    // program.
     static std::atomic<std::size_t> next{0};
     const std::size_t number = next++;
     if (number >= kMaxParts) {

@@ -63,7 +63,8 @@ private:
     }
     void Keep(std::size_t number, Slot slot);
 
-    // The run the static calls reach: the one mutable pointer all per-run state hangs from.
+    // Process-wide: the run the static calls reach, the one mutable pointer all per-run state
+    // hangs from.
     static inline RunState* current_ = nullptr;
 
     std::array<Slot, kMaxParts> slots_{};

@@ -47,10 +47,9 @@ std::vector<WaveLine> ReadLevelWaves(const std::filesystem::path& file) {
         lineOf.emplace(&ufo, static_cast<int>(lineOf.size()) + 1);
         return &ufo;
     };
-    WaveOrbit::Clear();
     WaveFileReader(file.filename().string(), templateOf, kGoal, kGoal).Read(TextOf(file));
     std::vector<WaveLine> lines;
-    for (const auto& [wave, entries] : WaveOrbit::OrbitWaves) {
+    for (const auto& [wave, entries] : WaveOrbit::OrbitWaves()) {
         for (const OrbitLocation& entry : entries) {
             lines.push_back({lineOf.at(entry.preFab.get()), entry.preFab->name(), entry.waveNumber,
                              entry.xFromPos, entry.yFromPos, entry.xToPos, entry.yToPos,
@@ -59,7 +58,6 @@ std::vector<WaveLine> ReadLevelWaves(const std::filesystem::path& file) {
                              entry.xFinalPos == kGoal && entry.yFinalPos == kGoal});
         }
     }
-    WaveOrbit::Clear();
     std::sort(lines.begin(), lines.end(),
               [](const WaveLine& a, const WaveLine& b) { return a.lineNumber < b.lineNumber; });
     return lines;

@@ -15,7 +15,6 @@
 #include "Tests/OnlineFixture.h"
 #include "Tests/Window/WindowFixture.h"
 #include "TranslationImporter/GameLanguage.h"
-#include "TranslationImporter/GeneratedLanguageDictionary.h"
 
 // The window plays online: its frames collect the service's answers, and the board's rename
 // field takes the text the keyboard types.
@@ -71,7 +70,6 @@ TEST_F(OnlineBoardWindowTest, TheBoardSignsInLoadsAndTakesATypedName) {
     zk::Store store(folder_ / "prefs.json");
     OnlineServices online(queue, server.url(), folder_.path());
     zk::Engine game({.store = &store, .gameService = &online.gameService(), .queue = &queue});
-    GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
     GameLanguage::SelectedLanguage(zk::DeviceLanguage::English);
     game.LoadSceneNow("Scene0");
 

@@ -8,11 +8,10 @@
 #include <string>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/RunState.h"
 #include "Engine/Core/Utf8.h"
 #include "Tests/fuzz/FuzzFolder.h"
 #include "Tests/fuzz/FuzzInput.h"
-#include "TranslationImporter/GameLanguage.h"
-#include "TranslationImporter/GeneratedLanguageDictionary.h"
 #include "TranslationImporter/TranslationImportPermit.h"
 #include "TranslationImporter/TranslationImporterController.h"
 
@@ -29,14 +28,10 @@ std::string Read(const std::filesystem::path& file) {
     return bytes.str();
 }
 
-// The tool merges the built-in texts into its character sets; a run begins by choosing them.
 struct Workshop {
     FuzzFolder folder{"zelvik-fuzz-translations"};
 
-    Workshop() {
-        zk::Log::SetEcho(false);
-        GameLanguage::StartRun(&GeneratedLanguageDictionary::GeneratedLcalizedTexts);
-    }
+    Workshop() { zk::Log::SetEcho(false); }
 };
 
 }  // namespace
@@ -47,6 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     folder.Empty();
     folder.Write("CSV_Translations.tsv", FuzzText(data, size));
     const TranslationImportPermit permit(folder.path());
+    // Each input is imported in a run of its own, from the built-in table as a run starts.
+    const zk::RunState run;
     TranslationImporterController tool;
     try {
         tool.Start();

@@ -44,7 +44,7 @@ struct Battle {
 };
 
 void CheckTables() {
-    for (const auto& [wave, entries] : WaveOrbit::OrbitWaves) {
+    for (const auto& [wave, entries] : WaveOrbit::OrbitWaves()) {
         for (const OrbitLocation& entry : entries) {
             FuzzCheck(entry.waveNumber == wave, "entries are filed under their wave");
             FuzzCheck(static_cast<bool>(entry.preFab), "every entry has its template");
@@ -57,11 +57,11 @@ void CheckTables() {
             FuzzCheck(toGoal || toOrigin, "the final point is the goal or the origin");
         }
     }
-    for (const auto& [wave, friends] : WaveOrbit::WaveFriends) {
-        FuzzCheck(friends > 0 && WaveOrbit::OrbitWaves.contains(wave), "friends have waves");
+    for (const auto& [wave, friends] : WaveOrbit::WaveFriends()) {
+        FuzzCheck(friends > 0 && WaveOrbit::OrbitWaves().contains(wave), "friends have waves");
     }
-    for (const auto& [wave, tag] : WaveOrbit::EnemyBoss) {
-        FuzzCheck(WaveOrbit::OrbitWaves.contains(wave), "bosses have waves");
+    for (const auto& [wave, tag] : WaveOrbit::EnemyBoss()) {
+        FuzzCheck(WaveOrbit::OrbitWaves().contains(wave), "bosses have waves");
     }
 }
 
