@@ -17,7 +17,9 @@
 // One iteration is one engine frame: bullet motion and contacts in the physics step, the hit
 // handling, the controller's step with 72 movement records, 72 pattern turns, the top bar, and
 // the removals. physics_us is the part of the frame spent in the physics steps (Box2D and the
-// bodies' sync), from the engine's frame profile. The goal is below 0.5 ms.
+// bodies' sync), from the engine's frame profile. The goal is below 0.5 ms. The battle's
+// countdown is held full before each frame, untimed, as a long run outlasts its 180 s; a battle
+// that ends anyway fails with an error instead of measuring the screen that follows.
 //
 // Run: bench_CombatBench (Release or RelWithDebInfo build).
 #include <benchmark/benchmark.h>
@@ -34,6 +36,7 @@
 #include "Script/BulletDamage.h"
 #include "Script/BulletShot.h"
 #include "Script/LaunchBullet.h"
+#include "Script/MenuTop.h"
 #include "Script/OrbitController.h"
 #include "Script/WaveOrbit.h"
 #include "Tests/TestBattleScene.h"
@@ -43,6 +46,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kBattleLimit = 180.0f;
 constexpr std::size_t kBulletsInFlight = 300;
+constexpr float kFullTime = 180.0f;
 
 class QuietAnalytics : public zk::AnalyticsSink {
 public:
@@ -116,6 +120,8 @@ public:
     }
 
     std::size_t ufos() const { return controller().transform().children().size(); }
+    bool InPlay() const { return !controller().isGameOverState && !controller().isCompleteState; }
+    void HoldTheCountdown() { controller().menuBar->GetComponent<MenuTop>()->Timer = kFullTime; }
     std::size_t BulletsInFlight() const {
         std::size_t bullets = 0;
         for (const zk::GameObject* object : zk::World::Current().liveObjects()) {
@@ -149,6 +155,7 @@ void BM_HeavyFrame(benchmark::State& state) {
     double physicsMs = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
+        sky.HoldTheCountdown();
         sky.TopUpBullets();
         state.ResumeTiming();
         sky.engine().Frame(kFrame);
@@ -158,6 +165,7 @@ void BM_HeavyFrame(benchmark::State& state) {
         benchmark::Counter(physicsMs * 1000.0, benchmark::Counter::kAvgIterations);
     state.counters["bullets"] = static_cast<double>(kBulletsInFlight);
     state.counters["ufos"] = static_cast<double>(sky.ufos());
+    if (!sky.InPlay()) state.SkipWithError("the battle ended during the run");
     if (sky.ufos() != 72) state.SkipWithError("UFOs were shot down during the run");
 }
 BENCHMARK(BM_HeavyFrame)->Unit(benchmark::kMicrosecond);

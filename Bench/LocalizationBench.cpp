@@ -20,7 +20,6 @@ namespace fs = std::filesystem;
 // Every localised text of a scene is looked up as the scene starts; keys come in any case.
 void BM_LocalizedText(benchmark::State& state) {
     zk::Log::SetEcho(false);
-    const zk::RunState run;
     zk::Store store;
     const zk::RunState run;
     zk::Store::SetActive(&store);
