@@ -156,9 +156,12 @@ TEST(FaultTest, AFullDiskRefusesReportsWith503AndKeepsServingReads) {
         const HttpAnswer read =
             client.Get("/v1/leaderboards/" + std::string(kPlanet8), players[0].token);
         EXPECT_EQ(read.status, 200) << "reads go on";
-        // Once a checkpoint lets the log start again from its beginning, a few reports fit into
-        // the blocks it already has and are committed; then the disk refuses them again.
-        for (int i = 0; i < 100 && refusedAfterLoad == 0; ++i) {
+        // The limit is per file: once a checkpoint lets the log start again from its beginning,
+        // reports fit into the blocks it already has and are committed, until the database file
+        // itself has no room for their rows; then the disk refuses them again.
+        const auto refusalDeadline = std::chrono::steady_clock::now() + 20s;
+        for (int i = 0; refusedAfterLoad == 0 && std::chrono::steady_clock::now() < refusalDeadline;
+             ++i) {
             const int status =
                 client
                     .Post(ScoresOf(kPlanet8), {{"score", 1}, {"play", "full" + std::to_string(i)}},
